@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "forms/ObjectKind.h"
+
+namespace torvane {
+
+// Opaque handles of the Forms API; a null handle means "none". A module handle is the
+// handle of its module object (FormModule or LibraryModule).
+struct OpaqueContext;
+struct OpaqueObject;
+using ContextHandle = OpaqueContext*;
+using ObjectHandle = OpaqueObject*;
+using ModuleHandle = ObjectHandle;
+
+// The context attributes record; callers always pass the mask 0.
+struct ContextAttributes {
+  std::uint32_t mask = 0;
+};
+
+// The load statuses that callers test; any other non-zero status is a failed load.
+namespace LoadStatus {
+inline constexpr int Loaded = 0;
+inline constexpr int OutOfMemory = 14;
+inline constexpr int SubclassParentMissing = 29;
+}  // namespace LoadStatus
+
+// The yes answer of isSubclassed and isPropInherited.
+inline constexpr int kApiYes = 2;
+
+// Property value types, the low byte of propertyType.
+namespace PropertyType {
+inline constexpr int Boolean = 1;
+inline constexpr int Number = 2;
+inline constexpr int Text = 3;
+}  // namespace PropertyType
+
+// The one adapter over the Forms API. Every operation returns its integer status;
+// texts handed out are owned by the implementation and stay valid until their object
+// or their context is destroyed, so callers copy what they keep.
+class FormsApi {
+ public:
+  virtual ~FormsApi() = default;
+
+  virtual int createContext(ContextHandle& context, const ContextAttributes& attributes) = 0;
+  virtual int destroyContext(ContextHandle context) = 0;
+
+  virtual int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
+  virtual int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
+  virtual int saveForm(ContextHandle context, ModuleHandle module) = 0;
+
+  // The result itself is the type: its low byte is one of PropertyType.
+  virtual int propertyType(ContextHandle context, int property) = 0;
+  virtual int propertyName(ContextHandle context, int property, const char*& name) = 0;
+
+  virtual int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                          std::int32_t& value) = 0;
+  virtual int getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                         std::int32_t& value) = 0;
+  virtual int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                          const char*& value) = 0;
+  // Writes null at the end of a list, for a null object and on failure: every walk ends there.
+  virtual int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                         ObjectHandle& value) = 0;
+
+  virtual int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                           const std::string& name) = 0;
+  virtual int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                         ObjectHandle& object, const std::string& name) = 0;
+  virtual int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                             ObjectHandle parent) = 0;
+  virtual int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                            const std::string& libraryName) = 0;
+  virtual int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
+
+  virtual int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
+  virtual int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) = 0;
+};
+
+}  // namespace torvane

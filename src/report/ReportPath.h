@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace torvane {
+
+// The platform's path separator: "\" on Windows, "/" elsewhere.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+inline constexpr const char* kDefaultReportFileName = "Torvane.Log";
+
+// A report path that ends in the separator names "Torvane.Log" in that directory.
+std::string completeReportPath(std::string path);
+
+}  // namespace torvane

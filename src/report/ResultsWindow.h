@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "ui/UserInterface.h"
+
+namespace torvane {
+
+// The one results window of the program, on its logic side: it writes the Compare
+// report line by line, and loads whatever report it is given into the window's text.
+// The front end creates one on first use and keeps it until the program ends.
+class ResultsWindow {
+ public:
+  static constexpr std::size_t kChunkSize = 1000;
+
+  explicit ResultsWindow(UserInterface& ui);
+  ~ResultsWindow();
+  ResultsWindow(const ResultsWindow&) = delete;
+  ResultsWindow& operator=(const ResultsWindow&) = delete;
+
+  void setPath(const std::string& path);
+  const std::string& path() const { return reportPath_; }
+
+  // Writer side, the comparison report.
+  void openForWriting();
+  void writeLine(std::string_view text);
+  void close();
+  void closeAndShow();
+
+  // Window side: reads the report in chunks of kChunkSize characters into the sink.
+  // A report that cannot be read is reported and leaves the sink empty.
+  bool loadInto(TextSink& sink);
+
+ private:
+  UserInterface& ui_;
+  std::string reportPath_;
+  std::FILE* reportFile_ = nullptr;
+};
+
+// The Compare run's name for the writer side.
+using ComparisonReport = ResultsWindow;
+
+}  // namespace torvane

@@ -1,0 +1,22 @@
+#include "ui/Messages.h"
+
+#include <utility>
+
+namespace torvane {
+
+MessageRequest informationMessage(std::string text) {
+  return {MessageOwner::Page,   "Information",      std::move(text),
+          MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+MessageRequest errorMessage(std::string text) {
+  return {MessageOwner::None, "Error",          std::move(text), MessageIcon::Warning,
+          MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+MessageRequest errorQuestion(std::string text) {
+  return {MessageOwner::None,       "Error",          std::move(text), MessageIcon::None,
+          MessageButtons::OkCancel, MessageAnswer::Ok};
+}
+
+}  // namespace torvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "ui/UserInterface.h"
+
+namespace torvane {
+
+// The message shapes the commands share.
+
+// An input check: owned by the page, "Information", warning icon, OK.
+MessageRequest informationMessage(std::string text);
+
+// A file or load failure with a warning icon and OK, owned by no window.
+MessageRequest errorMessage(std::string text);
+
+// A load failure of the module walk: "Error", no icon, OK and Cancel, owned by no window.
+MessageRequest errorQuestion(std::string text);
+
+}  // namespace torvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/UserInterface.h"
+
+namespace torvane::testing {
+
+// A user interface that records every call in order and answers message boxes from a
+// script (OK when the script is empty). Showing the results loads the report text.
+class RecordingUserInterface : public UserInterface {
+ public:
+  struct Message {
+    MessageRequest request;
+    MessageAnswer answer;
+  };
+
+  MessageAnswer showMessage(const MessageRequest& request) override;
+  void setStatusText(const std::string& text) override;
+  void repaintStatusBar() override;
+  void createProgress(int lower, int upper, int step) override;
+  void stepProgress() override;
+  void removeProgress() override;
+  void setWaitCursor(bool on) override;
+  void showResults(ResultsWindow& window) override;
+
+  // Answers for the next message boxes, in order.
+  void scriptAnswers(std::vector<MessageAnswer> answers);
+
+  // Every call, one line each, e.g. "status Processing...", "progress 0..26 step 1",
+  // "step", "message Information: No Forms Selected.", "results /tmp/x/Torvane.log".
+  std::vector<std::string> calls;
+  std::vector<Message> messages;
+  // The text of each showing of the results window.
+  std::vector<std::string> shownResults;
+  int progressSteps = 0;
+  bool waitCursor = false;
+  bool progressVisible = false;
+  std::string statusText;
+
+ private:
+  std::deque<MessageAnswer> answers_;
+};
+
+}  // namespace torvane::testing
