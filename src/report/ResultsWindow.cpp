@@ -25,6 +25,7 @@ void ResultsWindow::setPath(const std::string& path) { reportPath_ = completeRep
 
 void ResultsWindow::openForWriting() {
   close();
+  linesWritten_ = 0;
   // Text mode, so that line ends are the platform's.
   reportFile_ = std::fopen(reportPath_.c_str(), "w");
   if (reportFile_ == nullptr) ui_.showMessage(logFileMessage(reportPath_, "Write"));
@@ -35,6 +36,7 @@ void ResultsWindow::writeLine(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), reportFile_);
   std::fputc('\n', reportFile_);
   std::fflush(reportFile_);
+  ++linesWritten_;
 }
 
 void ResultsWindow::close() {

@@ -28,6 +28,9 @@ class ResultsWindow {
   void writeLine(std::string_view text);
   void close();
   void closeAndShow();
+  // Lines written since the last openForWriting.
+  int linesWritten() const { return linesWritten_; }
+  bool isOpen() const { return reportFile_ != nullptr; }
 
   // Window side: reads the report in chunks of kChunkSize characters into the sink.
   // A report that cannot be read is reported and leaves the sink empty.
@@ -37,6 +40,7 @@ class ResultsWindow {
   UserInterface& ui_;
   std::string reportPath_;
   std::FILE* reportFile_ = nullptr;
+  int linesWritten_ = 0;
 };
 
 // The Compare run's name for the writer side.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/CommandEnvironment.h"
+
+namespace torvane {
+
+struct DestroyRequest {
+  std::string type;  // one of the thirteen type texts, or empty
+  std::string name;
+};
+
+// The Destroy page's "Destroy" button over the module list, in list order.
+CommandOutcome destroyCommand(CommandEnvironment& env, const DestroyRequest& request,
+                              const std::vector<std::string>& modules);
+
+}  // namespace torvane

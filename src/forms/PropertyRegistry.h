@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "forms/ObjectKind.h"
+
+namespace torvane {
+
+// A word of an enumerated number property and the number it stands for.
+struct EnumWord {
+  std::string_view word;
+  std::int32_t number;
+};
+
+// Where one code is written as another attribute on some element kinds.
+struct AttributeOverride {
+  ObjectKind kind;
+  std::string_view attribute;
+};
+
+// What the module store knows of one property code.
+struct PropertyInfo {
+  int code;
+  int type;                      // PropertyType::Boolean, Number or Text
+  std::string_view displayName;  // what propertyName returns and the reports print
+  std::string_view attribute;    // the attribute's local name on most elements
+  std::span<const AttributeOverride> overrides;
+  std::span<const EnumWord> words;    // enumerated numbers only
+  const char* defaultText = nullptr;  // an absent text attribute: null means no text
+  std::int32_t defaultValue = 0;      // an absent boolean or number attribute
+};
+
+// Null when the code has no entry.
+const PropertyInfo* findProperty(int code);
+
+// The attribute that holds the property on an element of that kind.
+std::string_view attributeName(const PropertyInfo& info, ObjectKind kind);
+
+// Every entry, in ascending code order.
+std::span<const PropertyInfo> allProperties();
+
+}  // namespace torvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/CommandEnvironment.h"
+#include "ui/UserInterface.h"
+
+namespace torvane {
+
+enum class TemplateMode { Copy = 0, Reference = 1 };
+
+struct TemplateRequest {
+  std::string templatePath;
+  std::string type;  // one of the thirteen type texts, or empty
+  std::string name;
+  TemplateMode mode = TemplateMode::Copy;
+  bool overwrite = false;
+};
+
+// The Template page's "Copy/Ref" button over the module list, in list order.
+CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateRequest& request,
+                                    const std::vector<std::string>& modules);
+
+// Fills the Name list with the names of the template's objects of that type.
+void fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
+                  const std::string& templatePath);
+
+}  // namespace torvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "compare/CompareCommand.h"
+#include "destroy/DestroyCommand.h"
+#include "find/FindCriteria.h"
+#include "template/TemplateCommand.h"
+
+namespace torvane {
+
+// Length limits of the pages' boxes.
+inline constexpr std::size_t kSearchTextLimit = 256;
+inline constexpr std::size_t kDestroyNameLimit = 30;
+inline constexpr std::size_t kTemplatePathLimit = 256;
+inline constexpr std::size_t kCompareFormLimit = 254;
+inline constexpr std::size_t kLogFileNameLimit = 256;
+
+// The Find page's check boxes that "Select All" governs, and the others.
+enum class FindBox {
+  Alerts,
+  Blocks,
+  Canvas,
+  Comments,
+  Editors,
+  Items,
+  ListOfValues,
+  ProgramUnitName,
+  ProgramUnitText,
+  RecordGroups,
+  TriggerName,
+  TriggerText,
+  VisualAttributes,
+  Windows,
+  AttachedLibrary,
+  PlsqlCode,
+  IsReferenced,
+  SelectAll,
+};
+
+struct FindBoxInfo {
+  FindBox box;
+  const char* caption;
+  bool visible;
+  bool governedBySelectAll;  // the fourteen kinds and "Comments"
+  bool FindCriteria::*flag;  // null for "Select All"
+};
+
+// In the order of the page's fields.
+extern const std::array<FindBoxInfo, 18> kFindBoxes;
+
+// The Find page's fields and its check-box rules.
+class FindPage {
+ public:
+  FindCriteria criteria;
+  bool selectAll = false;
+
+  bool isTicked(FindBox box) const;
+  // A click that leaves the box in the given state, with the page's rules applied.
+  void click(FindBox box, bool ticked);
+};
+
+// Upper-cases every letter, as the upper-case boxes do with what is typed.
+std::string upperCased(std::string text);
+
+}  // namespace torvane

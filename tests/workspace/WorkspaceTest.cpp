@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/ReportPath.h"
+#include "workspace/Document.h"
+#include "workspace/ModuleList.h"
+#include "workspace/Pages.h"
+
+namespace torvane {
+namespace {
+
+const std::string sep(1, kPathSeparator);
+
+TEST(Document, LogPathIsStartDirectorySeparatorAndName) {
+  Document document("start");
+  document.setLogFileName(kDefaultLogFileName);
+  EXPECT_EQ(document.logPath(), "start" + sep + "Torvane.log");
+  document.setLogFileName("");
+  EXPECT_EQ(document.logPath(), "start" + sep);
+  EXPECT_EQ(completeReportPath(document.logPath()), "start" + sep + "Torvane.Log");
+  // A start directory that is a root still gets the separator.
+  Document root(sep);
+  root.setLogFileName("x");
+  EXPECT_EQ(root.logPath(), sep + sep + "x");
+}
+
+TEST(ModuleList, KeepsEntriesSortedWithoutRegardToCase) {
+  ModuleList list;
+  for (const char* path : {"c.fmb", "B.fmb", "a.pll"}) EXPECT_TRUE(list.add(path));
+  EXPECT_EQ(list.entries(), (std::vector<std::string>{"a.pll", "B.fmb", "c.fmb"}));
+}
+
+TEST(ModuleList, RefusesAPathThatAListedEntryBeginsWith) {
+  const struct {
+    const char* listed;
+    const char* added;
+    bool accepted;
+  } cases[] = {
+      {"/m/ORDERS.fmb", "/m/ORDERS.fmb", false},
+      {"/m/ORDERS.fmb", "/M/orders.FMB", false},
+      {"/m/ORDERS.fmb.bak", "/m/ORDERS.fmb", false},
+      {"/m/ORDERS.fmb", "/m/ORDERS.fmb.bak", true},
+      {"/m/A.fmb", "/m/B.fmb", true},
+  };
+  for (const auto& c : cases) {
+    ModuleList list;
+    list.add(c.listed);
+    EXPECT_EQ(list.add(c.added), c.accepted) << c.listed << " then " << c.added;
+    EXPECT_EQ(list.count(), c.accepted ? 2 : 1);
+  }
+}
+
+TEST(ModuleList, RemoveAndClear) {
+  ModuleList list;
+  list.add("a");
+  list.add("b");
+  list.removeAt(-1);  // no selection
+  list.removeAt(2);
+  EXPECT_EQ(list.count(), 2);
+  list.removeAt(0);
+  EXPECT_EQ(list.entries(), std::vector<std::string>{"b"});
+  list.clear();
+  list.clear();
+  EXPECT_EQ(list.count(), 0);
+}
+
+int tickedKinds(const FindPage& page) {
+  int ticked = 0;
+  for (const auto& info : kFindBoxes)
+    if (info.governedBySelectAll && page.isTicked(info.box)) ++ticked;
+  return ticked;
+}
+
+TEST(FindPage, SelectAllTicksAndUnticksTheKindsAndComments) {
+  FindPage page;
+  page.click(FindBox::PlsqlCode, true);
+  page.click(FindBox::SelectAll, true);
+  EXPECT_EQ(tickedKinds(page), 15);
+  EXPECT_TRUE(page.criteria.comments);
+  page.click(FindBox::Blocks, false);
+  EXPECT_FALSE(page.selectAll);
+  EXPECT_EQ(tickedKinds(page), 14);
+  page.click(FindBox::SelectAll, true);
+  page.click(FindBox::SelectAll, false);
+  EXPECT_EQ(tickedKinds(page), 0);
+  EXPECT_TRUE(page.criteria.plsqlCode);
+}
+
+TEST(FindPage, TickingEveryBoxNeverTicksSelectAll) {
+  FindPage page;
+  for (const auto& info : kFindBoxes)
+    if (info.governedBySelectAll) page.click(info.box, true);
+  EXPECT_EQ(tickedKinds(page), 15);
+  EXPECT_FALSE(page.selectAll);
+  // The display options leave "Select All" alone.
+  page.click(FindBox::SelectAll, true);
+  page.click(FindBox::PlsqlCode, false);
+  EXPECT_TRUE(page.selectAll);
+}
+
+TEST(Pages, UpperCaseBoxes) { EXPECT_EQ(upperCased("emp_dept 1"), "EMP_DEPT 1"); }
+
+}  // namespace
+}  // namespace torvane
