@@ -1,0 +1,15 @@
+# The host's header-only CLI11 for a cross build: its headers are linked into the build tree
+# so that the host's /usr/include, with the host's C library, stays off the include path.
+set(TORVANE_HOST_CLI11_HEADERS /usr/include/CLI CACHE PATH "The host's CLI11 header directory")
+if(NOT EXISTS ${TORVANE_HOST_CLI11_HEADERS}/CLI.hpp)
+  set(CLI11_FOUND FALSE)
+  return()
+endif()
+set(_torvane_cli11_include ${CMAKE_BINARY_DIR}/cross-cli11/include)
+file(MAKE_DIRECTORY ${_torvane_cli11_include})
+file(CREATE_LINK ${TORVANE_HOST_CLI11_HEADERS} ${_torvane_cli11_include}/CLI SYMBOLIC)
+if(NOT TARGET CLI11::CLI11)
+  add_library(CLI11::CLI11 INTERFACE IMPORTED)
+  set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${_torvane_cli11_include})
+endif()
+set(CLI11_FOUND TRUE)

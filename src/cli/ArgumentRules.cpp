@@ -1,0 +1,136 @@
+#include "cli/ArgumentRules.h"
+
+#include <algorithm>
+
+#include "oplog/ObjectTypes.h"
+#include "workspace/Document.h"
+#include "workspace/ModuleList.h"
+
+namespace torvane {
+
+const std::array<FindKindName, 15> kFindKindNames = {{
+    {"alerts", FindBox::Alerts},
+    {"blocks", FindBox::Blocks},
+    {"canvas", FindBox::Canvas},
+    {"comments", FindBox::Comments},
+    {"editors", FindBox::Editors},
+    {"items", FindBox::Items},
+    {"lov", FindBox::ListOfValues},
+    {"pu-name", FindBox::ProgramUnitName},
+    {"pu-text", FindBox::ProgramUnitText},
+    {"record-groups", FindBox::RecordGroups},
+    {"trigger-name", FindBox::TriggerName},
+    {"trigger-text", FindBox::TriggerText},
+    {"visual-attributes", FindBox::VisualAttributes},
+    {"windows", FindBox::Windows},
+    {"attached-library", FindBox::AttachedLibrary},
+}};
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Calls use(name) for every non-empty name of a comma-separated list.
+template <typename Use>
+void forEachListedName(std::string_view list, Use use) {
+  while (true) {
+    const auto comma = list.find(',');
+    const auto name = trimmed(list.substr(0, comma));
+    if (!name.empty()) use(name);
+    if (comma == std::string_view::npos) return;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+const FindKindName* findKindNamed(std::string_view name) {
+  for (const auto& kind : kFindKindNames)
+    if (kind.name == name) return &kind;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string findKindNamesText() {
+  std::string names;
+  for (const auto& kind : kFindKindNames) {
+    if (!names.empty()) names += ", ";
+    names += kind.name;
+  }
+  return names;
+}
+
+std::string objectTypeTexts() {
+  std::string texts;
+  for (const auto& type : kObjectTypes) {
+    if (!texts.empty()) texts += ", ";
+    texts += type.text;
+  }
+  return texts;
+}
+
+std::string boxTextProblem(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return {};
+  return "has " + std::to_string(text.size()) + " characters; the box accepts at most " +
+         std::to_string(limit);
+}
+
+std::string canonicalObjectType(std::string_view text) { return upperCased(std::string(text)); }
+
+std::string objectTypeProblem(std::string_view text) {
+  if (findObjectType(canonicalObjectType(text))) return {};
+  return "'" + std::string(text) + "' is not a type; the types are " + objectTypeTexts();
+}
+
+std::string kindsProblem(std::string_view list) {
+  std::string problem;
+  forEachListedName(list, [&](std::string_view name) {
+    if (problem.empty() && findKindNamed(name) == nullptr)
+      problem = "'" + std::string(name) + "' is not a kind; the kinds are " + findKindNamesText();
+  });
+  return problem;
+}
+
+void tickKinds(std::string_view list, FindPage& page) {
+  forEachListedName(list, [&](std::string_view name) {
+    if (const auto* kind = findKindNamed(name)) page.click(kind->box, true);
+  });
+}
+
+std::string logPathFor(const std::optional<std::string>& logOption, const std::string& startDirectory) {
+  if (logOption) return *logOption;
+  Document document(startDirectory);
+  document.setLogFileName(kDefaultLogFileName);
+  return document.logPath();
+}
+
+std::vector<std::string> listedModules(const std::vector<std::string>& arguments) {
+  ModuleList list;
+  for (const auto& path : arguments) list.add(path);
+  return list.entries();
+}
+
+std::string oneLine(std::string_view text) {
+  std::string line;
+  bool pendingBreak = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r') {
+      while (!line.empty() && isBlank(line.back())) line.pop_back();
+      pendingBreak = true;
+      continue;
+    }
+    if (pendingBreak && isBlank(c)) continue;
+    if (pendingBreak && !line.empty()) line += ' ';
+    pendingBreak = false;
+    line += c;
+  }
+  return line;
+}
+
+}  // namespace torvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workspace/Pages.h"
+
+namespace torvane {
+
+// The names that --kinds takes, one per Find page box.
+struct FindKindName {
+  std::string_view name;
+  FindBox box;
+};
+
+extern const std::array<FindKindName, 15> kFindKindNames;
+
+// "alerts, blocks, ..." for messages and help.
+std::string findKindNamesText();
+// "ALERT, BLOCK, ..." likewise.
+std::string objectTypeTexts();
+
+// Each check returns what is wrong with an argument, or the empty text when nothing is.
+
+// A text for an upper-case box that accepts at most limit characters.
+std::string boxTextProblem(std::string_view text, std::size_t limit);
+
+// One of the thirteen type texts, in any case.
+std::string objectTypeProblem(std::string_view text);
+
+// A comma-separated list of --kinds names; blanks around a name and empty names are ignored.
+std::string kindsProblem(std::string_view list);
+
+// The type text as the "Type:" lists hold it.
+std::string canonicalObjectType(std::string_view text);
+
+// Ticks the boxes of the listed kinds on the page, as clicks do.
+void tickKinds(std::string_view list, FindPage& page);
+
+// --log as given, or else the document's path with the default "Log File:" setting.
+std::string logPathFor(const std::optional<std::string>& logOption, const std::string& startDirectory);
+
+// The modules in the module list's order, after its duplicate rule.
+std::vector<std::string> listedModules(const std::vector<std::string>& arguments);
+
+// A message box's text on one line: each line break, with the blanks around it, becomes one blank.
+std::string oneLine(std::string_view text);
+
+}  // namespace torvane

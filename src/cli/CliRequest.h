@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compare/CompareCommand.h"
+#include "destroy/DestroyCommand.h"
+#include "find/FindCriteria.h"
+#include "template/TemplateCommand.h"
+
+namespace torvane {
+
+enum class Subcommand { Compare, Find, Destroy, Template, Names };
+
+// One run of torvane-cli: the page fields filled from the arguments. Only the fields
+// of the chosen subcommand are used.
+struct CliRequest {
+  Subcommand subcommand = Subcommand::Compare;
+  std::optional<std::string> logPath;  // --log, as given
+  bool quiet = false;                  // do not print the results
+  bool assumeYes = false;              // answer Destroy's confirmation OK
+  CompareRequest compare;
+  FindCriteria criteria;
+  DestroyRequest destroy;
+  TemplateRequest copyReference;  // names uses its templatePath and type
+  std::vector<std::string> modules;
+};
+
+}  // namespace torvane

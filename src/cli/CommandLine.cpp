@@ -1,0 +1,176 @@
+#include "cli/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "TorvaneVersion.h"
+#include "cli/ArgumentRules.h"
+#include "cli/ExitStatus.h"
+#include "workspace/Pages.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr const char* kExitStatuses =
+    "Exit status:\n"
+    "  compare   0 no difference, 1 differences, 2 trouble\n"
+    "  find      0 at least one hit, 1 no hit, 2 trouble\n"
+    "  destroy, template, names   0 completed, 2 trouble\n"
+    "  Trouble is a refused check, a cancelled confirmation, a module, template or log\n"
+    "  that could not be opened, a form that could not be saved, or a usage error.";
+
+// The arguments as typed, before they fill the page fields.
+struct TypedArguments {
+  std::string formA, formB;
+  std::string text, kinds;
+  bool all = false, plsqlCode = false, referenced = false;
+  std::string templatePath, type, name;
+  bool reference = false, overwrite = false;
+};
+
+CLI::Validator boxLimit(std::size_t limit) {
+  return CLI::Validator([limit](std::string& text) { return boxTextProblem(text, limit); }, "");
+}
+
+const CLI::Validator kObjectType([](std::string& text) { return objectTypeProblem(text); }, "");
+const CLI::Validator kKinds([](std::string& text) { return kindsProblem(text); }, "");
+
+void addOutputOptions(CLI::App& command, CliRequest& request) {
+  command
+      .add_option("--log", request.logPath,
+                  "The report's file, as given; in a directory when it ends in the separator (default: "
+                  "Torvane.log in the current directory)")
+      ->type_name("PATH");
+  command.add_flag("--quiet", request.quiet, "Do not print the report to standard output");
+}
+
+void addModules(CLI::App& command, CliRequest& request, const std::string& name, const std::string& help) {
+  command.add_option(name, request.modules, help)->type_name("");
+}
+
+CLI::Option* addTypeOption(CLI::App& command, TypedArguments& typed) {
+  command.footer("Types: " + objectTypeTexts() + "\n\n" + kExitStatuses);
+  return command.add_option("--type", typed.type, "One of the thirteen types, in any case")
+      ->type_name("TYPE")
+      ->required()
+      ->check(kObjectType);
+}
+
+// The page fields, filled as the page's boxes and lists would hold the typed texts.
+void fillFields(const TypedArguments& typed, CliRequest& request) {
+  request.compare.formA = typed.formA;
+  request.compare.formB = typed.formB;
+
+  FindPage page;
+  tickKinds(typed.kinds, page);
+  if (typed.all) page.click(FindBox::SelectAll, true);
+  if (typed.plsqlCode) page.click(FindBox::PlsqlCode, true);
+  if (typed.referenced) page.click(FindBox::IsReferenced, true);
+  request.criteria = page.criteria;
+  request.criteria.searchText = upperCased(typed.text);
+
+  request.destroy = {canonicalObjectType(typed.type), upperCased(typed.name)};
+
+  request.copyReference.templatePath = typed.templatePath;
+  request.copyReference.type = canonicalObjectType(typed.type);
+  request.copyReference.name = upperCased(typed.name);
+  request.copyReference.mode = typed.reference ? TemplateMode::Reference : TemplateMode::Copy;
+  request.copyReference.overwrite = typed.overwrite;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                   std::ostream& err) {
+  CliRequest request;
+  TypedArguments typed;
+
+  CLI::App app(
+      "Torvane: compare, search and change Oracle Forms 6 module files (.fmb forms, .pll "
+      "libraries). Each command writes its report to the log file and prints it.",
+      "torvane-cli");
+  app.set_version_flag("--version", std::string(kVersionText) + kBuildSuffix);
+  app.require_subcommand(1);
+  app.footer(kExitStatuses);
+
+  auto* compare = app.add_subcommand("compare", "Compare FORM_A with FORM_B (two forms or two libraries)");
+  compare->add_option("FORM_A", typed.formA, "The first module (.fmb or .pll)")
+      ->type_name("")
+      ->required()
+      ->check(boxLimit(kCompareFormLimit));
+  compare->add_option("FORM_B", typed.formB, "The second module, of the same type")
+      ->type_name("")
+      ->required()
+      ->check(boxLimit(kCompareFormLimit));
+  addOutputOptions(*compare, request);
+  compare->callback([&] { request.subcommand = Subcommand::Compare; });
+
+  auto* find = app.add_subcommand("find", "Find TEXT (upper-cased) in every MODULE");
+  find->add_option("TEXT", typed.text, "The text to search for")
+      ->type_name("")
+      ->required()
+      ->check(boxLimit(kSearchTextLimit));
+  auto* kinds = find->add_option("--kinds", typed.kinds, "Where to look: kinds (below), comma-separated")
+                    ->type_name("K,K,...")
+                    ->check(kKinds);
+  auto* all = find->add_flag("--all", typed.all, "Look everywhere (Select All)");
+  kinds->excludes(all);
+  find->add_flag("--plsql-code", typed.plsqlCode, "Print the PL/SQL text of program unit and trigger hits");
+  find->add_flag("--referenced", typed.referenced, "Mark hits that reference another module's object");
+  addOutputOptions(*find, request);
+  addModules(*find, request, "MODULE", "Forms and libraries to search");
+  find->footer("Kinds: " + findKindNamesText() + "\n\n" + kExitStatuses);
+  find->callback([&] {
+    request.subcommand = Subcommand::Find;
+    if (!typed.all && find->count("--kinds") == 0) throw CLI::RequiredError("--kinds or --all");
+  });
+
+  auto* destroy =
+      app.add_subcommand("destroy", "Destroy the object NAME of TYPE in every FORM and save them");
+  addTypeOption(*destroy, typed);
+  destroy->add_option("--name", typed.name, "The object's name (upper-cased)")
+      ->type_name("NAME")
+      ->required()
+      ->check(boxLimit(kDestroyNameLimit));
+  destroy->add_flag("--yes", request.assumeYes, "Proceed without asking for confirmation");
+  addOutputOptions(*destroy, request);
+  addModules(*destroy, request, "FORM", "Forms to change");
+  destroy->callback([&] { request.subcommand = Subcommand::Destroy; });
+
+  auto* copy =
+      app.add_subcommand("template", "Copy or reference the object NAME of TYPE from a template form");
+  copy->add_option("--template", typed.templatePath, "The template form")
+      ->type_name("FILE")
+      ->required()
+      ->check(boxLimit(kTemplatePathLimit));
+  addTypeOption(*copy, typed);
+  copy->add_option("--name", typed.name, "The object's name in the template (upper-cased)")
+      ->type_name("NAME")
+      ->required();
+  copy->add_flag("--reference", typed.reference, "Reference (subclass) the object instead of copying it");
+  copy->add_flag("--overwrite", typed.overwrite, "Replace an object of the same name in a form");
+  addOutputOptions(*copy, request);
+  addModules(*copy, request, "FORM", "Forms to change");
+  copy->callback([&] { request.subcommand = Subcommand::Template; });
+
+  auto* names = app.add_subcommand("names", "List the names of the template's objects of TYPE");
+  names->add_option("--template", typed.templatePath, "The template form")
+      ->type_name("FILE")
+      ->required()
+      ->check(boxLimit(kTemplatePathLimit));
+  addTypeOption(*names, typed);
+  names->callback([&] { request.subcommand = Subcommand::Names; });
+
+  try {
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error, out, err);
+    return {std::nullopt, status == 0 ? ExitStatus::Success : ExitStatus::Trouble};
+  }
+  fillFields(typed, request);
+  return {request, ExitStatus::Success};
+}
+
+}  // namespace torvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/CliRequest.h"
+#include "cli/TerminalUserInterface.h"
+#include "forms/FormsApi.h"
+
+namespace torvane {
+
+// Runs the request's core command as the page's button would, and gives its exit status.
+// names prints the template's names to out.
+int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& ui,
+               const std::string& startDirectory, std::ostream& out);
+
+}  // namespace torvane

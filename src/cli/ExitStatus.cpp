@@ -1,0 +1,20 @@
+#include "cli/ExitStatus.h"
+
+namespace torvane {
+
+int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome, bool errorShown) {
+  if (!outcome.ran || outcome.trouble || errorShown) return ExitStatus::Trouble;
+  switch (subcommand) {
+    case Subcommand::Compare:
+      return outcome.entries == 0 ? ExitStatus::Success : ExitStatus::NoResult;
+    case Subcommand::Find:
+      return outcome.entries > 0 ? ExitStatus::Success : ExitStatus::NoResult;
+    case Subcommand::Destroy:
+    case Subcommand::Template:
+    case Subcommand::Names:
+      return ExitStatus::Success;
+  }
+  return ExitStatus::Trouble;
+}
+
+}  // namespace torvane

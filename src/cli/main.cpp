@@ -1,0 +1,39 @@
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "cli/CommandLine.h"
+#include "cli/CommandRunner.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
+#include "forms/PlatformFormsApi.h"
+
+int main(int argc, char** argv) {
+  using namespace torvane;
+  const auto parsed = parseCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
+  if (!parsed.request) return parsed.exitStatus;
+  const auto& request = *parsed.request;
+
+  std::string failure;
+  auto api = createPlatformFormsApi(failure);
+  if (!api) {
+    std::cerr << "Error: " << failure << '\n';
+    return ExitStatus::Trouble;
+  }
+  std::error_code error;
+  const auto startDirectory = std::filesystem::current_path(error).string();
+  if (error) {
+    std::cerr << "Error: Cannot read the current directory: " << error.message() << '\n';
+    return ExitStatus::Trouble;
+  }
+
+  TerminalUserInterface ui(std::cout, std::cerr, std::cin,
+                           {request.quiet, request.assumeYes, isTerminal(0), isTerminal(2)});
+  try {
+    return runRequest(request, *api, ui, startDirectory, std::cout);
+  } catch (const std::exception& exception) {
+    std::cerr << "Exception: " << exception.what() << '\n';
+    return ExitStatus::Trouble;
+  }
+}

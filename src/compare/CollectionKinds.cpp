@@ -1,0 +1,128 @@
+#include "compare/CollectionKinds.h"
+
+#include <array>
+
+#include "forms/PropertyCodes.h"
+
+namespace torvane {
+
+namespace {
+
+using K = ObjectKind;
+using Id = CollectionKindId;
+constexpr DetailForm Standard = DetailForm::Standard;
+constexpr DetailForm Open = DetailForm::Open;
+
+constexpr OwnerLevel kBlocks{K::Block, prop::Blocks};
+constexpr OwnerLevel kItems{K::Item, prop::Items};
+constexpr OwnerLevel kCanvases{K::Canvas, prop::Canvases};
+constexpr OwnerLevel kLovs{K::Lov, prop::Lovs};
+constexpr OwnerLevel kMenus{K::Menu, prop::Menus};
+constexpr OwnerLevel kObjectGroups{K::ObjectGroup, prop::ObjectGroups};
+constexpr OwnerLevel kRecordGroups{K::RecordGroup, prop::RecordGroups};
+constexpr OwnerLevel kPropertyClasses{K::PropertyClass, prop::PropertyClasses};
+
+// Objects listed on the module itself.
+constexpr ObjectWalk topLevel(int listCode) { return {WalkStage{{}, {{listCode, ""}}}}; }
+
+// Objects listed on each owner of one kind.
+constexpr ObjectWalk ownedBy(OwnerLevel owner, int listCode, std::string_view lead) {
+  return {WalkStage{{owner}, {{listCode, lead}}}};
+}
+
+constexpr ObjectWalk kDataSourceArgumentWalk = {WalkStage{{kBlocks},
+                                                          {{prop::DeleteArguments, "BLOCK DELETE ARGS"},
+                                                           {prop::InsertArguments, "BLOCK INSERT ARGS "},
+                                                           {prop::LockArguments, "BLOCK LOCK ARGS"},
+                                                           {prop::QueryArguments, "BLOCK QUERY ARGS "},
+                                                           {prop::UpdateArguments, "BLOCK UPDATE ARGS"}}}};
+
+constexpr ObjectWalk kDataSourceColumnWalk = {WalkStage{{kBlocks},
+                                                        {{prop::DeleteColumns, "BLOCK DELETE COLS "},
+                                                         {prop::InsertColumns, "BLOCK INSERT COLS "},
+                                                         {prop::LockColumns, "BLOCK LOCK COLS "},
+                                                         {prop::QueryColumns, "BLOCK QUERY COLS "},
+                                                         {prop::UpdateColumns, "BLOCK UPDATE COLS "}}}};
+
+constexpr ObjectWalk kTriggerWalk = {
+    WalkStage{{}, {{prop::Triggers, "FORM "}}},
+    WalkStage{{kBlocks}, {{prop::Triggers, "BLOCK "}}},
+    WalkStage{{kBlocks, kItems}, {{prop::Triggers, "ITEM "}}},
+    WalkStage{{kPropertyClasses}, {{prop::Triggers, "PROPERTY CLASS "}}},
+};
+
+constexpr ComparisonRules rules(int typeCode, DetailForm detail) { return {typeCode, detail, 0, 0}; }
+
+constexpr std::array<CollectionKind, kCollectionKindCount> kKinds = {{
+    {Id::Alert, "Alert", "ALERT", K::Alert, prop::Name, topLevel(prop::Alerts), rules(3, Standard)},
+    {Id::AttachedLibrary, "PLSQL Library", "ATTACHED LIBRARY", K::AttachedLibrary, prop::Name,
+     topLevel(prop::AttachedLibraries), rules(15, Standard)},
+    {Id::Block, "Block", "BLOCK", K::Block, prop::Name, topLevel(prop::Blocks), rules(29, Standard)},
+    {Id::DataSourceArgument, "Args", "DATA SOURCE ARGUMENTS", K::DataSourceArgument,
+     prop::DataSourceArgumentName, kDataSourceArgumentWalk, rules(108, Standard)},
+    {Id::DataSourceColumn, "ResultSet", "DATA SOURCE COLUMNS", K::DataSourceColumn,
+     prop::DataSourceColumnName, kDataSourceColumnWalk, rules(120, Standard)},
+    {Id::Relation, "Relation", "BLOCK RELATION", K::Relation, prop::Name,
+     ownedBy(kBlocks, prop::Relations, "BLOCK "), rules(404, Standard)},
+    {Id::Item, "Item", "ITEM", K::Item, prop::Name, ownedBy(kBlocks, prop::Items, ""), rules(229, Standard)},
+    {Id::Canvas, "Canvas", "CANVAS", K::Canvas, prop::Name, topLevel(prop::Canvases), rules(40, Standard)},
+    {Id::TabPage, "Canvas Tab", "CANVAS TAB PAGE", K::TabPage, prop::Name,
+     ownedBy(kCanvases, prop::TabPages, ""), rules(465, Standard)},
+    {Id::Editor, "Editor", "EDITOR", K::Editor, prop::Name, topLevel(prop::Editors), rules(135, Standard)},
+    {Id::Lov, "LOV", "LIST OF VALUES", K::Lov, prop::Name, topLevel(prop::Lovs), rules(259, Standard)},
+    {Id::LovColumnMap, "LOV Map", "LOV COLUMN MAPS", K::LovColumnMap, prop::Name,
+     ownedBy(kLovs, prop::LovColumnMaps, "LOV "), rules(61, Open)},
+    {Id::Menu, "Form Menu", "FORM MENU", K::Menu, prop::Name, topLevel(prop::Menus), rules(277, Standard)},
+    {Id::MenuItem, "Form Menu Item", "FORM MENU ITEM", K::MenuItem, prop::Name,
+     ownedBy(kMenus, prop::MenuItems, "MENU ITEM"), rules(284, Standard)},
+    {Id::ObjectGroup, "Object Group", "OBJECT GROUP", K::ObjectGroup, prop::Name,
+     topLevel(prop::ObjectGroups), rules(308, Standard)},
+    {Id::ObjectGroupChild, "Object Group Children", "OBJECT GROUP CHILDREN", K::ObjectGroupChild, prop::Name,
+     ownedBy(kObjectGroups, prop::ObjectGroupChildren, "OBJECT GROUP "), rules(311, Open)},
+    {Id::FormParameter, "Parameter", "FORM PARAMETERS", K::FormParameter, prop::Name,
+     topLevel(prop::FormParameters), rules(161, Standard)},
+    {Id::ProgramUnit,
+     "Program Unit",
+     "PROGRAM UNIT",
+     K::ProgramUnit,
+     prop::Name,
+     topLevel(prop::ProgramUnits),
+     {376, Open, prop::ProgramUnitText, prop::ProgramUnitType}},
+    {Id::PropertyClass, "Property Class", "PROPERTY CLASS", K::PropertyClass, prop::Name,
+     topLevel(prop::PropertyClasses), rules(377, Standard)},
+    {Id::RecordGroup, "Record Group", "RECORD GROUP", K::RecordGroup, prop::Name,
+     topLevel(prop::RecordGroups), rules(395, Standard)},
+    {Id::RecordGroupColumn, "Record Group Col Spec", "RECORD GROUP COLUMN MAPS", K::RecordGroupColumn,
+     prop::Name, ownedBy(kRecordGroups, prop::RecordGroupColumns, "RECORD GROUP "), rules(63, Open)},
+    {Id::Trigger,
+     "Trigger",
+     "TRIGGER",
+     K::Trigger,
+     prop::Name,
+     kTriggerWalk,
+     {490, Open, prop::TriggerText, 0}},
+    {Id::VisualAttribute, "Visual Attribute", "VISUAL ATTRIBUTE", K::VisualAttribute, prop::Name,
+     topLevel(prop::VisualAttributes), rules(516, Standard)},
+    {Id::Window, "Window", "WINDOW", K::Window, prop::Name, topLevel(prop::Windows), rules(530, Standard)},
+}};
+
+constexpr bool inIdOrder() {
+  for (std::size_t i = 0; i < kKinds.size(); ++i)
+    if (kKinds[i].id != static_cast<Id>(i)) return false;
+  return true;
+}
+static_assert(inIdOrder(), "kinds must be listed in the order of their ids");
+
+}  // namespace
+
+std::span<const CollectionKind> collectionKinds() { return kKinds; }
+
+const CollectionKind& collectionKind(CollectionKindId id) { return kKinds[static_cast<std::size_t>(id)]; }
+
+const CollectionKind* findCollectionKind(std::string_view selectionKey) {
+  for (const auto& kind : kKinds)
+    if (kind.selectionKey == selectionKey) return &kind;
+  return nullptr;
+}
+
+}  // namespace torvane

@@ -1,0 +1,56 @@
+#include "compare/CompareCommand.h"
+
+#include "compare/CompareRun.h"
+#include "forms/ModuleLoading.h"
+#include "report/ResultsWindow.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr int kProgressSteps = 26;
+
+// The refusal of the page's input, or empty when the two paths can be compared.
+std::string refusal(CompareRequest& request) {
+  if (request.formA.empty() || request.formB.empty()) return "Must Specify Form Both Forms.";
+  request.extensionA = moduleKindOf(request.formA);
+  request.extensionB = moduleKindOf(request.formB);
+  if (request.extensionA != request.extensionB) return "You can only compare objects of the same type.";
+  if (request.extensionA != kLibraryKind && request.extensionA != kFormKind)
+    return "Only files of type FMB and PLL are allowed.";
+  return {};
+}
+
+}  // namespace
+
+CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) {
+  CommandOutcome outcome;
+  if (const std::string text = refusal(request); !text.empty()) {
+    env.ui.showMessage(informationMessage(text));
+    return outcome;
+  }
+  outcome.ran = true;
+
+  env.results.setPath(env.logPath);
+  env.results.openForWriting();
+  outcome.trouble = !env.results.isOpen();
+
+  env.ui.setStatusText("Processing...");
+  env.ui.createProgress(0, kProgressSteps, 1);
+  env.ui.setWaitCursor(true);
+
+  if (!CompareRun(env.api, env.ui, env.results, request.formA, request.formB).run()) outcome.trouble = true;
+
+  env.ui.setStatusText("Ready");
+  env.ui.repaintStatusBar();
+  env.ui.setStatusText("Ready");  // the idle prompt
+  env.ui.repaintStatusBar();
+  env.ui.setWaitCursor(false);
+  env.ui.removeProgress();
+
+  outcome.entries = env.results.linesWritten();
+  return outcome;
+}
+
+}  // namespace torvane

@@ -1,0 +1,59 @@
+#include "compare/CompareRun.h"
+
+#include <utility>
+
+#include "compare/CollectionKinds.h"
+#include "compare/FormCompareSide.h"
+#include "compare/LibraryCompareSide.h"
+#include "forms/ModuleLoading.h"
+
+namespace torvane {
+
+CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, std::string pathA,
+                       std::string pathB)
+    : api_(api), ui_(ui), report_(report), pathA_(std::move(pathA)), pathB_(std::move(pathB)) {}
+
+bool CompareRun::run() {
+  advance(1);
+  const bool compared = moduleKindOf(pathA_) == kLibraryKind ? compareLibraries() : compareForms();
+  // Both sides have ended, and released their modules, before the report is shown.
+  if (compared) report_.closeAndShow();
+  return compared;
+}
+
+bool CompareRun::compareLibraries() {
+  advance(2);
+  LibraryCompareSide a(api_, ui_, report_, pathA_);
+  if (!a.loaded()) return false;
+  advance(6);
+  LibraryCompareSide b(api_, ui_, report_, pathB_);
+  if (!b.loaded()) return false;
+  advance(6);
+  a.compareWith(b);
+  advance(11);
+  return true;
+}
+
+bool CompareRun::compareForms() {
+  FormCompareSide a(api_, ui_, report_, pathA_);
+  if (!a.loaded()) return false;
+  FormCompareSide b(api_, ui_, report_, pathB_);
+  if (!b.loaded()) return false;
+  advance(1);
+  a.compareFormProperties(b);
+  for (const auto& kind : collectionKinds()) {
+    ObjectCollection* collectionA = a.buildCollection(kind.selectionKey);
+    ObjectCollection* collectionB = b.buildCollection(kind.selectionKey);
+    if (collectionA != nullptr && collectionB != nullptr) collectionA->compareWith(*collectionB);
+    a.destroyCollection();
+    b.destroyCollection();
+    advance(1);
+  }
+  return true;
+}
+
+void CompareRun::advance(int steps) {
+  for (int i = 0; i < steps; ++i) ui_.stepProgress();
+}
+
+}  // namespace torvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "forms/FormsApi.h"
+#include "report/ResultsWindow.h"
+#include "ui/UserInterface.h"
+
+namespace torvane {
+
+// One comparison of Form A with Form B, two forms or two libraries by Form A's
+// extension: loads both, writes the differences to the open report and shows it,
+// advancing the progress bar 26 steps on the way.
+class CompareRun {
+ public:
+  CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, std::string pathA,
+             std::string pathB);
+
+  // False when a module failed to load: the report was closed and is not shown.
+  bool run();
+
+ private:
+  // False when a module failed to load.
+  bool compareLibraries();
+  bool compareForms();
+  void advance(int steps);
+
+  FormsApi& api_;
+  UserInterface& ui_;
+  ComparisonReport& report_;
+  std::string pathA_;
+  std::string pathB_;
+};
+
+}  // namespace torvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compare/LineWriter.h"
+#include "compare/PropertyValues.h"
+#include "compare/ReportSection.h"
+#include "forms/FormsApi.h"
+
+namespace torvane {
+
+// How a changed property is written: values after their labels, or each on a line of its own.
+enum class DetailForm { Standard, Open };
+
+// How two objects of one kind are matched, compared and reported.
+struct ComparisonRules {
+  int typeCode = 0;  // the catalogue run compared
+  DetailForm detail = DetailForm::Standard;
+  int plsqlTextCode = 0;    // a PL/SQL text, listed line by line; 0 for none
+  int matchNumberCode = 0;  // a number that must agree besides the name; 0 for none
+};
+
+// The objects of one kind in one module, in the order the Forms API yields them, each with
+// the prefix of its report name, under a cursor; and the report section they write to.
+class ComparedObjects : public PropertyValues, public LineWriter {
+ public:
+  ComparedObjects(FormsApi& api, ContextHandle context, ObjectKind kind, int nameCode,
+                  const ComparisonRules& rules, ComparisonReport& report, std::string_view header);
+
+  void rewind() { cursor_ = 0; }
+  void advance() { ++cursor_; }
+  bool atEnd() const { return cursor_ >= count(); }
+  void moveTo(int index) { cursor_ = index; }
+  int count() const { return static_cast<int>(objects_.size()); }
+
+  // Values, name and handle of the object under the cursor; only while not atEnd.
+  std::int32_t boolValue(int property) override;
+  std::int32_t numberValue(int property) override;
+  const char* textValue(int property) override;
+  // Prefix and own name, read afresh; a missing name reads as the empty name.
+  std::string currentName();
+  ObjectHandle currentObject() const { return objects_[static_cast<std::size_t>(cursor_)].handle; }
+
+  // Writes the section's banner before the first line.
+  void writeReportLine(std::string_view text) override { section_.writeReportLine(text); }
+
+  // Compares these objects (Form A) with the other's (Form B), writing through this one.
+  void compareWith(ComparedObjects& other);
+
+  const ComparisonRules& rules() const { return rules_; }
+  FormsApi& api() const { return api_; }
+  ContextHandle context() const { return context_; }
+  ObjectKind kind() const { return kind_; }
+
+ protected:
+  void append(ObjectHandle object, std::string prefix);
+
+ private:
+  struct Entry {
+    ObjectHandle handle;
+    std::string prefix;
+  };
+
+  FormsApi& api_;
+  ContextHandle context_;
+  ObjectKind kind_;
+  int nameCode_;
+  ComparisonRules rules_;
+  ReportSection section_;
+  std::vector<Entry> objects_;
+  int cursor_ = 0;
+};
+
+}  // namespace torvane

@@ -1,0 +1,55 @@
+#include "compare/FormCompareSide.h"
+
+#include "compare/ReportSection.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr int kFormPropertiesType = 296;
+
+}  // namespace
+
+FormCompareSide::FormCompareSide(FormsApi& api, UserInterface& ui, ComparisonReport& report,
+                                 const std::string& path)
+    : module_(api, ui, report, path, ModuleType::Form), report_(report) {}
+
+void FormCompareSide::compareFormProperties(FormCompareSide& other) {
+  ReportSection section(report_, "FORM PROPERTY");
+  for (formProperties_.selectType(kFormPropertiesType); !formProperties_.atEndOfType(kFormPropertiesType);
+       formProperties_.nextRow()) {
+    const int code = formProperties_.currentPropertyCode();
+    const int type = propertyValueType(api(), context(), code);
+    if (!isComparedType(type)) continue;
+    const std::string valueA = valueText(*this, type, code);
+    const std::string valueB = valueText(other, type, code);
+    if (valueA == valueB) continue;
+    section.writeReportLine("\n*** " + propertyDisplayName(api(), context(), code) + " ***" +
+                            "\nForm A: " + valueA + "\nForm B: " + valueB);
+  }
+}
+
+ObjectCollection* FormCompareSide::buildCollection(std::string_view selectionKey) {
+  currentCollection_ = makeCollection(*this, selectionKey);
+  return currentCollection_.get();
+}
+
+std::int32_t FormCompareSide::boolValue(int property) {
+  std::int32_t value = 0;
+  api().getBoolProp(ObjectKind::FormModule, context(), module(), property, value);
+  return value;
+}
+
+std::int32_t FormCompareSide::numberValue(int property) {
+  std::int32_t value = 0;
+  api().getNumProp(ObjectKind::FormModule, context(), module(), property, value);
+  return value;
+}
+
+const char* FormCompareSide::textValue(int property) {
+  const char* value = nullptr;
+  api().getTextProp(ObjectKind::FormModule, context(), module(), property, value);
+  return value;
+}
+
+}  // namespace torvane

@@ -1,0 +1,31 @@
+#include "compare/LibraryCompareSide.h"
+
+#include "compare/CollectionKinds.h"
+#include "forms/PropertyCodes.h"
+
+namespace torvane {
+
+namespace {
+
+// A library's units are compared as a form's program units are.
+const CollectionKind& programUnitKind() { return collectionKind(CollectionKindId::ProgramUnit); }
+
+}  // namespace
+
+LibraryCompareSide::ProgramUnits::ProgramUnits(const SideModule& module, ComparisonReport& report)
+    : ComparedObjects(module.api(), module.context(), ObjectKind::LibraryProgramUnit, prop::Name,
+                      programUnitKind().rules, report, programUnitKind().header) {
+  if (!module.loaded()) return;
+  ObjectHandle unit = nullptr;
+  api().getObjProp(ObjectKind::LibraryModule, context(), module.module(), prop::LibraryProgramUnits, unit);
+  while (unit != nullptr) {
+    append(unit, "");
+    api().getObjProp(ObjectKind::LibraryProgramUnit, context(), unit, prop::Next, unit);
+  }
+}
+
+LibraryCompareSide::LibraryCompareSide(FormsApi& api, UserInterface& ui, ComparisonReport& report,
+                                       const std::string& path)
+    : module_(api, ui, report, path, ModuleType::Library), units_(module_, report) {}
+
+}  // namespace torvane

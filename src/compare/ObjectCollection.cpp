@@ -1,0 +1,67 @@
+#include "compare/ObjectCollection.h"
+
+#include <array>
+#include <utility>
+
+#include "compare/FormCompareSide.h"
+#include "forms/PropertyCodes.h"
+
+namespace torvane {
+
+namespace {
+
+template <typename Collection>
+std::unique_ptr<ObjectCollection> build(FormCompareSide& side) {
+  return std::make_unique<Collection>(side);
+}
+
+using Builder = std::unique_ptr<ObjectCollection> (*)(FormCompareSide&);
+
+template <std::size_t... I>
+constexpr std::array<Builder, sizeof...(I)> buildersOf(std::index_sequence<I...>) {
+  return {&build<KindCollection<static_cast<CollectionKindId>(I)>>...};
+}
+
+constexpr auto kBuilders = buildersOf(std::make_index_sequence<kCollectionKindCount>());
+
+}  // namespace
+
+ObjectCollection::ObjectCollection(FormCompareSide& side, const CollectionKind& kind)
+    : ComparedObjects(side.api(), side.context(), kind.apiKind, kind.nameCode, kind.rules, side.report(),
+                      kind.header),
+      kind_(kind) {
+  for (const auto& stage : kind.walk.view()) walk(stage, 0, ObjectKind::FormModule, side.module(), "");
+}
+
+void ObjectCollection::walk(const WalkStage& stage, std::size_t depth, ObjectKind ownerKind,
+                            ObjectHandle owner, const std::string& ownerNames) {
+  const auto owners = stage.owners.view();
+  if (depth < owners.size()) {
+    const OwnerLevel& level = owners[depth];
+    ObjectHandle next = nullptr;
+    api().getObjProp(ownerKind, context(), owner, level.listCode, next);
+    while (next != nullptr) {
+      const char* name = nullptr;
+      api().getTextProp(level.kind, context(), next, prop::Name, name);
+      walk(stage, depth + 1, level.kind, next, ownerNames + (name != nullptr ? name : "") + ".");
+      api().getObjProp(level.kind, context(), next, prop::Next, next);
+    }
+    return;
+  }
+  for (const auto& list : stage.lists.view()) {
+    ObjectHandle object = nullptr;
+    api().getObjProp(ownerKind, context(), owner, list.listCode, object);
+    while (object != nullptr) {
+      append(object, std::string(list.lead) + ownerNames);
+      api().getObjProp(kind(), context(), object, prop::Next, object);
+    }
+  }
+}
+
+std::unique_ptr<ObjectCollection> makeCollection(FormCompareSide& side, std::string_view selectionKey) {
+  const CollectionKind* kind = findCollectionKind(selectionKey);
+  if (kind == nullptr) return nullptr;
+  return kBuilders[static_cast<std::size_t>(kind->id)](side);
+}
+
+}  // namespace torvane

@@ -1,0 +1,71 @@
+#include "destroy/DestroyCommand.h"
+
+#include <string_view>
+
+#include "destroy/DestroyEntries.h"
+#include "oplog/EntryFormat.h"
+#include "oplog/ListWalk.h"
+#include "oplog/ObjectTypes.h"
+#include "oplog/OperationWalk.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+
+namespace {
+
+MessageRequest confirmation(const DestroyRequest& request) {
+  return {MessageOwner::Page,
+          "Warning",
+          "You are about to Delete " + request.type + " " + request.name +
+              " from one or more forms,\n\n Do you want to proceed?",
+          MessageIcon::None,
+          MessageButtons::OkCancel,
+          MessageAnswer::Cancel};
+}
+
+class DestroyOperation : public PageOperation {
+ public:
+  explicit DestroyOperation(const DestroyRequest& request) : request_(request) {}
+
+  bool check(UserInterface& ui) override {
+    if (request_.name.empty()) {
+      ui.showMessage(informationMessage("No Object Name Selected."));
+      return false;
+    }
+    return ui.showMessage(confirmation(request_)) == MessageAnswer::Ok;
+  }
+
+  void operate(OperationRun& run) override { destroyInModule(run); }
+
+ private:
+  // Removes every object of the type with exactly that name that the form holds itself.
+  void destroyInModule(OperationRun& run) {
+    const auto type = findObjectType(request_.type);
+    if (run.formModule() == nullptr || !type) return;
+    const std::string_view entry = destroyEntryFormat(type->text);
+    FormsApi& api = run.api();
+    for (ListWalk list(api, run.context(), ObjectKind::FormModule, run.formModule(), type->listCode,
+                       type->kind);
+         !list.done(); list.advance()) {
+      const char* name = objectName(api, run.context(), type->kind, list.current());
+      if (name == nullptr || request_.name != name) continue;
+      // The name is the entry's, and the API's text goes with its object.
+      const std::string removed = name;
+      api.destroyObject(type->kind, run.context(), list.current());
+      run.moduleChanged = true;
+      run.writeEntry(formatEntry(entry, {removed}));
+    }
+  }
+
+  const DestroyRequest& request_;
+};
+
+}  // namespace
+
+CommandOutcome destroyCommand(CommandEnvironment& env, const DestroyRequest& request,
+                              const std::vector<std::string>& modules) {
+  DestroyOperation operation(request);
+  return runOperation(env, modules, operation);
+}
+
+}  // namespace torvane

@@ -1,0 +1,63 @@
+#include "find/FindCommand.h"
+
+#include "find/FindSearches.h"
+#include "find/ModuleSearch.h"
+#include "forms/ModuleLoading.h"
+#include "oplog/EntryFormat.h"
+#include "oplog/OperationWalk.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+
+namespace {
+
+// Any of the fourteen kind flags: exactly the flags of the form searches.
+bool anyKindSelected(const FindCriteria& criteria) {
+  for (const auto& search : formSearches())
+    if (criteria.*search.flag || (search.textFlag != nullptr && criteria.*search.textFlag)) return true;
+  return false;
+}
+
+class FindOperation : public PageOperation {
+ public:
+  explicit FindOperation(const FindCriteria& criteria) : criteria_(criteria) {}
+
+  bool check(UserInterface& ui) override {
+    if (criteria_.searchText.empty()) {
+      ui.showMessage(informationMessage("No Search Text."));
+      return false;
+    }
+    if (!anyKindSelected(criteria_)) {
+      ui.showMessage(informationMessage("Search Options Not Selected."));
+      return false;
+    }
+    return true;
+  }
+
+  void operate(OperationRun& run) override { findInModule(run); }
+
+ private:
+  void findInModule(OperationRun& run) {
+    if (run.criteriaHeaderPending) {
+      run.writeText(formatEntry("SEARCH CRITERIA SPECIFIED ===> %s\n\n", {criteria_.searchText}));
+      run.criteriaHeaderPending = false;
+    }
+    ModuleSearch search(run, criteria_);
+    if (run.moduleKind() == kFormKind)
+      search.searchForm();
+    else if (run.moduleKind() == kLibraryKind)
+      search.searchLibrary();
+  }
+
+  const FindCriteria& criteria_;
+};
+
+}  // namespace
+
+CommandOutcome findCommand(CommandEnvironment& env, const FindCriteria& criteria,
+                           const std::vector<std::string>& modules) {
+  FindOperation operation(criteria);
+  return runOperation(env, modules, operation);
+}
+
+}  // namespace torvane

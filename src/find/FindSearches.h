@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "find/FindCriteria.h"
+#include "find/TextMatch.h"
+#include "forms/ObjectKind.h"
+
+namespace torvane {
+
+// One step down: the list on the owner and the kind of the objects in it.
+struct ListStep {
+  ObjectKind kind;
+  int listCode;
+};
+
+// Where a tested text goes in its entry.
+enum class TextPlace {
+  Name,     // the visited object's own name, already among the names of the entry
+  InEntry,  // after the names, in the entry line
+  Below,    // after the entry line, verbatim as "%s\n\n"
+};
+
+// A text tested on each visited object, or on each object of one of its lists.
+struct TextProbe {
+  int property;
+  TextCase textCase;
+  std::string_view entry;  // filled with the names along the walk, then the text if InEntry
+  TextPlace place = TextPlace::InEntry;
+  ListStep subList{};  // a listCode of 0: the text is the visited object's own
+  // Probed only when this number property of the visited object has this value.
+  int onlyWhenProperty = 0;
+  int onlyWhenValue = 0;
+};
+
+// Visits the objects at the end of the path and tests each probe on every one.
+struct TextSearch {
+  std::span<const ListStep> path;
+  std::span<const TextProbe> probes;
+};
+
+// Visits program units or triggers at the end of the path, testing the name as stored
+// and the PL/SQL text upper-cased; a unit is written once however many texts match.
+struct PlsqlSearch {
+  std::span<const ListStep> path;
+  int textProperty;
+  std::string_view entry;  // the names along the walk, then the two marks when hasMarks
+  bool hasMarks;
+};
+
+// One of the form searches, run when one of its flags is on.
+struct FormSearch {
+  bool FindCriteria::*flag;
+  bool FindCriteria::*textFlag;  // the PL/SQL searches' "... Text" flag; null for the others
+  std::variant<TextSearch, std::span<const PlsqlSearch>> search;
+};
+
+// The twelve searches of a form, in the order they run.
+std::span<const FormSearch> formSearches();
+
+// The program-unit search of a library, under the program-unit flags.
+const PlsqlSearch& librarySearch();
+
+}  // namespace torvane

@@ -1,0 +1,142 @@
+#include "find/ModuleSearch.h"
+
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "oplog/EntryFormat.h"
+#include "oplog/ListWalk.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr std::string_view kReferencedMark = "===> IS REFERENCED";
+constexpr std::string_view kModifiedMark = " / MODIFIED";
+constexpr std::string_view kNoMark = " ";
+constexpr std::string_view kVerbatim = "%s\n\n";
+
+std::vector<std::string_view> valuesOf(const std::vector<std::string>& names) {
+  return {names.begin(), names.end()};
+}
+
+}  // namespace
+
+ModuleSearch::ModuleSearch(OperationRun& run, const FindCriteria& criteria)
+    : run_(run), criteria_(criteria) {}
+
+void ModuleSearch::searchForm() {
+  for (const auto& formSearch : formSearches()) {
+    const bool byName = criteria_.*formSearch.flag;
+    const bool byText = formSearch.textFlag != nullptr && criteria_.*formSearch.textFlag;
+    if (!byName && !byText) continue;
+    if (const auto* textSearch = std::get_if<TextSearch>(&formSearch.search)) {
+      runTextSearch(*textSearch, run_.formModule());
+      continue;
+    }
+    for (const auto& pass : std::get<std::span<const PlsqlSearch>>(formSearch.search))
+      runPlsqlSearch(pass, ObjectKind::FormModule, run_.formModule(), byName, byText);
+  }
+}
+
+void ModuleSearch::searchLibrary() {
+  if (!criteria_.programUnitName && !criteria_.programUnitText) return;
+  runPlsqlSearch(librarySearch(), ObjectKind::LibraryModule, run_.libraryModule(), criteria_.programUnitName,
+                 criteria_.programUnitText);
+}
+
+template <typename Visit>
+void ModuleSearch::walk(ObjectKind ownerKind, ObjectHandle owner, std::span<const ListStep> path,
+                        Names& names, const Visit& visit) {
+  const ListStep& step = path.front();
+  for (ListWalk list(run_.api(), run_.context(), ownerKind, owner, step.listCode, step.kind); !list.done();
+       list.advance()) {
+    const char* name = objectName(run_.api(), run_.context(), step.kind, list.current());
+    names.emplace_back(textOrNull(name));
+    if (path.size() == 1)
+      visit(step.kind, list.current(), name, names);
+    else
+      walk(step.kind, list.current(), path.subspan(1), names, visit);
+    names.pop_back();
+  }
+}
+
+void ModuleSearch::runTextSearch(const TextSearch& search, ObjectHandle module) {
+  Names names;
+  walk(ObjectKind::FormModule, module, search.path, names,
+       [&](ObjectKind kind, ObjectHandle object, const char* name, const Names& path) {
+         for (const auto& textProbe : search.probes) probe(textProbe, kind, object, name, path);
+       });
+}
+
+void ModuleSearch::runPlsqlSearch(const PlsqlSearch& search, ObjectKind ownerKind, ObjectHandle module,
+                                  bool byName, bool byText) {
+  Names names;
+  walk(ownerKind, module, search.path, names,
+       [&](ObjectKind kind, ObjectHandle object, const char* name, const Names& path) {
+         testPlsql(search, byName, byText, kind, object, name, path);
+       });
+}
+
+void ModuleSearch::probe(const TextProbe& textProbe, ObjectKind kind, ObjectHandle object, const char* name,
+                         const Names& names) {
+  if (textProbe.onlyWhenProperty != 0) {
+    std::int32_t value = 0;
+    run_.api().getNumProp(kind, run_.context(), object, textProbe.onlyWhenProperty, value);
+    if (value != textProbe.onlyWhenValue) return;
+  }
+  if (textProbe.subList.listCode == 0) {
+    testText(textProbe,
+             textProbe.place == TextPlace::Name ? name : readText(kind, object, textProbe.property), names);
+    return;
+  }
+  const ListStep& sub = textProbe.subList;
+  for (ListWalk list(run_.api(), run_.context(), kind, object, sub.listCode, sub.kind); !list.done();
+       list.advance())
+    testText(textProbe, readText(sub.kind, list.current(), textProbe.property), names);
+}
+
+void ModuleSearch::testText(const TextProbe& textProbe, const char* text, const Names& names) {
+  if (!textMatches(text, criteria_.searchText, textProbe.textCase)) return;
+  auto values = valuesOf(names);
+  if (textProbe.place == TextPlace::InEntry) values.push_back(text);
+  run_.writeEntry(formatEntry(textProbe.entry, values));
+  if (textProbe.place == TextPlace::Below) run_.writeText(formatEntry(kVerbatim, {text}));
+}
+
+void ModuleSearch::testPlsql(const PlsqlSearch& search, bool byName, bool byText, ObjectKind kind,
+                             ObjectHandle object, const char* name, const Names& names) {
+  const char* text = nullptr;
+  bool hit = false;
+  if (byName && textMatches(name, criteria_.searchText, TextCase::AsStored)) {
+    text = readText(kind, object, search.textProperty);
+    hit = true;
+  }
+  if (!hit && byText) {
+    text = readText(kind, object, search.textProperty);
+    hit = textMatches(text, criteria_.searchText, TextCase::UpperCased);
+  }
+  if (!hit) return;
+
+  auto values = valuesOf(names);
+  if (search.hasMarks) {
+    bool referenced = false;
+    bool modified = false;
+    if (criteria_.isReferenced && run_.api().isSubclassed(kind, run_.context(), object) == kApiYes) {
+      referenced = true;
+      modified = run_.api().isPropInherited(kind, run_.context(), object, search.textProperty) != kApiYes;
+    }
+    values.push_back(referenced ? kReferencedMark : kNoMark);
+    values.push_back(modified ? kModifiedMark : kNoMark);
+  }
+  run_.writeEntry(formatEntry(search.entry, values));
+  if (criteria_.plsqlCode) run_.writeText(formatEntry(kVerbatim, {textOrNull(text)}));
+}
+
+const char* ModuleSearch::readText(ObjectKind kind, ObjectHandle object, int property) {
+  const char* text = nullptr;
+  run_.api().getTextProp(kind, run_.context(), object, property, text);
+  return text;
+}
+
+}  // namespace torvane

@@ -1,0 +1,66 @@
+#include "forms/ModuleLoading.h"
+
+#include <algorithm>
+
+#include "ui/Messages.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr std::size_t kKindLength = 3;
+
+struct FailurePrefixes {
+  int status;
+  const char* form;
+  const char* library;
+};
+
+constexpr FailurePrefixes kKnownFailures[] = {
+    {LoadStatus::OutOfMemory, "Not enough free Memory, Form ", "Not enough free Memory, PL/SQL Library "},
+    {LoadStatus::SubclassParentMissing, "Subclassed Module could not be found, Form ",
+     "Subclassed Module could not be found, PL/SQL Library "},
+};
+constexpr FailurePrefixes kOtherFailure = {0, "Could not Load Form ", "Could not Load PL/SQL Library "};
+
+constexpr const char* kSaveFailurePrefix = "Could not Save Form ";
+
+}  // namespace
+
+std::string moduleKindOf(const std::string& path) {
+  std::string kind = path.size() < kKindLength ? path : path.substr(path.size() - kKindLength);
+  std::transform(kind.begin(), kind.end(), kind.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return kind;
+}
+
+std::string loadFailureMessage(int status, ModuleType type, const std::string& path) {
+  const FailurePrefixes* prefixes = &kOtherFailure;
+  for (const auto& known : kKnownFailures)
+    if (known.status == status) prefixes = &known;
+  return (type == ModuleType::Library ? prefixes->library : prefixes->form) + path;
+}
+
+OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path) {
+  OpenedModule opened;
+  opened.kind = moduleKindOf(path);
+  const bool library = opened.kind == kLibraryKind;
+  opened.status = library ? api.loadLibrary(context, opened.libraryModule, path)
+                          : api.loadForm(context, opened.formModule, path);
+  if (opened.status != LoadStatus::Loaded) {
+    opened.formModule = nullptr;
+    opened.libraryModule = nullptr;
+    ui.showMessage(errorQuestion(loadFailureMessage(opened.status, library ? ModuleType::Library : ModuleType::Form, path)));
+  }
+  return opened;
+}
+
+bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& kind,
+                  ModuleHandle formModule, bool changed, const std::string& path) {
+  if (kind == kLibraryKind || !changed) return true;
+  if (api.saveForm(context, formModule) == 0) return true;
+  ui.showMessage(errorMessage(kSaveFailurePrefix + path));
+  return false;
+}
+
+}  // namespace torvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "forms/ObjectKind.h"
+#include "forms/store/LiveObjects.h"
+#include "forms/store/StoreModule.h"
+
+namespace torvane::store {
+
+struct ReadRequest {
+  std::string path;
+  ObjectKind moduleKind;       // FormModule or LibraryModule
+  std::uintmax_t maximumBytes;  // a larger file counts as running out of memory
+  std::string searchPath;       // where parent modules are looked for besides the module's directory
+};
+
+struct ReadResult {
+  int status;  // a LoadStatus, or 1 for any other failure
+  std::unique_ptr<StoreModule> module;
+};
+
+// Reads a module file whole; on failure nothing of it is kept.
+ReadResult readModule(const ReadRequest& request, LiveObjects& live);
+
+}  // namespace torvane::store

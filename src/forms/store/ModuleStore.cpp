@@ -1,0 +1,257 @@
+#include "forms/store/ModuleStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "forms/PropertyCodes.h"
+#include "forms/PropertyRegistry.h"
+#include "forms/store/ElementKinds.h"
+#include "forms/store/AtomicFile.h"
+#include "forms/store/LiveObjects.h"
+#include "forms/store/ModuleReader.h"
+#include "forms/store/ObjectEditing.h"
+#include "forms/store/StoreModule.h"
+#include "forms/store/ValueCodec.h"
+#include "forms/store/XmlWriter.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kAnswerNo = 0;
+constexpr const char* kSearchPathVariable = "FORMS60_PATH";
+
+using store::StoreModule;
+using store::StoreObject;
+
+struct StoreContext {
+  std::vector<std::unique_ptr<StoreModule>> modules;
+
+  bool holds(const StoreModule& module) const {
+    return std::any_of(modules.begin(), modules.end(), [&](const auto& held) { return held.get() == &module; });
+  }
+};
+
+ObjectHandle handleOf(StoreObject* object) { return reinterpret_cast<ObjectHandle>(object); }
+
+int statusOf(bool done) { return done ? kDone : kFailed; }
+
+}  // namespace
+
+struct ModuleStore::State {
+  explicit State(ModuleStoreOptions options) : options(std::move(options)) {}
+
+  ModuleStoreOptions options;
+  // Declared before the contexts, whose modules unregister their objects when they go.
+  store::LiveObjects live;
+  std::unordered_map<const void*, std::unique_ptr<StoreContext>> contexts;
+  std::unordered_map<int, std::string> propertyNames;
+
+  StoreContext* context(ContextHandle handle) const {
+    auto it = contexts.find(handle);
+    return it == contexts.end() ? nullptr : it->second.get();
+  }
+
+  // Any live object, whatever context holds it.
+  StoreObject* object(ObjectHandle handle) const {
+    return live.contains(handle) ? reinterpret_cast<StoreObject*>(handle) : nullptr;
+  }
+
+  // A live object of that kind, for reads that name the kind.
+  StoreObject* object(ObjectKind kind, ObjectHandle handle) const {
+    StoreObject* found = object(handle);
+    return found && found->kind() == kind ? found : nullptr;
+  }
+
+  // A live object of that kind held by that context, for changes.
+  StoreObject* objectIn(ContextHandle contextHandle, ObjectHandle handle) const {
+    StoreContext* held = context(contextHandle);
+    StoreObject* found = object(handle);
+    return held && found && held->holds(found->module()) ? found : nullptr;
+  }
+
+  std::string searchPath() const {
+    if (options.searchPath) return *options.searchPath;
+    const char* variable = std::getenv(kSearchPathVariable);
+    return variable ? variable : "";
+  }
+
+  int load(ContextHandle contextHandle, ModuleHandle& module, const std::string& path, ObjectKind kind) {
+    module = nullptr;
+    StoreContext* held = context(contextHandle);
+    if (!held) return kFailed;
+    auto result = store::readModule({path, kind, options.maximumModuleBytes, searchPath()}, live);
+    if (result.status != LoadStatus::Loaded) return result.status;
+    StoreObject* loaded = result.module->moduleObject();
+    held->modules.push_back(std::move(result.module));
+    module = handleOf(loaded);
+    return LoadStatus::Loaded;
+  }
+
+  // The property of a read: its entry and the object's attribute name for it.
+  struct Read {
+    const PropertyInfo* info;
+    StoreObject* object;
+  };
+  std::optional<Read> read(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle, int property) const {
+    StoreObject* found = object(kind, handle);
+    const PropertyInfo* info = findProperty(property);
+    if (!context(contextHandle) || !found || !info) return std::nullopt;
+    return Read{info, found};
+  }
+
+  int readInteger(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle, int property,
+                  std::int32_t& value) const {
+    value = 0;
+    auto target = read(kind, contextHandle, handle, property);
+    if (!target) return kFailed;
+    value = target->info->defaultValue;
+    const char* text = target->object->text(attributeName(*target->info, kind));
+    if (!text) return kDone;
+    auto parsed = store::parseInteger(text, target->info->words);
+    if (!parsed) return kFailed;
+    value = *parsed;
+    return kDone;
+  }
+};
+
+ModuleStore::ModuleStore(ModuleStoreOptions options) : state_(std::make_unique<State>(std::move(options))) {}
+
+ModuleStore::~ModuleStore() = default;
+
+int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&) {
+  auto created = std::make_unique<StoreContext>();
+  context = reinterpret_cast<ContextHandle>(created.get());
+  state_->contexts.emplace(context, std::move(created));
+  return kDone;
+}
+
+int ModuleStore::destroyContext(ContextHandle context) { return statusOf(state_->contexts.erase(context) == 1); }
+
+int ModuleStore::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  return state_->load(context, module, path, ObjectKind::FormModule);
+}
+
+int ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  return state_->load(context, module, path, ObjectKind::LibraryModule);
+}
+
+int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
+  StoreObject* form = state_->objectIn(context, module);
+  if (!form || form->kind() != ObjectKind::FormModule || form->module().moduleObject() != form) return kFailed;
+  try {
+    StoreModule& held = form->module();
+    return statusOf(store::replaceFile(held.path(), store::writeDocument(held.document(), held.frame())));
+  } catch (const std::bad_alloc&) {
+    return kFailed;
+  }
+}
+
+int ModuleStore::propertyType(ContextHandle, int property) {
+  const PropertyInfo* info = findProperty(property);
+  return info ? info->type : 0;
+}
+
+int ModuleStore::propertyName(ContextHandle, int property, const char*& name) {
+  name = nullptr;
+  const PropertyInfo* info = findProperty(property);
+  if (!info) return kFailed;
+  name = state_->propertyNames.try_emplace(property, info->displayName).first->second.c_str();
+  return kDone;
+}
+
+int ModuleStore::getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                             std::int32_t& value) {
+  return state_->readInteger(kind, context, object, property, value);
+}
+
+int ModuleStore::getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                            std::int32_t& value) {
+  return state_->readInteger(kind, context, object, property, value);
+}
+
+int ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                             const char*& value) {
+  value = nullptr;
+  auto target = state_->read(kind, context, object, property);
+  if (!target) return kFailed;
+  const char* text = target->object->text(attributeName(*target->info, kind));
+  value = text ? text : target->info->defaultText;
+  return kDone;
+}
+
+int ModuleStore::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                            ObjectHandle& value) {
+  value = nullptr;
+  StoreObject* found = state_->object(kind, object);
+  if (!state_->context(context) || !found) return kFailed;
+  if (property == prop::Next) {
+    value = handleOf(found->next());
+    return kDone;
+  }
+  if (!store::ownsList(kind, property)) return kFailed;
+  value = handleOf(found->firstOf(property));
+  return kDone;
+}
+
+int ModuleStore::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                              const std::string& name) {
+  object = nullptr;
+  StoreObject* target = state_->objectIn(context, owner);
+  if (!target) return kFailed;
+  object = handleOf(store::createObject(*target, kind, name));
+  return statusOf(object != nullptr);
+}
+
+int ModuleStore::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                            ObjectHandle& object, const std::string& name) {
+  object = nullptr;
+  StoreObject* owner = state_->objectIn(context, target);
+  StoreObject* original = state_->object(kind, source);
+  if (!owner || !original) return kFailed;
+  object = handleOf(store::copyObject(*owner, *original, name));
+  return statusOf(object != nullptr);
+}
+
+int ModuleStore::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object, ObjectHandle parent) {
+  StoreObject* child = state_->objectIn(context, object);
+  StoreObject* original = state_->object(kind, parent);
+  if (!child || child->kind() != kind || !original) return kFailed;
+  return statusOf(store::subclassObject(*child, *original));
+}
+
+int ModuleStore::attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                               const std::string& libraryName) {
+  return createObject(ObjectKind::AttachedLibrary, context, owner, attached, libraryName);
+}
+
+int ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+  StoreObject* found = state_->objectIn(context, object);
+  if (!found || found->kind() != kind) return kFailed;
+  return statusOf(store::destroyObject(*found));
+}
+
+int ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+  StoreObject* found = state_->object(kind, object);
+  if (!state_->context(context) || !found) return kFailed;
+  const auto* parent = found->attribute("ParentModule");
+  return parent && *parent->attribute.value() ? kApiYes : kAnswerNo;
+}
+
+int ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) {
+  auto target = state_->read(kind, context, object, property);
+  if (!target) return kFailed;
+  if (const auto* value = target->object->attribute(attributeName(*target->info, kind)))
+    return value->inherited ? kApiYes : kAnswerNo;
+  // A subclassed object writes only what it sets itself; everything else comes from its parent.
+  return isSubclassed(kind, context, object);
+}
+
+}  // namespace torvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "forms/FormsApi.h"
+
+namespace torvane {
+
+struct ModuleStoreOptions {
+  // A module file larger than this loads with the out-of-memory status.
+  std::uintmax_t maximumModuleBytes = std::uintmax_t{1} << 30;
+  // Directories searched for parent modules besides the module's own; FORMS60_PATH when unset.
+  std::optional<std::string> searchPath;
+};
+
+// The Forms API over modules held in memory, loaded from and saved to module files in the
+// vocabulary of the Forms XML export.
+class ModuleStore : public FormsApi {
+ public:
+  explicit ModuleStore(ModuleStoreOptions options = {});
+  ~ModuleStore() override;
+  ModuleStore(const ModuleStore&) = delete;
+  ModuleStore& operator=(const ModuleStore&) = delete;
+
+  int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
+  int destroyContext(ContextHandle context) override;
+
+  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  int saveForm(ContextHandle context, ModuleHandle module) override;
+
+  int propertyType(ContextHandle context, int property) override;
+  int propertyName(ContextHandle context, int property, const char*& name) override;
+
+  int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  std::int32_t& value) override;
+  int getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                 std::int32_t& value) override;
+  int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  const char*& value) override;
+  int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                 ObjectHandle& value) override;
+
+  int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                   const std::string& name) override;
+  int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                 ObjectHandle& object, const std::string& name) override;
+  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object, ObjectHandle parent) override;
+  int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                    const std::string& libraryName) override;
+  int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+
+  int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace torvane

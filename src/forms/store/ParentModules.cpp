@@ -1,0 +1,117 @@
+#include "forms/store/ParentModules.h"
+
+#include <map>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "forms/store/XmlNames.h"
+
+namespace torvane::store {
+
+namespace {
+
+struct ParentTypeExtension {
+  std::string_view moduleType;
+  std::string_view extension;
+};
+constexpr ParentTypeExtension kExtensions[] = {{"12", ".fmb"}, {"25", ".olb"}};
+
+#ifdef _WIN32
+constexpr std::string_view kPathSeparators = ";";
+#else
+constexpr std::string_view kPathSeparators = ";:";
+#endif
+
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+std::string_view attributeByLocalName(pugi::xml_node element, std::string_view name) {
+  for (auto attribute : element.attributes())
+    if (localName(attribute.name()) == name) return attribute.value();
+  return {};
+}
+
+// The file name to look for: the last part of the recorded name, with the extension of its type.
+std::string parentFileName(pugi::xml_node element, std::string_view recorded) {
+  auto cut = recorded.find_last_of("/\\");
+  std::string name(cut == std::string_view::npos ? recorded : recorded.substr(cut + 1));
+  if (name.find('.') != std::string::npos) return name;
+  std::string_view type = attributeByLocalName(element, "ParentModuleType");
+  for (const auto& row : kExtensions)
+    if (row.moduleType == type) return name + std::string(row.extension);
+  return name;
+}
+
+// The lower-cased names of the files in each directory, read once per check.
+class DirectoryNames {
+ public:
+  bool holds(const std::filesystem::path& directory, const std::string& lowerName) {
+    auto [it, inserted] = names_.try_emplace(directory.string());
+    if (inserted) {
+      std::error_code error;
+      for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+           entry.increment(error))
+        if (!entry->is_directory(error)) it->second.insert(lowerCase(entry->path().filename().string()));
+    }
+    return it->second.contains(lowerName);
+  }
+
+ private:
+  std::map<std::string, std::set<std::string>> names_;
+};
+
+}  // namespace
+
+std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath) {
+  std::vector<std::filesystem::path> directories;
+  std::size_t start = 0;
+  while (start <= searchPath.size()) {
+    auto end = searchPath.find_first_of(kPathSeparators, start);
+    if (end == std::string_view::npos) end = searchPath.size();
+    if (end > start) directories.emplace_back(std::string(searchPath.substr(start, end - start)));
+    start = end + 1;
+  }
+  return directories;
+}
+
+bool parentModulesPresent(pugi::xml_node root, const std::filesystem::path& moduleDirectory,
+                          std::string_view searchPath) {
+  // Walks every element and stops at the first parent module that is nowhere to be found.
+  class Walker : public pugi::xml_tree_walker {
+   public:
+    explicit Walker(std::vector<std::filesystem::path> directories) : directories_(std::move(directories)) {}
+    bool for_each(pugi::xml_node& node) override {
+      if (node.type() != pugi::node_element) return true;
+      std::string_view recorded = attributeByLocalName(node, "ParentFilename");
+      if (recorded.empty()) return true;
+      std::string wanted = lowerCase(parentFileName(node, recorded));
+      if (found_.contains(wanted)) return true;
+      for (const auto& directory : directories_)
+        if (names_.holds(directory, wanted)) {
+          found_.insert(wanted);
+          return true;
+        }
+      missing = true;
+      return false;
+    }
+    bool missing = false;
+
+   private:
+    std::vector<std::filesystem::path> directories_;
+    DirectoryNames names_;
+    std::set<std::string> found_;
+  };
+
+  std::vector<std::filesystem::path> directories{moduleDirectory.empty() ? "." : moduleDirectory};
+  for (auto& directory : searchDirectories(searchPath)) directories.push_back(std::move(directory));
+  Walker walker(std::move(directories));
+  root.traverse(walker);
+  return !walker.missing;
+}
+
+}  // namespace torvane::store

@@ -1,0 +1,66 @@
+#include "forms/store/StoreModule.h"
+
+#include <utility>
+
+#include "forms/store/ElementKinds.h"
+#include "forms/store/XmlNames.h"
+
+namespace torvane::store {
+
+namespace {
+
+std::string_view typeAttributeOf(pugi::xml_node element) {
+  for (auto attribute : element.attributes())
+    if (localName(attribute.name()) == "Type") return attribute.value();
+  return {};
+}
+
+}  // namespace
+
+StoreModule::StoreModule(LiveObjects& live, std::string path, DocumentFrame frame)
+    : live_(live), path_(std::move(path)), frame_(std::move(frame)) {}
+
+StoreModule::~StoreModule() {
+  for (const auto& entry : objects_) live_.remove(entry.first);
+}
+
+StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
+  auto object = std::make_unique<StoreObject>(kind, element, *this);
+  StoreObject& adopted = *object;
+  objects_.emplace(&adopted, std::move(object));
+  live_.add(&adopted);
+  adopted.indexAttributes();
+  return adopted;
+}
+
+StoreObject& StoreModule::indexModule(pugi::xml_node moduleElement, ObjectKind kind) {
+  moduleObject_ = &adopt(kind, moduleElement);
+  indexChildren(*moduleObject_);
+  return *moduleObject_;
+}
+
+StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element) {
+  std::string_view name = localName(element.name());
+  std::string_view type = needsType(name) ? typeAttributeOf(element) : std::string_view();
+  auto place = listPlaceOf(owner.kind(), name, type);
+  if (!place) return nullptr;
+  StoreObject& object = adopt(place->kind, element);
+  object.appendTo(owner, place->listCode);
+  indexChildren(object);
+  return &object;
+}
+
+void StoreModule::indexChildren(StoreObject& object) {
+  for (auto child : object.element().children())
+    if (child.type() == pugi::node_element) indexElement(object, child);
+}
+
+void StoreModule::release(StoreObject& object) {
+  for (auto* child : object.children()) release(*child);
+  object.unlink();
+  live_.remove(&object);
+  if (moduleObject_ == &object) moduleObject_ = nullptr;
+  objects_.erase(&object);
+}
+
+}  // namespace torvane::store

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <pugixml.hpp>
+
+#include "forms/ObjectKind.h"
+#include "forms/store/DocumentFrame.h"
+#include "forms/store/LiveObjects.h"
+#include "forms/store/StoreObject.h"
+
+namespace torvane::store {
+
+// One loaded module: its document, the file it came from, and the objects in it.
+class StoreModule {
+ public:
+  StoreModule(LiveObjects& live, std::string path, DocumentFrame frame);
+  ~StoreModule();
+  StoreModule(const StoreModule&) = delete;
+  StoreModule& operator=(const StoreModule&) = delete;
+
+  pugi::xml_document& document() { return document_; }
+  const std::string& path() const { return path_; }
+  const DocumentFrame& frame() const { return frame_; }
+  // The FormModule or LibraryModule object; null until indexModule.
+  StoreObject* moduleObject() const { return moduleObject_; }
+
+  // Makes the objects of the module element and of everything below it.
+  StoreObject& indexModule(pugi::xml_node moduleElement, ObjectKind kind);
+  // Makes the object of an element placed under the owner, with everything below it; null
+  // when the element is no object there.
+  StoreObject* indexElement(StoreObject& owner, pugi::xml_node element);
+  // Unlinks and forgets the object and every object below it.
+  void release(StoreObject& object);
+
+ private:
+  StoreObject& adopt(ObjectKind kind, pugi::xml_node element);
+  void indexChildren(StoreObject& object);
+
+  LiveObjects& live_;
+  std::string path_;
+  DocumentFrame frame_;
+  pugi::xml_document document_;
+  StoreObject* moduleObject_ = nullptr;
+  std::unordered_map<const StoreObject*, std::unique_ptr<StoreObject>> objects_;
+};
+
+}  // namespace torvane::store

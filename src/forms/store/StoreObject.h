@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "forms/ObjectKind.h"
+
+namespace torvane::store {
+
+class StoreModule;
+
+// One object of a module: its element, its place in its owner's list and its attributes,
+// indexed by local name so that a read does not scan the element.
+class StoreObject {
+ public:
+  struct Attribute {
+    pugi::xml_attribute attribute;
+    bool inherited;
+  };
+
+  StoreObject(ObjectKind kind, pugi::xml_node element, StoreModule& module);
+  StoreObject(const StoreObject&) = delete;
+  StoreObject& operator=(const StoreObject&) = delete;
+
+  ObjectKind kind() const { return kind_; }
+  pugi::xml_node element() const { return element_; }
+  StoreModule& module() const { return module_; }
+  StoreObject* owner() const { return owner_; }
+  StoreObject* next() const { return next_; }
+
+  // The first and last object of one of this object's lists; null when it is empty.
+  StoreObject* firstOf(int listCode) const;
+  StoreObject* lastOf(int listCode) const;
+  // Every object of every list, for walking the objects below this one.
+  std::vector<StoreObject*> children() const;
+
+  void appendTo(StoreObject& owner, int listCode);
+  void unlink();
+
+  void indexAttributes();
+  const Attribute* attribute(std::string_view localName) const;
+  // The attribute's text as handed out (character references decoded); null when absent.
+  // It stays valid as long as this object.
+  const char* text(std::string_view localName);
+  // Sets the raw value of the attribute of that local name, adding an unprefixed one when absent.
+  void setAttribute(std::string_view localName, const std::string& rawValue);
+
+ private:
+  struct List {
+    int code;
+    StoreObject* first;
+    StoreObject* last;
+  };
+  List* findList(int listCode);
+  const List* findList(int listCode) const;
+
+  ObjectKind kind_;
+  pugi::xml_node element_;
+  StoreModule& module_;
+  StoreObject* owner_ = nullptr;
+  int listCode_ = 0;
+  StoreObject* previous_ = nullptr;
+  StoreObject* next_ = nullptr;
+  std::vector<List> lists_;
+  std::unordered_map<std::string_view, Attribute> attributes_;
+  std::unordered_map<std::string_view, std::unique_ptr<const std::string>> texts_;
+  // Texts handed out before their attribute changed, kept for callers still holding them.
+  std::vector<std::unique_ptr<const std::string>> retiredTexts_;
+};
+
+}  // namespace torvane::store

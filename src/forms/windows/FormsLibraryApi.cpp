@@ -1,0 +1,228 @@
+#include "forms/windows/FormsLibraryApi.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "forms/windows/LibraryFunctions.h"
+
+namespace torvane {
+
+namespace fl = forms_library;
+
+namespace {
+
+constexpr const char* kLibraryFile = "ifd2f60.dll";
+
+// What the binding answers for an operation the library does not have for a kind; never
+// kApiYes, so that the yes/no questions read as no.
+constexpr int kOperationNotAvailable = -1;
+
+// Nothing is passed to the library for a null context or object: it is no handle of its own.
+constexpr int kNoHandle = -2;
+
+}  // namespace
+
+std::unique_ptr<FormsApi> FormsLibraryApi::load(std::string& failure) {
+  auto library = DynamicLibrary::open(kLibraryFile);
+  if (library == nullptr) {
+    failure = std::string("Cannot load the Forms API library ") + kLibraryFile;
+    return nullptr;
+  }
+  std::unique_ptr<FormsLibraryApi> api(new FormsLibraryApi(std::move(library)));
+  if (!api->bindAll(failure)) return nullptr;
+  failure.clear();
+  return api;
+}
+
+FormsLibraryApi::FormsLibraryApi(std::unique_ptr<DynamicLibrary> library) : library_(std::move(library)) {}
+
+FormsLibraryApi::~FormsLibraryApi() = default;
+
+bool FormsLibraryApi::bindAll(std::string& failure) {
+  auto bind = [&](int ordinal, Export& slot) {
+    slot = library_->exportAt(ordinal);
+    if (slot == nullptr) {
+      failure = "The Forms API library has no operation " + std::to_string(ordinal);
+      return false;
+    }
+    return true;
+  };
+  for (int operation = 0; operation < kGlobalOperationCount; ++operation) {
+    const int ordinal = globalOrdinal(static_cast<GlobalOperation>(operation));
+    if (!bind(ordinal, globals_[static_cast<std::size_t>(operation)])) return false;
+  }
+  for (int kind = 0; kind < kObjectKindCount; ++kind) {
+    for (int operation = 0; operation < kKindOperationCount; ++operation) {
+      const auto ordinal = kindOrdinal(static_cast<ObjectKind>(kind), static_cast<KindOperation>(operation));
+      if (!ordinal) continue;
+      if (!bind(*ordinal, kinds_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(operation)])) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+template <typename Function>
+Function FormsLibraryApi::global(GlobalOperation operation) const {
+  return reinterpret_cast<Function>(globals_[static_cast<std::size_t>(operation)]);
+}
+
+template <typename Function>
+Function FormsLibraryApi::forKind(ObjectKind kind, KindOperation operation) const {
+  return reinterpret_cast<Function>(
+      kinds_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(operation)]);
+}
+
+int FormsLibraryApi::createContext(ContextHandle& context, const ContextAttributes& attributes) {
+  fl::ContextAttributesRecord record;
+  record.mask = attributes.mask;
+  fl::Handle created = nullptr;
+  const int status = global<fl::CreateContextFunction>(GlobalOperation::CreateContext)(&created, &record);
+  context = static_cast<ContextHandle>(created);
+  return status;
+}
+
+int FormsLibraryApi::destroyContext(ContextHandle context) {
+  if (context == nullptr) return kNoHandle;
+  return global<fl::ContextFunction>(GlobalOperation::DestroyContext)(context);
+}
+
+int FormsLibraryApi::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  fl::Handle loaded = nullptr;
+  const int status =
+      global<fl::LoadModuleFunction>(GlobalOperation::LoadForm)(context, &loaded, path.c_str(), 0);
+  module = status == LoadStatus::Loaded ? static_cast<ModuleHandle>(loaded) : nullptr;
+  return status;
+}
+
+int FormsLibraryApi::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  fl::Handle loaded = nullptr;
+  const int status =
+      global<fl::LoadModuleFunction>(GlobalOperation::LoadLibrary)(context, &loaded, path.c_str(), 0);
+  module = status == LoadStatus::Loaded ? static_cast<ModuleHandle>(loaded) : nullptr;
+  return status;
+}
+
+int FormsLibraryApi::saveForm(ContextHandle context, ModuleHandle module) {
+  if (module == nullptr) return kNoHandle;
+  return global<fl::SaveFormFunction>(GlobalOperation::SaveForm)(context, module, 0, 0);
+}
+
+int FormsLibraryApi::propertyType(ContextHandle context, int property) {
+  return global<fl::PropertyTypeFunction>(GlobalOperation::PropertyType)(context, property);
+}
+
+int FormsLibraryApi::propertyName(ContextHandle context, int property, const char*& name) {
+  name = nullptr;
+  return global<fl::PropertyNameFunction>(GlobalOperation::PropertyName)(context, property, &name);
+}
+
+int FormsLibraryApi::getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                 std::int32_t& value) {
+  value = 0;
+  auto function = forKind<fl::GetNumberFunction>(kind, KindOperation::GetBool);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr) return kNoHandle;
+  return function(context, object, property, &value);
+}
+
+int FormsLibraryApi::getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                std::int32_t& value) {
+  value = 0;
+  auto function = forKind<fl::GetNumberFunction>(kind, KindOperation::GetNum);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr) return kNoHandle;
+  return function(context, object, property, &value);
+}
+
+int FormsLibraryApi::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                 const char*& value) {
+  value = nullptr;
+  auto function = forKind<fl::GetTextFunction>(kind, KindOperation::GetText);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr) return kNoHandle;
+  return function(context, object, property, &value);
+}
+
+int FormsLibraryApi::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                ObjectHandle& value) {
+  value = nullptr;
+  auto function = forKind<fl::GetObjectFunction>(kind, KindOperation::GetObj);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr) return kNoHandle;
+  fl::Handle found = nullptr;
+  const int status = function(context, object, property, &found);
+  value = static_cast<ObjectHandle>(found);
+  return status;
+}
+
+int FormsLibraryApi::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
+                                  ObjectHandle& object, const std::string& name) {
+  if (kind == ObjectKind::AttachedLibrary) return attachLibrary(context, owner, object, name);
+  object = nullptr;
+  auto function = forKind<fl::CreateObjectFunction>(kind, KindOperation::Create);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (owner == nullptr) return kNoHandle;
+  fl::Handle created = nullptr;
+  const int status = function(context, owner, &created, name.c_str());
+  object = static_cast<ObjectHandle>(created);
+  return status;
+}
+
+int FormsLibraryApi::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target,
+                                ObjectHandle source, ObjectHandle& object, const std::string& name) {
+  object = nullptr;
+  auto function = forKind<fl::CopyObjectFunction>(kind, KindOperation::Copy);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (target == nullptr || source == nullptr) return kNoHandle;
+  fl::Handle copied = nullptr;
+  const int status = function(context, target, source, &copied, name.c_str());
+  object = static_cast<ObjectHandle>(copied);
+  return status;
+}
+
+int FormsLibraryApi::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                    ObjectHandle parent) {
+  auto function = forKind<fl::SubclassObjectFunction>(kind, KindOperation::Subclass);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr || parent == nullptr) return kNoHandle;
+  return function(context, object, parent, 0);
+}
+
+int FormsLibraryApi::attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                                   const std::string& libraryName) {
+  attached = nullptr;
+  // The attached library's create slot holds the library's attach.
+  auto function = forKind<fl::AttachLibraryFunction>(ObjectKind::AttachedLibrary, KindOperation::Create);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (owner == nullptr) return kNoHandle;
+  fl::Handle created = nullptr;
+  const int status = function(context, owner, &created, 0, libraryName.c_str());
+  attached = static_cast<ObjectHandle>(created);
+  return status;
+}
+
+int FormsLibraryApi::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+  auto function = forKind<fl::ObjectFunction>(kind, KindOperation::Destroy);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr) return kNoHandle;
+  return function(context, object);
+}
+
+int FormsLibraryApi::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+  auto function = forKind<fl::ObjectFunction>(kind, KindOperation::IsSubclassed);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr) return kNoHandle;
+  return function(context, object);
+}
+
+int FormsLibraryApi::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                     int property) {
+  auto function = forKind<fl::IsPropInheritedFunction>(kind, KindOperation::IsPropInherited);
+  if (function == nullptr) return kOperationNotAvailable;
+  if (object == nullptr) return kNoHandle;
+  return function(context, object, property);
+}
+
+}  // namespace torvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "forms/FormsApi.h"
+#include "forms/OrdinalTable.h"
+#include "forms/windows/DynamicLibrary.h"
+
+namespace torvane {
+
+// FormsApi over the Forms 6.0 library ifd2f60.dll, every operation bound by its export ordinal.
+class FormsLibraryApi final : public FormsApi {
+ public:
+  // Null, with the reason in failure, when the library or one of its operations is missing.
+  static std::unique_ptr<FormsApi> load(std::string& failure);
+
+  ~FormsLibraryApi() override;
+  FormsLibraryApi(const FormsLibraryApi&) = delete;
+  FormsLibraryApi& operator=(const FormsLibraryApi&) = delete;
+
+  int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
+  int destroyContext(ContextHandle context) override;
+  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  int saveForm(ContextHandle context, ModuleHandle module) override;
+  int propertyType(ContextHandle context, int property) override;
+  int propertyName(ContextHandle context, int property, const char*& name) override;
+  int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  std::int32_t& value) override;
+  int getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                 std::int32_t& value) override;
+  int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  const char*& value) override;
+  int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                 ObjectHandle& value) override;
+  int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                   const std::string& name) override;
+  int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                 ObjectHandle& object, const std::string& name) override;
+  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                     ObjectHandle parent) override;
+  int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                    const std::string& libraryName) override;
+  int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
+
+ private:
+  using Export = DynamicLibrary::Export;
+  using KindExports = std::array<Export, kKindOperationCount>;
+
+  explicit FormsLibraryApi(std::unique_ptr<DynamicLibrary> library);
+  bool bindAll(std::string& failure);
+
+  template <typename Function>
+  Function global(GlobalOperation operation) const;
+  // Null when the library has no such operation for the kind.
+  template <typename Function>
+  Function forKind(ObjectKind kind, KindOperation operation) const;
+
+  std::unique_ptr<DynamicLibrary> library_;
+  std::array<Export, kGlobalOperationCount> globals_{};
+  std::array<KindExports, kObjectKindCount> kinds_{};
+};
+
+}  // namespace torvane

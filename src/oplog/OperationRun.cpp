@@ -1,0 +1,68 @@
+#include "oplog/OperationRun.h"
+
+#include "forms/ModuleLoading.h"
+#include "oplog/EntryFormat.h"
+#include "report/ReportPath.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+
+OperationRun::OperationRun(FormsApi& api, UserInterface& ui) : api_(api), ui_(ui) {}
+
+OperationRun::~OperationRun() {
+  if (context_ != nullptr) api_.destroyContext(context_);
+  closeLog();
+}
+
+bool OperationRun::start(const std::string& logPath) {
+  const std::string path = completeReportPath(logPath);
+  // Text mode, so that line ends are the platform's.
+  log_ = std::fopen(path.c_str(), "w");
+  if (log_ == nullptr) {
+    ui_.showMessage(errorQuestion("Unable to Open File '" + path + "'"));
+    trouble_ = true;
+    return false;
+  }
+  api_.createContext(context_, ContextAttributes{});
+  return true;
+}
+
+void OperationRun::openModule(const std::string& path) {
+  modulePath_ = path;
+  moduleChanged = false;
+  moduleHeaderPending_ = true;
+  const OpenedModule opened = torvane::openModule(api_, ui_, context_, path);
+  moduleKind_ = opened.kind;
+  formModule_ = opened.formModule;
+  libraryModule_ = opened.libraryModule;
+  if (opened.status != LoadStatus::Loaded) trouble_ = true;
+}
+
+void OperationRun::finishModule() {
+  if (!torvane::finishModule(api_, ui_, context_, moduleKind_, formModule_, moduleChanged, modulePath_))
+    trouble_ = true;
+}
+
+void OperationRun::writeModuleHeader() {
+  if (!moduleHeaderPending_) return;
+  writeText(formatEntry("\nFORM ===> %s\n\n", {modulePath_}));
+  moduleHeaderPending_ = false;
+}
+
+void OperationRun::writeEntry(std::string_view entry) {
+  writeModuleHeader();
+  writeText(entry);
+  ++entries_;
+}
+
+void OperationRun::writeText(std::string_view text) {
+  if (log_ != nullptr) std::fwrite(text.data(), 1, text.size(), log_);
+}
+
+void OperationRun::closeLog() {
+  if (log_ == nullptr) return;
+  std::fclose(log_);
+  log_ = nullptr;
+}
+
+}  // namespace torvane

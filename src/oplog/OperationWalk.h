@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "oplog/OperationRun.h"
+#include "report/CommandEnvironment.h"
+
+namespace torvane {
+
+// What a page brings to the walk over the module list.
+class PageOperation {
+ public:
+  virtual ~PageOperation() = default;
+  // The page's checks (and confirmation), after the module-list check. False ends the
+  // command before anything is shown or opened; the check has told the user why.
+  virtual bool check(UserInterface& ui) = 0;
+  // Runs once the log is open, before the first module. False skips the walk and the
+  // results; the step has told the user why.
+  virtual bool prepare(OperationRun&) { return true; }
+  // The page's work on the module just opened.
+  virtual void operate(OperationRun& run) = 0;
+};
+
+inline constexpr const char* kNoFormsSelected = "No Forms Selected.";
+
+// Applies the page's operation to every module, in list order, with the status bar,
+// progress, log and results window around it.
+CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::string>& modules,
+                            PageOperation& page);
+
+}  // namespace torvane

@@ -1,0 +1,28 @@
+#include "forms/ModuleLoading.h"
+#include "oplog/ListWalk.h"
+#include "oplog/ObjectTypes.h"
+#include "template/TemplateCommand.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+
+void fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
+                  const std::string& templatePath) {
+  ui.setWaitCursor(true);
+  nameList.clearEntries();
+  ContextHandle context = nullptr;
+  api.createContext(context, ContextAttributes{});
+  ModuleHandle module = nullptr;
+  if (api.loadForm(context, module, templatePath) != LoadStatus::Loaded) {
+    ui.showMessage(errorQuestion("Could not Load Form " + templatePath));
+  } else if (const auto objectType = findObjectType(type)) {
+    for (ListWalk list(api, context, ObjectKind::FormModule, module, objectType->listCode, objectType->kind);
+         !list.done(); list.advance())
+      if (const char* name = objectName(api, context, objectType->kind, list.current()))
+        nameList.addEntry(name);
+  }
+  api.destroyContext(context);
+  ui.setWaitCursor(false);
+}
+
+}  // namespace torvane

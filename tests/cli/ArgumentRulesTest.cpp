@@ -1,0 +1,94 @@
+#include "cli/ArgumentRules.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/ExitStatus.h"
+#include "report/ReportPath.h"
+
+namespace torvane {
+namespace {
+
+TEST(FindKindNames, EachNameTicksExactlyItsBox) {
+  for (const auto& kind : kFindKindNames) {
+    FindPage page;
+    tickKinds(kind.name, page);
+    for (const auto& info : kFindBoxes)
+      EXPECT_EQ(page.isTicked(info.box), info.box == kind.box) << kind.name << " / " << info.caption;
+  }
+}
+
+TEST(FindKindNames, ListIgnoresBlanksAndEmptyNames) {
+  FindPage page;
+  EXPECT_EQ(kindsProblem(" blocks , items,,"), "");
+  tickKinds(" blocks , items,,", page);
+  EXPECT_TRUE(page.criteria.blocks);
+  EXPECT_TRUE(page.criteria.items);
+  EXPECT_FALSE(page.criteria.alerts);
+  EXPECT_FALSE(page.selectAll);
+}
+
+TEST(FindKindNames, UnknownNameIsRefusedWithTheList) {
+  EXPECT_EQ(kindsProblem("blocks,Blocks"), "'Blocks' is not a kind; the kinds are " + findKindNamesText());
+  EXPECT_EQ(kindsProblem("triggers"), "'triggers' is not a kind; the kinds are " + findKindNamesText());
+}
+
+TEST(BoxText, AcceptsUpToTheLimit) {
+  EXPECT_EQ(boxTextProblem(std::string(30, 'A'), kDestroyNameLimit), "");
+  EXPECT_EQ(boxTextProblem(std::string(31, 'A'), kDestroyNameLimit),
+            "has 31 characters; the box accepts at most 30");
+}
+
+TEST(ObjectTypeArgument, AnyCaseOfTheThirteenTexts) {
+  EXPECT_EQ(objectTypeProblem("list of values"), "");
+  EXPECT_EQ(canonicalObjectType("List Of Values"), "LIST OF VALUES");
+  for (const char* refused : {"BLOCKS", "", "LOV"})
+    EXPECT_NE(objectTypeProblem(refused).find("is not a type; the types are ALERT, BLOCK, "),
+              std::string::npos)
+        << refused;
+}
+
+TEST(LogPath, DefaultIsTheDocumentsRuleAndAnOptionIsUsedAsGiven) {
+  EXPECT_EQ(logPathFor(std::nullopt, "start"), std::string("start") + kPathSeparator + "Torvane.log");
+  EXPECT_EQ(logPathFor(std::string("reports/"), "start"), "reports/");
+  EXPECT_EQ(logPathFor(std::string(""), "start"), "");
+}
+
+TEST(ListedModules, SortedWithoutCaseAfterTheDuplicateRule) {
+  EXPECT_EQ(listedModules({"ORDERS_V2.fmb", "orders.FMB", "ORDERS.fmb", "B.pll", "ORDERS_V2.fmb"}),
+            (std::vector<std::string>{"B.pll", "orders.FMB", "ORDERS_V2.fmb"}));
+  // A path that a listed one begins with is not added; the longer one after it is.
+  EXPECT_EQ(listedModules({"A.fmb.bak", "A.fmb"}), (std::vector<std::string>{"A.fmb.bak"}));
+  EXPECT_EQ(listedModules({"A.fmb", "A.fmb.bak"}), (std::vector<std::string>{"A.fmb", "A.fmb.bak"}));
+}
+
+TEST(OneLine, LineBreaksAndTheirBlanksBecomeOneBlank) {
+  EXPECT_EQ(oneLine("You are about to Delete BLOCK EMP from one or more forms,\n\n Do you want to proceed?"),
+            "You are about to Delete BLOCK EMP from one or more forms, Do you want to proceed?");
+  EXPECT_EQ(oneLine("No Forms Selected."), "No Forms Selected.");
+  EXPECT_EQ(oneLine("a  \r\n\tb\n"), "a b");
+  EXPECT_EQ(oneLine("You are about to Delete  EMP"), "You are about to Delete  EMP");
+}
+
+TEST(ExitStatusOf, EachSubcommandAsScriptsExpect) {
+  const struct {
+    Subcommand subcommand;
+    CommandOutcome outcome;
+    bool errorShown;
+    int expected;
+  } cases[] = {
+      {Subcommand::Compare, {true, false, 0}, false, 0},  {Subcommand::Compare, {true, false, 12}, false, 1},
+      {Subcommand::Compare, {false, false, 0}, false, 2}, {Subcommand::Compare, {true, true, 0}, false, 2},
+      {Subcommand::Find, {true, false, 3}, false, 0},     {Subcommand::Find, {true, false, 0}, false, 1},
+      {Subcommand::Find, {true, true, 3}, false, 2},      {Subcommand::Find, {true, false, 3}, true, 2},
+      {Subcommand::Find, {false, false, 0}, false, 2},    {Subcommand::Destroy, {true, false, 0}, false, 0},
+      {Subcommand::Destroy, {false, false, 0}, false, 2}, {Subcommand::Destroy, {true, true, 1}, false, 2},
+      {Subcommand::Template, {true, false, 2}, false, 0}, {Subcommand::Template, {true, false, 0}, true, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(exitStatusFor(c.subcommand, c.outcome, c.errorShown), c.expected)
+        << static_cast<int>(c.subcommand) << " ran=" << c.outcome.ran << " trouble=" << c.outcome.trouble
+        << " entries=" << c.outcome.entries << " error=" << c.errorShown;
+}
+
+}  // namespace
+}  // namespace torvane

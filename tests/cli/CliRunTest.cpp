@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CliProcess.h"
+#include "support/TempDir.h"
+
+namespace torvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSamples = fs::path(TORVANE_SOURCE_DIR) / "samples";
+const fs::path kGolden = fs::path(TORVANE_SOURCE_DIR) / "tests" / "cli" / "golden";
+
+std::string golden(const std::string& name) { return readFile(kGolden / name); }
+
+// A directory holding copies of the samples, in which torvane-cli runs and writes its log.
+class CliCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& sample : fs::directory_iterator(kSamples))
+      fs::copy_file(sample.path(), dir_.path() / sample.path().filename());
+  }
+  CliRun cli(const std::vector<std::string>& arguments) { return runCli(arguments, dir_.path()); }
+  std::string file(const std::string& name) const { return readFile(dir_.path() / name); }
+  bool exists(const std::string& name) const { return fs::exists(dir_.path() / name); }
+  std::string log() const { return file("Torvane.log"); }
+
+  TempDir dir_;
+};
+
+TEST_F(CliCommands, CompareTwoVersionsOfAFormPrintsTheReportAndExitsOne) {
+  const auto run = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(log(), golden("compare-orders.log"));
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCommands, CompareTwoVersionsOfALibrary) {
+  const auto run = cli({"compare", "ORDERS_LIB.pll", "ORDERS_LIB_V2.pll"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(log(), golden("compare-orders-lib.log"));
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCommands, CompareOfIdenticalFormsIsEmptyAndExitsZero) {
+  fs::copy_file(dir_.path() / "ORDERS.fmb", dir_.path() / "COPY.Fmb");
+  const auto run = cli({"compare", "ORDERS.fmb", "COPY.Fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(log(), "");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCommands, CompareOfAFormThatDoesNotLoadExitsTwo) {
+  for (const auto& [formA, formB] :
+       {std::pair{"MISSING.fmb", "ORDERS.fmb"}, std::pair{"ORDERS.fmb", "MISSING.fmb"}}) {
+    const auto run = cli({"compare", formA, formB});
+    EXPECT_EQ(run.status, 2) << formA;
+    EXPECT_EQ(run.err, "Error: Could not Load Form MISSING.fmb\n");
+    EXPECT_EQ(run.out, "") << formA;
+    EXPECT_EQ(log(), "") << formA;
+  }
+}
+
+TEST_F(CliCommands, RefusedCompareLeavesTheLogAndExitsTwo) {
+  writeFile(dir_.path() / "Torvane.log", "previous\n");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* err;
+  } cases[] = {
+      {{"compare", "ORDERS.fmb", "ORDERS_LIB.pll"},
+       "Information: You can only compare objects of the same type.\n"},
+      {{"compare", "", "ORDERS.fmb"}, "Information: Must Specify Form Both Forms.\n"},
+      {{"compare", "A.txt", "B.txt"}, "Information: Only files of type FMB and PLL are allowed.\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = cli(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "") << c.err;
+    EXPECT_EQ(log(), "previous\n") << c.err;
+  }
+}
+
+TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
+  const auto run = cli({"find", "customer", "--all", "ORDERS_V2.fmb", "ORDERS.fmb", "ORDERS_LIB.pll",
+                        "CUSTOMERS.fmb", "TEMPLATE.fmb", "ORDERS_LIB_V2.pll", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(log(), golden("find-customer.log"));
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCommands, FindWithTheDisplayOptionsMarksReferencesAndPrintsTheCode) {
+  const auto run = cli({"find", "error", "--kinds", "pu-name,trigger-name", "--plsql-code", "--referenced",
+                        "CUSTOMERS.fmb", "TEMPLATE.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(log(), golden("find-error-referenced.log"));
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCommands, FindWithoutAHitExitsOne) {
+  const auto run = cli({"find", "NOTHING_LIKE_THIS", "--all", "--quiet", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(log(), "SEARCH CRITERIA SPECIFIED ===> NOTHING_LIKE_THIS\n\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCommands, FindListsModulesThatDidNotLoadAndExitsTwo) {
+  writeFile(dir_.path() / "BROKEN.fmb", "<Module");
+  const auto run =
+      cli({"find", "DELETE_ALERT", "--kinds", "alerts", "MISSING.pll", "BROKEN.fmb", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "Error: Could not Load Form BROKEN.fmb\nError: Could not Load PL/SQL Library MISSING.pll\n");
+  EXPECT_EQ(log(),
+            "SEARCH CRITERIA SPECIFIED ===> DELETE_ALERT\n\n\nFORM ===> ORDERS.fmb\n\nALERT NAME ===> "
+            "DELETE_ALERT\n\n");
+  EXPECT_EQ(run.out, log());
+}
+
+TEST_F(CliCommands, RefusedFindOpensNoLog) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* err;
+  } cases[] = {
+      {{"find", "EMP", "--all"}, "Information: No Forms Selected.\n"},
+      {{"find", "", "--all", "ORDERS.fmb"}, "Information: No Search Text.\n"},
+      {{"find", "EMP", "--kinds", "comments", "--plsql-code", "ORDERS.fmb"},
+       "Information: Search Options Not Selected.\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = cli(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_FALSE(exists("Torvane.log")) << c.err;
+  }
+}
+
+TEST_F(CliCommands, LogOptionNamesTheFileOrADirectory) {
+  fs::create_directory(dir_.path() / "reports");
+  auto run = cli({"find", "DELETE_ALERT", "--kinds", "alerts", "--log", "reports/", "--quiet", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(exists("reports/Torvane.Log"));
+  EXPECT_FALSE(exists("Torvane.log"));
+
+  run = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", "reports/orders.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(file("reports/orders.txt"), golden("compare-orders.log"));
+  EXPECT_EQ(run.out, golden("compare-orders.log"));
+}
+
+TEST_F(CliCommands, ALogThatCannotBeOpenedIsTrouble) {
+  const auto find = cli({"find", "X", "--all", "--log", "no/such/dir/x.log", "ORDERS.fmb"});
+  EXPECT_EQ(find.status, 2);
+  EXPECT_EQ(find.err.rfind("Error: Unable to Open File 'no/such/dir/x.log'\n", 0), 0u) << find.err;
+
+  const auto compare = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", "no/such/dir/x.log"});
+  EXPECT_EQ(compare.status, 2);
+  EXPECT_EQ(compare.err.rfind("Error: Cannot Open Log File 'no/such/dir/x.log' For Write\n", 0), 0u)
+      << compare.err;
+}
+
+TEST_F(CliCommands, DestroyWithoutATerminalNeedsYes) {
+  writeFile(dir_.path() / "Torvane.log", "previous\n");
+  const auto before = file("ORDERS.fmb");
+  const auto run = cli({"destroy", "--type", "alert", "--name", "delete_alert", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(
+      run.err,
+      "Warning: You are about to Delete ALERT DELETE_ALERT from one or more forms, Do you want to proceed? "
+      "[y/N] n (standard input is not a terminal: use --yes to proceed)\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(file("ORDERS.fmb"), before);
+  EXPECT_EQ(log(), "previous\n");
+}
+
+TEST_F(CliCommands, DestroyWithYesChangesAndSavesOnlyTheFormsThatHoldTheObject) {
+  const auto template_ = file("TEMPLATE.fmb");
+  const auto run = cli({"destroy", "--type", "trigger", "--name", "post-query", "--yes", "TEMPLATE.fmb",
+                        "ORDERS_LIB.pll", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(log(), "\nFORM ===> ORDERS.fmb\n\nDESTROY TRIGGER ===> POST-QUERY\n");
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(
+      run.err,
+      "Warning: You are about to Delete TRIGGER POST-QUERY from one or more forms, Do you want to proceed? "
+      "[y/N] y\n");
+  EXPECT_EQ(file("TEMPLATE.fmb"), template_);
+  // Only the form-level trigger goes; the block's trigger of that name stays.
+  const auto orders = file("ORDERS.fmb");
+  EXPECT_EQ(orders.find("<Trigger Name=\"POST-QUERY\" TriggerText=\"NULL;\""), std::string::npos);
+  EXPECT_NE(orders.find("<Trigger Name=\"POST-QUERY\""), std::string::npos);
+}
+
+bool runShell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// Root writes through any permission bits, so the form is made immutable where the
+// system allows it; otherwise its directory is made read-only, which stops a non-root user.
+class UnwritableForm {
+ public:
+  explicit UnwritableForm(fs::path form) : form_(std::move(form)) {
+    const std::string path = form_.string();
+    immutable_ = runShell("chattr +i '" + path + "' 2>/dev/null");
+    if (!immutable_) fs::permissions(form_.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+  }
+  ~UnwritableForm() {
+    if (immutable_) {
+      runShell("chattr -i '" + form_.string() + "'");
+    } else {
+      fs::permissions(form_.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+  }
+  // Whether the saving of the form must now fail.
+  bool holds() const {
+    return access(form_.c_str(), W_OK) != 0 || access(form_.parent_path().c_str(), W_OK) != 0;
+  }
+
+ private:
+  fs::path form_;
+  bool immutable_ = false;
+};
+
+TEST_F(CliCommands, DestroyInAFormThatCannotBeSavedSaysSoAndLeavesTheFile) {
+  fs::create_directory(dir_.path() / "locked");
+  fs::rename(dir_.path() / "ORDERS.fmb", dir_.path() / "locked" / "ORDERS.fmb");
+  const auto before = file("locked/ORDERS.fmb");
+  UnwritableForm locked(dir_.path() / "locked" / "ORDERS.fmb");
+  if (!locked.holds()) GTEST_SKIP() << "neither chattr +i nor a read-only directory stops this user";
+
+  const auto run = cli(
+      {"destroy", "--type", "ALERT", "--name", "SAVE_ALERT", "--yes", "locked/ORDERS.fmb", "ORDERS_V2.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Error: Could not Save Form locked/ORDERS.fmb\n"), std::string::npos) << run.err;
+  EXPECT_EQ(file("locked/ORDERS.fmb"), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "locked"), fs::directory_iterator()), 1)
+      << "a temporary file was left beside the form";
+  EXPECT_EQ(log(), "\nFORM ===> locked/ORDERS.fmb\n\nDESTROY ALERT ===> SAVE_ALERT\n\n");
+}
+
+TEST_F(CliCommands, RefusedDestroyOpensNoLog) {
+  const auto run = cli({"destroy", "--type", "ALERT", "--name", "", "--yes", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "Information: No Object Name Selected.\n");
+  EXPECT_FALSE(exists("Torvane.log"));
+}
+
+TEST_F(CliCommands, TemplateCopiesAndReferencesIntoEveryForm) {
+  auto run = cli({"template", "--template", "TEMPLATE.fmb", "--type", "program unit", "--name", "show_error",
+                  "ORDERS.fmb", "CUSTOMERS.fmb", "ORDERS_LIB.pll"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(log(), "\nFORM ===> ORDERS.fmb\n\nCOPY PROGRAM UNIT SHOW_ERROR\n\n");
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(run.err, "");
+
+  run = cli({"template", "--template", "TEMPLATE.fmb", "--type", "alert", "--name", "error_alert",
+             "--reference", "--overwrite", "CUSTOMERS.fmb", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(log(),
+            "\nFORM ===> CUSTOMERS.fmb\n\nOVERWRITE ALERT\nREFERENCE ALERT ===> ERROR_ALERT\n\n"
+            "\nFORM ===> ORDERS.fmb\n\nREFERENCE ALERT ===> ERROR_ALERT\n\n");
+
+  run = cli({"names", "--template", "ORDERS.fmb", "--type", "alert"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "DELETE_ALERT\nERROR_ALERT\nSAVE_ALERT\n");
+}
+
+TEST_F(CliCommands, TemplateTroubleIsReportedAndTouchesNoForm) {
+  const auto before = file("ORDERS.fmb");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* err;
+  } cases[] = {
+      {{"template", "--template", "NONE.fmb", "--type", "ALERT", "--name", "ERROR_ALERT", "ORDERS.fmb"},
+       "Error: Could not Open Template Form NONE.fmb\n"},
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "ALERT", "--name", "NO_SUCH_ALERT", "ORDERS.fmb"},
+       "Information: Object Not Found In Template: ALERT NO_SUCH_ALERT\n"},
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "ALERT", "--name", "", "ORDERS.fmb"},
+       "Information: No Object Name Selected.\n"},
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "ALERT", "--name", "ERROR_ALERT"},
+       "Information: No Forms Selected.\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = cli(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "") << c.err;
+    EXPECT_EQ(file("ORDERS.fmb"), before) << c.err;
+  }
+}
+
+TEST_F(CliCommands, NamesListsTheTemplatesObjectsOfAType) {
+  auto run = cli({"names", "--template", "TEMPLATE.fmb", "--type", "Alert"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "ERROR_ALERT\nQUESTION_ALERT\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_FALSE(exists("Torvane.log"));
+
+  run = cli({"names", "--template", "NONE.fmb", "--type", "ALERT"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Error: Could not Load Form NONE.fmb\n");
+}
+
+TEST_F(CliCommands, UsageErrorsAndVersionAsAProcess) {
+  auto run = cli({"find", "EMP", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "--kinds or --all is required\nRun with --help for more information.\n");
+
+  run = cli({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Torvane - Version 1.3 (Forms 6.0 Build)\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCommands, OnATerminalDestroyAsksAndDrawsTheProgress) {
+  auto run = runCliOnTerminal({"destroy", "--type", "ALERT", "--name", "SAVE_ALERT", "ORDERS.fmb"},
+                              dir_.path(), "n\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.out.find("Do you want to proceed? [y/N] "), std::string::npos) << run.out;
+  EXPECT_EQ(file("ORDERS.fmb"), readFile(kSamples / "ORDERS.fmb"));
+
+  run =
+      runCliOnTerminal({"destroy", "--type", "ALERT", "--name", "SAVE_ALERT", "ORDERS.fmb", "ORDERS_V2.fmb"},
+                       dir_.path(), "y\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Processing... ["), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("] 2/2"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("DESTROY ALERT ===> SAVE_ALERT"), std::string::npos) << run.out;
+  EXPECT_EQ(file("ORDERS.fmb").find("SAVE_ALERT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvane::testing

@@ -1,0 +1,132 @@
+#include "cli/TerminalUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "report/ResultsWindow.h"
+#include "support/TempDir.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+namespace {
+
+using testing::TempDir;
+using testing::writeFile;
+
+MessageRequest destroyConfirmation() {
+  return {MessageOwner::Page,
+          "Warning",
+          "You are about to Delete BLOCK EMP from one or more forms,\n\n Do you want to proceed?",
+          MessageIcon::None,
+          MessageButtons::OkCancel,
+          MessageAnswer::Cancel};
+}
+
+struct Terminal {
+  explicit Terminal(TerminalSettings settings, std::string typed = "")
+      : in(std::move(typed)), ui(out, err, in, settings) {}
+  std::ostringstream out, err;
+  std::istringstream in;
+  TerminalUserInterface ui;
+};
+
+TEST(TerminalMessages, OneLineOnStandardErrorAndOkForEveryOtherQuestion) {
+  Terminal terminal({});
+  EXPECT_EQ(terminal.ui.showMessage(informationMessage("No Forms Selected.")), MessageAnswer::Ok);
+  EXPECT_EQ(terminal.ui.showMessage(errorQuestion("Could not Open Template Form T.fmb")), MessageAnswer::Ok);
+  EXPECT_EQ(terminal.err.str(),
+            "Information: No Forms Selected.\nError: Could not Open Template Form T.fmb\n");
+  EXPECT_EQ(terminal.out.str(), "");
+  EXPECT_TRUE(terminal.ui.errorShown());
+}
+
+TEST(TerminalMessages, InformationIsNoError) {
+  Terminal terminal({});
+  terminal.ui.showMessage(informationMessage("No Search Text."));
+  EXPECT_FALSE(terminal.ui.errorShown());
+}
+
+TEST(TerminalMessages, TheConfirmationAsksOnlyOnATerminalAndOtherwiseNeedsYes) {
+  const std::string asked =
+      "Warning: You are about to Delete BLOCK EMP from one or more forms, Do you want to proceed? [y/N] ";
+  const struct {
+    bool inputIsTerminal;
+    bool assumeYes;
+    const char* typed;
+    MessageAnswer answer;
+    std::string after;
+  } cases[] = {
+      {true, false, "y\n", MessageAnswer::Ok, ""},
+      {true, false, "YES\n", MessageAnswer::Ok, ""},
+      {true, false, "\n", MessageAnswer::Cancel, ""},
+      {true, false, "no\n", MessageAnswer::Cancel, ""},
+      {true, false, "", MessageAnswer::Cancel, ""},  // end of input
+      {true, true, "", MessageAnswer::Ok, "y\n"},
+      {false, true, "", MessageAnswer::Ok, "y\n"},
+      {false, false, "y\n", MessageAnswer::Cancel,
+       "n (standard input is not a terminal: use --yes to proceed)\n"},
+  };
+  for (const auto& c : cases) {
+    Terminal terminal({false, c.assumeYes, c.inputIsTerminal, false}, c.typed);
+    EXPECT_EQ(terminal.ui.showMessage(destroyConfirmation()), c.answer) << c.typed << c.assumeYes;
+    EXPECT_EQ(terminal.err.str(), asked + c.after) << c.typed << c.assumeYes;
+  }
+}
+
+TEST(TerminalProgress, DrawnOnlyWhenStandardErrorIsATerminal) {
+  Terminal quiet({});
+  quiet.ui.setStatusText("Processing...");
+  quiet.ui.createProgress(0, 2, 1);
+  quiet.ui.stepProgress();
+  quiet.ui.removeProgress();
+  EXPECT_EQ(quiet.err.str(), "");
+
+  Terminal shown({false, false, false, true});
+  shown.ui.setStatusText("Processing...");
+  shown.ui.createProgress(0, 2, 1);
+  shown.ui.stepProgress();
+  shown.ui.showMessage(errorMessage("Could not Load Form X.fmb"));
+  shown.ui.stepProgress();
+  shown.ui.stepProgress();  // never past the end
+  shown.ui.removeProgress();
+  const std::string erase = "\r\033[K";
+  EXPECT_EQ(shown.err.str(), erase + "Processing... [" + std::string(30, '.') + "] 0/2" +  //
+                                 erase + "Processing... [" + std::string(15, '#') + std::string(15, '.') +
+                                 "] 1/2" + erase + "Error: Could not Load Form X.fmb\n" +  //
+                                 erase + "Processing... [" + std::string(15, '#') + std::string(15, '.') +
+                                 "] 1/2" + erase + "Processing... [" + std::string(30, '#') + "] 2/2" +  //
+                                 erase + "Processing... [" + std::string(30, '#') + "] 2/2" + erase);
+}
+
+TEST(TerminalProgress, LineOfAnEmptyRangeIsFull) {
+  EXPECT_EQ(progressLine("P", 0, 0, 0, 4), "P [####] 0/0");
+  EXPECT_EQ(progressLine("P", 3, 0, 26, 26), "P [###.......................] 3/26");
+}
+
+TEST(TerminalResults, PrintsTheReportUnlessQuiet) {
+  TempDir dir;
+  writeFile(dir.path() / "Torvane.log", "SEARCH CRITERIA SPECIFIED ===> EMP\n\n");
+  for (const bool quiet : {false, true}) {
+    Terminal terminal({quiet, false, false, false});
+    ResultsWindow window(terminal.ui);
+    window.setPath(dir.file("Torvane.log"));
+    terminal.ui.showResults(window);
+    EXPECT_EQ(terminal.out.str(), quiet ? "" : "SEARCH CRITERIA SPECIFIED ===> EMP\n\n");
+    EXPECT_EQ(terminal.err.str(), "");
+  }
+}
+
+TEST(TerminalResults, AReportThatCannotBeReadIsAnError) {
+  TempDir dir;
+  Terminal terminal({});
+  ResultsWindow window(terminal.ui);
+  window.setPath(dir.file("missing.log"));
+  terminal.ui.showResults(window);
+  EXPECT_EQ(terminal.out.str(), "");
+  EXPECT_EQ(terminal.err.str(), "Error: Cannot Open Log File '" + dir.file("missing.log") + "' For Read\n");
+  EXPECT_TRUE(terminal.ui.errorShown());
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/FormsApi.h"
+
+namespace torvane::testing {
+
+// Passes every call on to another Forms API, counting the calls, and answers chosen
+// property types itself.
+class InspectingFormsApi : public FormsApi {
+ public:
+  explicit InspectingFormsApi(FormsApi& inner) : inner_(inner) {}
+
+  int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
+  int destroyContext(ContextHandle context) override;
+  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  int saveForm(ContextHandle context, ModuleHandle module) override;
+  int propertyType(ContextHandle context, int property) override;
+  int propertyName(ContextHandle context, int property, const char*& name) override;
+  int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  std::int32_t& value) override;
+  int getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                 std::int32_t& value) override;
+  int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  const char*& value) override;
+  int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                 ObjectHandle& value) override;
+  int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                   const std::string& name) override;
+  int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                 ObjectHandle& object, const std::string& name) override;
+  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                     ObjectHandle parent) override;
+  int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                    const std::string& libraryName) override;
+  int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
+
+  // The paths loaded, in order, and the contexts still alive.
+  std::vector<std::string> loads;
+  int liveContexts = 0;
+  // getTextProp calls by property code.
+  std::map<int, int> textReads;
+  // propertyType answers given here instead of by the inner API.
+  std::map<int, int> typeOverrides;
+
+ private:
+  FormsApi& inner_;
+};
+
+}  // namespace torvane::testing

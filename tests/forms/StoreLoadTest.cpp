@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "StoreSession.h"
+#include "forms/PropertyCodes.h"
+#include "support/TempDir.h"
+
+namespace torvane::testing {
+namespace {
+
+using K = ObjectKind;
+
+constexpr const char* kForm =
+    "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+    "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"/></Module>\n";
+constexpr const char* kLibrary =
+    "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><LibraryModule Name=\"L\"/></Module>";
+
+ObjectHandle stale() {
+  static int marker;
+  return reinterpret_cast<ObjectHandle>(&marker);
+}
+
+int load(FormsApi& api, ContextHandle context, const std::string& path, bool library, ModuleHandle& module) {
+  module = stale();
+  return library ? api.loadLibrary(context, module, path) : api.loadForm(context, module, path);
+}
+
+// A form whose block is subclassed from a parent module file.
+std::string subclassedForm(const std::string& parentFilename, const std::string& parentModuleType) {
+  return "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"CHILD\">"
+         "<Block Name=\"B\" ParentModule=\"P\" ParentModuleType=\"" +
+         parentModuleType + "\" ParentType=\"29\" ParentName=\"B\" ParentFilename=\"" + parentFilename +
+         "\"/></FormModule></Module>";
+}
+
+TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAsked) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    std::string path;
+    std::optional<std::string> content;
+    bool library;
+  };
+  const Case cases[] = {
+      {"a missing file", dir.file("missing.fmb"), std::nullopt, false},
+      {"an empty path", "", std::nullopt, false},
+      {"a directory", dir.path().string(), std::nullopt, false},
+      {"an empty file", dir.file("empty.fmb"), "", false},
+      {"text that is not well-formed", dir.file("broken.fmb"),
+       "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"></Module>", false},
+      {"a root other than Module", dir.file("root.fmb"),
+       "<Forms xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"/></Forms>", false},
+      {"a Module outside the Forms namespace", dir.file("plain.fmb"), "<Module><FormModule Name=\"F\"/></Module>",
+       false},
+      {"a Module without a module", dir.file("none.fmb"), "<Module xmlns=\"http://xmlns.oracle.com/Forms\"/>", false},
+      {"a Module with two forms", dir.file("two.fmb"),
+       "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"A\"/><FormModule Name=\"B\"/></Module>",
+       false},
+      {"a library loaded as a form", dir.file("lib.fmb"), kLibrary, false},
+      {"a form loaded as a library", dir.file("form.pll"), kForm, true},
+  };
+  StoreSession s;
+  for (const auto& c : cases) {
+    if (c.content) writeFile(c.path, *c.content);
+    ModuleHandle module;
+    EXPECT_EQ(load(s.store, s.context, c.path, c.library, module), 1) << c.what;
+    EXPECT_EQ(module, nullptr) << c.what;
+  }
+  ModuleHandle module;
+  EXPECT_EQ(load(s.store, nullptr, formsFixture("every_list.fmb"), false, module), 1) << "no context";
+}
+
+TEST(LoadStatus, IsZeroForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
+  TempDir dir;
+  // Real exports declare UTF-8 and may still hold Latin-1 letters.
+  const std::string latinOne =
+      "<?xml version = '1.0' encoding = 'UTF-8'?>\n<Module xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+      "   <FormModule Name=\"P\xC1GINA\" Title=\"Cr\xE9" "dito\"/>\n</Module>\n";
+  writeFile(dir.path() / "latin.fmb", latinOne);
+  writeFile(dir.path() / "prefixed.fmb",
+            "<f:Module xmlns:f=\"http://xmlns.oracle.com/Forms\"><f:FormModule f:Name=\"PF\">"
+            "<f:Alert f:Name=\"A\"/></f:FormModule></f:Module>");
+  StoreSession s;
+  ModuleHandle latin = s.form(dir.file("latin.fmb"));
+  EXPECT_EQ(s.name(K::FormModule, latin), "P\xC1GINA");
+  EXPECT_EQ(s.text(K::FormModule, latin, prop::Title), "Cr\xE9" "dito");
+  EXPECT_EQ(s.store.saveForm(s.context, latin), 0);
+  EXPECT_EQ(readFile(dir.path() / "latin.fmb"), latinOne) << "the bytes are kept as they are";
+
+  ModuleHandle prefixed = s.form(dir.file("prefixed.fmb"));
+  EXPECT_EQ(s.names(K::FormModule, prefixed, prop::Alerts, K::Alert), std::vector<std::string>{"A"});
+  s.library(formsFixture("units.pll"));
+}
+
+TEST(LoadStatus, IsFourteenForAModuleLargerThanTheMemoryAllowed) {
+  const auto size = std::filesystem::file_size(formsFixture("every_list.fmb"));
+  StoreSession tight(ModuleStoreOptions{.maximumModuleBytes = size - 1});
+  ModuleHandle module;
+  EXPECT_EQ(load(tight.store, tight.context, formsFixture("every_list.fmb"), false, module),
+            LoadStatus::OutOfMemory);
+  EXPECT_EQ(module, nullptr);
+  EXPECT_EQ(load(tight.store, tight.context, formsFixture("units.pll"), true, module), LoadStatus::Loaded)
+      << "a smaller one still loads";
+
+  StoreSession enough(ModuleStoreOptions{.maximumModuleBytes = size});
+  EXPECT_EQ(load(enough.store, enough.context, formsFixture("every_list.fmb"), false, module), LoadStatus::Loaded);
+}
+
+TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
+  struct Case {
+    const char* what;
+    std::string parentFilename;
+    std::string parentModuleType;
+    std::string besideModule;  // a file put beside the module, if any
+    std::string inSearchPath;  // a file put in the second search directory, if any
+    int status;
+  };
+  const Case cases[] = {
+      {"a form found beside it, .fmb added, case ignored", "APPSTAND", "12", "appstand.FMB", "", 0},
+      {"an object library found beside it, .olb added", "stndrd20", "25", "STNDRD20.OLB", "", 0},
+      {"a file named with its extension", "stndrd20.olb", "25", "stndrd20.olb", "", 0},
+      {"a file in the search path", "stndrd20.olb", "25", "", "StNdRd20.olb", 0},
+      {"a parent recorded with a directory", "C:\\forms\\lib\\stndrd20.olb", "25", "stndrd20.olb", "", 0},
+      {"no file anywhere", "APPSTAND", "12", "", "", LoadStatus::SubclassParentMissing},
+      {"a file without the extension its type adds", "APPSTAND", "12", "APPSTAND", "",
+       LoadStatus::SubclassParentMissing},
+      {"a file of another type", "stndrd20", "25", "stndrd20.fmb", "", LoadStatus::SubclassParentMissing},
+  };
+  for (const auto& c : cases) {
+    TempDir modules, first, second;
+    writeFile(modules.path() / "child.fmb", subclassedForm(c.parentFilename, c.parentModuleType));
+    if (!c.besideModule.empty()) writeFile(modules.path() / c.besideModule, "");
+    if (!c.inSearchPath.empty()) writeFile(second.path() / c.inSearchPath, "");
+    StoreSession s(ModuleStoreOptions{.searchPath = first.path().string() + ";" + second.path().string()});
+    ModuleHandle module;
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), c.status) << c.what;
+    EXPECT_EQ(module == nullptr, c.status != 0) << c.what;
+    // A failed load leaves the context as it was, ready for the next module.
+    if (c.status != 0) s.form(formsFixture("every_list.fmb"));
+  }
+}
+
+TEST(LoadStatus, LooksForParentModulesAlongFormsSixtyPath) {
+  TempDir modules, library;
+  writeFile(modules.path() / "child.fmb", subclassedForm("stndrd20.olb", "25"));
+  writeFile(library.path() / "stndrd20.olb", "");
+  const char* saved = std::getenv("FORMS60_PATH");
+  const std::string previous = saved ? saved : "";
+  ::setenv("FORMS60_PATH", library.path().string().c_str(), 1);
+  StoreSession s;
+  ModuleHandle module;
+  EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), LoadStatus::Loaded);
+  ::unsetenv("FORMS60_PATH");
+  EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), LoadStatus::SubclassParentMissing);
+  if (saved) ::setenv("FORMS60_PATH", previous.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace torvane::testing

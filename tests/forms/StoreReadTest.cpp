@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "StoreSession.h"
+#include "forms/PropertyCodes.h"
+#include "support/TempDir.h"
+
+namespace torvane::testing {
+namespace {
+
+using K = ObjectKind;
+
+// Something that no call may leave standing in an out value.
+ObjectHandle stale() {
+  static int marker;
+  return reinterpret_cast<ObjectHandle>(&marker);
+}
+
+struct StoreEveryList : ::testing::Test {
+  StoreSession s;
+  ModuleHandle form = s.form(formsFixture("every_list.fmb"));
+  ObjectHandle block = s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP");
+  ObjectHandle item = s.named(K::Block, block, prop::Items, K::Item, "EMPNO");
+  ObjectHandle alert = s.named(K::FormModule, form, prop::Alerts, K::Alert, "ASK");
+};
+
+TEST_F(StoreEveryList, WalkReachesEveryListOfAForm) {
+  auto owner = [&](int list, K kind, const char* name) { return s.named(K::FormModule, form, list, kind, name); };
+  struct Case {
+    const char* list;
+    K ownerKind;
+    ObjectHandle owner;
+    int code;
+    K kind;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"alerts", K::FormModule, form, prop::Alerts, K::Alert, {"ASK", "WARN"}},
+      {"attached libraries", K::FormModule, form, prop::AttachedLibraries, K::AttachedLibrary, {"UTILS"}},
+      {"blocks", K::FormModule, form, prop::Blocks, K::Block, {"EMP", "DEPT"}},
+      {"canvases", K::FormModule, form, prop::Canvases, K::Canvas, {"TABS", "BODY"}},
+      {"editors", K::FormModule, form, prop::Editors, K::Editor, {"NOTES"}},
+      {"parameters", K::FormModule, form, prop::FormParameters, K::FormParameter, {"P_MODE"}},
+      {"LOVs", K::FormModule, form, prop::Lovs, K::Lov, {"EMP_LOV"}},
+      {"menus", K::FormModule, form, prop::Menus, K::Menu, {"MAIN_MENU"}},
+      {"object groups", K::FormModule, form, prop::ObjectGroups, K::ObjectGroup, {"SHARED"}},
+      {"program units", K::FormModule, form, prop::ProgramUnits, K::ProgramUnit, {"PKG", "PKG"}},
+      {"property classes", K::FormModule, form, prop::PropertyClasses, K::PropertyClass, {"STD"}},
+      {"record groups", K::FormModule, form, prop::RecordGroups, K::RecordGroup, {"EMP_RG"}},
+      {"visual attributes", K::FormModule, form, prop::VisualAttributes, K::VisualAttribute, {"CURRENT", "PLAIN"}},
+      {"windows", K::FormModule, form, prop::Windows, K::Window, {"MAIN"}},
+      {"form triggers", K::FormModule, form, prop::Triggers, K::Trigger, {"WHEN-NEW-FORM-INSTANCE"}},
+      {"items", K::Block, block, prop::Items, K::Item, {"EMPNO", "ENAME"}},
+      {"relations", K::Block, block, prop::Relations, K::Relation, {"EMP_DEPT"}},
+      {"block triggers", K::Block, block, prop::Triggers, K::Trigger, {"PRE-QUERY"}},
+      {"delete arguments", K::Block, block, prop::DeleteArguments, K::DataSourceArgument, {"DEL_ARG"}},
+      {"insert arguments", K::Block, block, prop::InsertArguments, K::DataSourceArgument, {"INS_ARG"}},
+      {"lock arguments", K::Block, block, prop::LockArguments, K::DataSourceArgument, {"LCK_ARG"}},
+      {"query arguments", K::Block, block, prop::QueryArguments, K::DataSourceArgument, {"QRY_ARG"}},
+      {"update arguments", K::Block, block, prop::UpdateArguments, K::DataSourceArgument, {"UPD_ARG"}},
+      {"delete columns", K::Block, block, prop::DeleteColumns, K::DataSourceColumn, {"DEL_COL"}},
+      {"insert columns", K::Block, block, prop::InsertColumns, K::DataSourceColumn, {"INS_COL"}},
+      {"lock columns", K::Block, block, prop::LockColumns, K::DataSourceColumn, {"LCK_COL"}},
+      {"query columns", K::Block, block, prop::QueryColumns, K::DataSourceColumn, {"EMPNO", "ENAME"}},
+      {"update columns", K::Block, block, prop::UpdateColumns, K::DataSourceColumn, {"UPD_COL"}},
+      {"item triggers", K::Item, item, prop::Triggers, K::Trigger, {"WHEN-VALIDATE-ITEM"}},
+      {"item sub-objects", K::Item, item, prop::ItemSubObjects, K::ItemSubObject, {"Poor", "FIRST"}},
+      {"property class triggers", K::PropertyClass, owner(prop::PropertyClasses, K::PropertyClass, "STD"),
+       prop::Triggers, K::Trigger, {"KEY-NEXT-ITEM"}},
+      {"tab pages", K::Canvas, owner(prop::Canvases, K::Canvas, "TABS"), prop::TabPages, K::TabPage,
+       {"PAGE1", "PAGE2"}},
+      {"LOV column maps", K::Lov, owner(prop::Lovs, K::Lov, "EMP_LOV"), prop::LovColumnMaps, K::LovColumnMap,
+       {"EMPNO"}},
+      {"record group columns", K::RecordGroup, owner(prop::RecordGroups, K::RecordGroup, "EMP_RG"),
+       prop::RecordGroupColumns, K::RecordGroupColumn, {"EMPNO"}},
+      {"object group children", K::ObjectGroup, owner(prop::ObjectGroups, K::ObjectGroup, "SHARED"),
+       prop::ObjectGroupChildren, K::ObjectGroupChild, {"EMP"}},
+      {"menu items", K::Menu, owner(prop::Menus, K::Menu, "MAIN_MENU"), prop::MenuItems, K::MenuItem, {"FILE"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(s.names(c.ownerKind, c.owner, c.code, c.kind), c.names) << c.list;
+}
+
+TEST(StoreWalk, ReachesTheProgramUnitsOfALibrary) {
+  StoreSession s;
+  ModuleHandle library = s.library(formsFixture("units.pll"));
+  EXPECT_EQ(s.names(K::LibraryModule, library, prop::LibraryProgramUnits, K::LibraryProgramUnit),
+            (std::vector<std::string>{"LOG_LINE", "TODAY"}));
+  ObjectHandle unit = s.named(K::LibraryModule, library, prop::LibraryProgramUnits, K::LibraryProgramUnit, "TODAY");
+  EXPECT_EQ(s.text(K::LibraryProgramUnit, unit, prop::ProgramUnitText),
+            "function TODAY return date is\nbegin\n  return sysdate;\nend;");
+  EXPECT_EQ(s.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType), 2);
+}
+
+TEST_F(StoreEveryList, WalkEndsOnNullWhereThereIsNoObject) {
+  struct Case {
+    const char* what;
+    K kind;
+    ObjectHandle object;
+    int code;
+    bool failed;
+  };
+  ObjectHandle lastAlert = s.named(K::FormModule, form, prop::Alerts, K::Alert, "WARN");
+  ObjectHandle emptyBlock = s.named(K::FormModule, form, prop::Blocks, K::Block, "DEPT");
+  const Case cases[] = {
+      {"the end of a list", K::Alert, lastAlert, prop::Next, false},
+      {"an empty list", K::Block, emptyBlock, prop::Items, false},
+      {"a null object", K::Block, nullptr, prop::Items, true},
+      {"a code that is no list of the kind", K::FormModule, form, prop::Items, true},
+      {"a code that is no list at all", K::FormModule, form, prop::Title, true},
+      {"an object of another kind", K::Block, form, prop::Blocks, true},
+      {"a handle the store never gave", K::Block, stale(), prop::Items, true},
+  };
+  for (const auto& c : cases) {
+    ObjectHandle value = stale();
+    int status = s.store.getObjProp(c.kind, s.context, c.object, c.code, value);
+    EXPECT_EQ(value, nullptr) << c.what;
+    EXPECT_EQ(status != 0, c.failed) << c.what;
+  }
+}
+
+TEST_F(StoreEveryList, ReadGivesTextsDecodedWithTheirLineBreaks) {
+  ObjectHandle trigger = s.named(K::Item, item, prop::Triggers, K::Trigger, "WHEN-VALIDATE-ITEM");
+  ObjectHandle window = s.named(K::FormModule, form, prop::Windows, K::Window, "MAIN");
+  ObjectHandle emptyMessage = s.named(K::FormModule, form, prop::Alerts, K::Alert, "WARN");
+  ObjectHandle lov = s.named(K::FormModule, form, prop::Lovs, K::Lov, "EMP_LOV");
+  struct Case {
+    const char* what;
+    K kind;
+    ObjectHandle object;
+    int code;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {"a line feed written &amp;#10;", K::Alert, alert, prop::AlertMessage, "First line\nSecond line"},
+      {"a tab and a carriage return", K::Trigger, trigger, prop::TriggerText, "begin\n\tnull;\r\nend;"},
+      {"a value under a namespace prefix", K::Window, window, prop::Title, "Main window"},
+      {"an empty value", K::Alert, emptyMessage, prop::AlertMessage, ""},
+      {"an absent value", K::Alert, emptyMessage, prop::Title, std::nullopt},
+      {"a where clause", K::Block, block, prop::WhereClause, "deptno = 10"},
+      {"a column name", K::Item, item, prop::ColumnName, "EMPNO"},
+      {"a record group of a LOV", K::Lov, lov, prop::RecordGroupName, "EMP_RG"},
+      {"a number property read as text", K::Item, item, 155, "900"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(s.text(c.kind, c.object, c.code), c.text) << c.what;
+}
+
+TEST_F(StoreEveryList, ReadGivesBooleansNumbersAndEnumerationWords) {
+  auto unit = s.list(K::FormModule, form, prop::ProgramUnits, K::ProgramUnit);
+  ASSERT_EQ(unit.size(), 2u);
+  ObjectHandle current = s.named(K::FormModule, form, prop::VisualAttributes, K::VisualAttribute, "CURRENT");
+  ObjectHandle plain = s.named(K::FormModule, form, prop::VisualAttributes, K::VisualAttribute, "PLAIN");
+  ObjectHandle tabs = s.named(K::FormModule, form, prop::Canvases, K::Canvas, "TABS");
+  ObjectHandle body = s.named(K::FormModule, form, prop::Canvases, K::Canvas, "BODY");
+  ObjectHandle ename = s.named(K::Block, block, prop::Items, K::Item, "ENAME");
+  constexpr int kWhiteOnBlack = 528;
+  constexpr int kFontSize = 155;
+
+  EXPECT_EQ(s.boolean(K::VisualAttribute, current, kWhiteOnBlack), 1);
+  EXPECT_EQ(s.boolean(K::VisualAttribute, plain, kWhiteOnBlack), 0);
+  EXPECT_EQ(s.boolean(K::Item, item, kWhiteOnBlack), 0) << "absent: the default";
+  EXPECT_EQ(s.number(K::Item, item, kFontSize), 900);
+  EXPECT_EQ(s.number(K::Item, ename, kFontSize), -12);
+  EXPECT_EQ(s.number(K::Block, block, kFontSize), 0) << "absent: the default";
+  EXPECT_EQ(s.number(K::ProgramUnit, unit[0], prop::ProgramUnitType), 3) << "the word Package Spec";
+  EXPECT_EQ(s.number(K::ProgramUnit, unit[1], prop::ProgramUnitType), 4) << "the number 4";
+  EXPECT_EQ(s.number(K::Canvas, tabs, prop::CanvasType), prop::kTabCanvas);
+  EXPECT_EQ(s.number(K::Canvas, body, prop::CanvasType), 0) << "absent: Content";
+  EXPECT_EQ(s.text(K::ProgramUnit, unit[0], prop::ProgramUnitType), "Package Spec");
+
+  std::int32_t value = -1;
+  EXPECT_NE(s.store.getNumProp(K::Alert, s.context, alert, prop::Title, value), 0) << "Question is no number";
+}
+
+TEST_F(StoreEveryList, ReadAnswersTypesAndDisplayNamesFromTheRegistry) {
+  EXPECT_EQ(s.store.propertyType(s.context, prop::ProgramUnitType) & 0xFF, PropertyType::Number);
+  EXPECT_EQ(s.store.propertyType(s.context, 528) & 0xFF, PropertyType::Boolean);
+  EXPECT_EQ(s.store.propertyType(s.context, prop::AlertMessage) & 0xFF, PropertyType::Text);
+  int unknown = s.store.propertyType(s.context, 99999) & 0xFF;
+  EXPECT_TRUE(unknown < PropertyType::Boolean || unknown > PropertyType::Text);
+
+  const char* name = nullptr;
+  EXPECT_EQ(s.store.propertyName(s.context, prop::Comments, name), 0);
+  EXPECT_STREQ(name, "Comments");
+  EXPECT_NE(s.store.propertyName(s.context, 99999, name), 0);
+  EXPECT_EQ(name, nullptr);
+}
+
+TEST_F(StoreEveryList, ReadRefusesUnknownCodesStaleHandlesAndAnotherKind) {
+  const char* value = "stale";
+  EXPECT_NE(s.store.getTextProp(K::Alert, s.context, alert, 99999, value), 0);
+  EXPECT_EQ(value, nullptr);
+  value = "stale";
+  EXPECT_NE(s.store.getTextProp(K::Block, s.context, alert, prop::Name, value), 0);
+  EXPECT_EQ(value, nullptr);
+  value = "stale";
+  EXPECT_NE(s.store.getTextProp(K::Alert, s.context, stale(), prop::Name, value), 0);
+  EXPECT_EQ(value, nullptr);
+  std::int32_t number = -1;
+  EXPECT_NE(s.store.getNumProp(K::Alert, s.context, nullptr, prop::CanvasType, number), 0);
+  EXPECT_EQ(number, 0);
+}
+
+TEST_F(StoreEveryList, ReadTellsInheritedValues) {
+  auto unit = s.list(K::FormModule, form, prop::ProgramUnits, K::ProgramUnit);
+  ASSERT_EQ(unit.size(), 2u);
+  EXPECT_NE(s.store.isPropInherited(K::ProgramUnit, s.context, unit[0], prop::ProgramUnitText), kApiYes);
+  EXPECT_EQ(s.store.isPropInherited(K::ProgramUnit, s.context, unit[1], prop::ProgramUnitText), kApiYes)
+      << "a prefix ending in _inherited";
+  EXPECT_EQ(s.text(K::ProgramUnit, unit[1], prop::ProgramUnitText), "package body PKG is\nend;");
+  EXPECT_NE(s.store.isSubclassed(K::ProgramUnit, s.context, unit[1]), kApiYes);
+}
+
+TEST(StoreRead, SubclassedObjectsInheritWhatTheyDoNotSet) {
+  TempDir dir;
+  writeFile(dir.path() / "STANDARDS.OLB", "");
+  writeFile(dir.path() / "sub.fmb",
+            "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"SUB\">"
+            "<Trigger Name=\"KEY-EXIT\" TriggerText=\"exit_form;\" ParentModule=\"STANDARDS\" "
+            "ParentModuleType=\"25\" ParentType=\"490\" ParentName=\"KEY-EXIT\" ParentFilename=\"standards\"/>"
+            "<Trigger Name=\"KEY-HELP\"/></FormModule></Module>");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("sub.fmb"));
+  auto triggers = s.list(K::FormModule, form, prop::Triggers, K::Trigger);
+  ASSERT_EQ(triggers.size(), 2u);
+  EXPECT_EQ(s.store.isSubclassed(K::Trigger, s.context, triggers[0]), kApiYes);
+  EXPECT_NE(s.store.isSubclassed(K::Trigger, s.context, triggers[1]), kApiYes);
+  EXPECT_NE(s.store.isPropInherited(K::Trigger, s.context, triggers[0], prop::TriggerText), kApiYes)
+      << "set on the object itself";
+  EXPECT_EQ(s.store.isPropInherited(K::Trigger, s.context, triggers[0], prop::Comments), kApiYes)
+      << "not written: it comes from the parent";
+  EXPECT_NE(s.store.isPropInherited(K::Trigger, s.context, triggers[1], prop::TriggerText), kApiYes);
+}
+
+}  // namespace
+}  // namespace torvane::testing

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "StoreSession.h"
+#include "forms/PropertyCodes.h"
+#include "support/TempDir.h"
+
+namespace torvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using K = ObjectKind;
+
+std::string withCarriageReturns(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::vector<std::string> filesIn(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
+  const std::string fixture = readFile(formsFixture("every_list.fmb"));
+  struct Case {
+    const char* what;
+    std::string content;
+    std::string expected;  // empty: the content itself
+  };
+  const Case cases[] = {
+      {"as the exports write it", fixture, ""},
+      {"with CRLF line ends", withCarriageReturns(fixture), ""},
+      {"without declaration or final line end, an empty element self-closed",
+       "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"><Alert Name=\"A\"></Alert>"
+       "<![CDATA[kept]]><?keep this?></FormModule></Module>",
+       "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"><Alert Name=\"A\"/>"
+       "<![CDATA[kept]]><?keep this?></FormModule></Module>"},
+      {"with a byte order mark, a comment and quotes",
+       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- before -->\n<Module xmlns=\"http://xmlns.oracle.com/Forms\">"
+       "<FormModule Name=\"F\" Title=\"&quot;a&quot; &amp; 'b' &lt;c> &#x9;\"/></Module>\n\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    writeFile(dir.path() / "form.fmb", c.content);
+    StoreSession s;
+    ModuleHandle form = s.form(dir.file("form.fmb"));
+    ASSERT_EQ(s.store.saveForm(s.context, form), 0) << c.what;
+    EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.expected.empty() ? c.content : c.expected) << c.what;
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"form.fmb"}) << c.what;
+  }
+}
+
+TEST(StoreSave, KeepsThePermissionsOfTheFileAndTheLinkToIt) {
+  TempDir dir;
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "real.fmb");
+  fs::permissions(dir.path() / "real.fmb", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real.fmb", dir.path() / "link.fmb");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("link.fmb"));
+  ObjectHandle alert = nullptr;
+  s.store.createObject(K::Alert, s.context, form, alert, "ADDED");
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.fmb"));
+  EXPECT_NE(readFile(dir.path() / "real.fmb").find("<Alert Name=\"ADDED\"/>"), std::string::npos);
+  EXPECT_EQ(fs::status(dir.path() / "real.fmb").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(StoreSave, FailureLeavesTheOriginalAsItWasAndIsReported) {
+  const std::string original = readFile(formsFixture("every_list.fmb"));
+  struct Case {
+    const char* what;
+    // Done after the load: makes the place of the file unwritable (tests may run as root).
+    void (*spoil)(const fs::path& directory);
+    // Where the original is to be found afterwards.
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"its directory replaced by a file",
+       [](const fs::path& directory) {
+         fs::rename(directory / "forms", directory / "moved");
+         writeFile(directory / "forms", "");
+       },
+       "moved/form.fmb"},
+      {"the file replaced by a directory",
+       [](const fs::path& directory) {
+         fs::rename(directory / "forms" / "form.fmb", directory / "kept.fmb");
+         fs::create_directory(directory / "forms" / "form.fmb");
+       },
+       "kept.fmb"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "forms");
+    writeFile(dir.path() / "forms" / "form.fmb", original);
+    StoreSession s;
+    ModuleHandle form = s.form((dir.path() / "forms" / "form.fmb").string());
+    ObjectHandle alert = nullptr;
+    s.store.createObject(K::Alert, s.context, form, alert, "ADDED");
+    c.spoil(dir.path());
+    EXPECT_NE(s.store.saveForm(s.context, form), 0) << c.what;
+    EXPECT_EQ(readFile(dir.path() / c.kept), original) << c.what;
+    if (fs::is_directory(dir.path() / "forms"))
+      EXPECT_EQ(filesIn(dir.path() / "forms"), std::vector<std::string>{"form.fmb"}) << "no temporary file left";
+  }
+}
+
+TEST(StoreSave, RefusesLibrariesAndObjectsThatAreNoForm) {
+  TempDir dir;
+  fs::copy_file(formsFixture("units.pll"), dir.path() / "units.pll");
+  StoreSession s;
+  ModuleHandle library = s.library(dir.file("units.pll"));
+  ModuleHandle form = s.form(formsFixture("every_list.fmb"));
+  ObjectHandle block = s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP");
+  fs::remove(dir.path() / "units.pll");
+  EXPECT_NE(s.store.saveForm(s.context, library), 0);
+  EXPECT_FALSE(fs::exists(dir.path() / "units.pll")) << "libraries are never written";
+  EXPECT_NE(s.store.saveForm(s.context, block), 0);
+  EXPECT_NE(s.store.saveForm(s.context, nullptr), 0);
+  StoreSession other;
+  EXPECT_NE(other.store.saveForm(other.context, form), 0) << "a module of another store";
+}
+
+}  // namespace
+}  // namespace torvane::testing

@@ -1,0 +1,172 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "OperationsTestBase.h"
+#include "destroy/DestroyCommand.h"
+#include "forms/PropertyCodes.h"
+
+namespace torvane::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// What a file holds and when it was last written, to tell which files a run rewrote.
+struct FileState {
+  std::string content;
+  std::filesystem::file_time_type written;
+  bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const std::string& path) {
+  return {readFile(path), std::filesystem::last_write_time(path)};
+}
+
+class DestroyTest : public OperationsTest {};
+
+TEST_F(DestroyTest, RemovesTheObjectFromTheFormsThatHoldItAndSavesOnlyThose) {
+  const std::string first = fixture("FIRST.fmb");
+  const std::string second = fixture("SECOND.fmb");
+  const std::string third = fixture("THIRD.fmb");
+  const FileState firstBefore = stateOf(first);
+  const FileState thirdBefore = stateOf(third);
+  const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {first, second, third});
+  EXPECT_EQ(logText(), header(second) + "DESTROY BLOCK ===> EMP\n\n");
+  EXPECT_EQ(ui.shownResults, std::vector<std::string>{logText()});
+  EXPECT_EQ(stateOf(first), firstBefore);
+  EXPECT_EQ(stateOf(third), thirdBefore);
+  EXPECT_EQ(Reloaded(second).names(ObjectKind::Block, prop::Blocks), Names{"EMP_DEPT"});
+  EXPECT_EQ(Reloaded(third).names(ObjectKind::Block, prop::Blocks), Names{"emp"});
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_FALSE(outcome.trouble);
+  EXPECT_EQ(outcome.entries, 1);
+}
+
+TEST_F(DestroyTest, EachTypeRemovesOnlyItsOwnFormLevelObject) {
+  const struct {
+    const char* type;
+    ObjectKind kind;
+    int listCode;
+    const char* entry;
+  } types[] = {
+      {"ALERT", ObjectKind::Alert, prop::Alerts, "DESTROY ALERT ===> EMP\n\n"},
+      {"BLOCK", ObjectKind::Block, prop::Blocks, "DESTROY BLOCK ===> EMP\n\n"},
+      {"CANVAS", ObjectKind::Canvas, prop::Canvases, "DESTROY CANVAS ===> EMP\n\n"},
+      {"EDITOR", ObjectKind::Editor, prop::Editors, "DESTROY EDITOR ===> EMP\n\n"},
+      {"LIBRARY", ObjectKind::AttachedLibrary, prop::AttachedLibraries,
+       "DESTROY ATTACHED LIBRARY ===> EMP\n\n"},
+      {"LIST OF VALUES", ObjectKind::Lov, prop::Lovs, "DESTROY LOV ===> EMP\n\n"},
+      {"OBJECT GROUP", ObjectKind::ObjectGroup, prop::ObjectGroups, "DESTROY OBJECT GROUP ===> EMP\n\n"},
+      {"PROGRAM UNIT", ObjectKind::ProgramUnit, prop::ProgramUnits, "DESTROY PROGRAM UNIT ===> EMP\n\n"},
+      {"PROPERTY CLASS", ObjectKind::PropertyClass, prop::PropertyClasses,
+       "DESTROY PROPERTY CLASS ===> EMP\n\n"},
+      {"RECORD GROUP", ObjectKind::RecordGroup, prop::RecordGroups, "DESTROY RECORD GROUP ===> EMP\n\n"},
+      {"TRIGGER", ObjectKind::Trigger, prop::Triggers, "DESTROY TRIGGER ===> EMP\n"},
+      {"VISUAL ATTRIBUTE", ObjectKind::VisualAttribute, prop::VisualAttributes,
+       "DESTROY VISUAL ATTRIBUTE ===> EMP\n\n"},
+      {"WINDOW", ObjectKind::Window, prop::Windows, "DESTROY WINDOW ===> EMP\n\n"},
+  };
+  for (const auto& t : types) {
+    const std::string form = fixture("EVERY.fmb");
+    destroyCommand(env, {t.type, "EMP"}, {form});
+    EXPECT_EQ(logText(), header(form) + t.entry) << t.type;
+    Reloaded saved(form);
+    for (const auto& other : types) {
+      const bool gone = saved.find(other.kind, other.listCode, "EMP") == nullptr;
+      EXPECT_EQ(gone, &other == &t) << t.type << " then " << other.type;
+    }
+  }
+}
+
+TEST_F(DestroyTest, AFormLevelTriggerGoesAndABlocksTriggerOfThatNameStays) {
+  const std::string form = fixture("EVERY.fmb");
+  destroyCommand(env, {"TRIGGER", "EMP"}, {form});
+  Reloaded saved(form);
+  EXPECT_EQ(saved.find(ObjectKind::Trigger, prop::Triggers, "EMP"), nullptr);
+  const ObjectHandle block = saved.find(ObjectKind::Block, prop::Blocks, "EMP");
+  EXPECT_EQ(saved.names(ObjectKind::Trigger, prop::Triggers, ObjectKind::Block, block), Names{"EMP"});
+}
+
+TEST_F(DestroyTest, RemovesEveryObjectOfThatName) {
+  const std::string form = dir.file("TWICE.fmb");
+  writeFile(form,
+            "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+            "<Module version=\"122010400\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+            "   <FormModule Name=\"TWICE\">\n"
+            "      <Alert Name=\"EMP\"/>\n"
+            "      <Alert Name=\"KEEP\"/>\n"
+            "      <Alert Name=\"EMP\"/>\n"
+            "   </FormModule>\n"
+            "</Module>\n");
+  const auto outcome = destroyCommand(env, {"ALERT", "EMP"}, {form});
+  EXPECT_EQ(logText(), header(form) + "DESTROY ALERT ===> EMP\n\nDESTROY ALERT ===> EMP\n\n");
+  EXPECT_EQ(Reloaded(form).names(ObjectKind::Alert, prop::Alerts), Names{"KEEP"});
+  EXPECT_EQ(outcome.entries, 2);
+}
+
+TEST_F(DestroyTest, ChangesNothingForNamesThatDoNotMatchInFullOrForLibraries) {
+  const std::string library = fixture("UTILS.pll");
+  const std::string form = fixture("SECOND.fmb");
+  const FileState libraryBefore = stateOf(library);
+  const FileState formBefore = stateOf(form);
+  const DestroyRequest requests[] = {
+      {"BLOCK", "EMP "}, {"BLOCK", "emp"}, {"BLOCK", "EM"}, {"PROGRAM UNIT", "EMP_UTIL"},
+      {"", "EMP"},       {"ITEM", "EMP"},
+  };
+  for (const auto& request : requests) {
+    ui.shownResults.clear();
+    const auto outcome = destroyCommand(env, request, {library, form});
+    EXPECT_EQ(logText(), "") << request.type << " " << request.name;
+    EXPECT_EQ(ui.shownResults, std::vector<std::string>{""}) << request.type << " " << request.name;
+    EXPECT_TRUE(outcome.ran && !outcome.trouble && outcome.entries == 0)
+        << request.type << " " << request.name;
+  }
+  EXPECT_EQ(stateOf(library), libraryBefore);
+  EXPECT_EQ(stateOf(form), formBefore);
+}
+
+TEST_F(DestroyTest, AsksForConfirmationWithCancelAsTheDefault) {
+  const std::string form = fixture("SECOND.fmb");
+  const std::string before = readFile(form);
+  writeFile(logPath, "previous run");
+  ui.scriptAnswers({MessageAnswer::Cancel, MessageAnswer::Cancel});
+  for (const char* type : {"BLOCK", ""}) {
+    ui.messages.clear();
+    const auto outcome = destroyCommand(env, {type, "EMP"}, {form});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const MessageRequest& asked = ui.messages[0].request;
+    EXPECT_EQ(asked.text, std::string("You are about to Delete ") + type +
+                              " EMP from one or more forms,\n\n Do you want to proceed?");
+    EXPECT_EQ(asked.caption, "Warning");
+    EXPECT_EQ(asked.owner, MessageOwner::Page);
+    EXPECT_EQ(asked.icon, MessageIcon::None);
+    EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(asked.defaultAnswer, MessageAnswer::Cancel);
+    EXPECT_FALSE(outcome.ran);
+  }
+  EXPECT_EQ(readFile(form), before);
+  EXPECT_EQ(logText(), "previous run");
+  EXPECT_TRUE(ui.shownResults.empty());
+  EXPECT_FALSE(ui.progressVisible);
+}
+
+TEST_F(DestroyTest, AnEmptyNameIsRefusedBeforeTheConfirmation) {
+  const std::string form = fixture("SECOND.fmb");
+  const auto outcome = destroyCommand(env, {"BLOCK", ""}, {form});
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Information: No Object Name Selected."});
+  EXPECT_EQ(ui.messages[0].request.icon, MessageIcon::Warning);
+  EXPECT_FALSE(outcome.ran);
+}
+
+TEST_F(DestroyTest, ASecondRunFindsNothingLeftToRemove) {
+  const std::string form = fixture("EVERY.fmb");
+  destroyCommand(env, {"LIBRARY", "EMP"}, {form});
+  EXPECT_EQ(logText(), header(form) + "DESTROY ATTACHED LIBRARY ===> EMP\n\n");
+  const FileState afterFirst = stateOf(form);
+  destroyCommand(env, {"LIBRARY", "EMP"}, {form});
+  EXPECT_EQ(logText(), "");
+  EXPECT_EQ(stateOf(form), afterFirst);
+}
+
+}  // namespace
+}  // namespace torvane::testing

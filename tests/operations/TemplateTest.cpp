@@ -1,0 +1,240 @@
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "OperationsTestBase.h"
+#include "forms/PropertyCodes.h"
+#include "template/TemplateCommand.h"
+
+namespace torvane::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The Template page's Name list: sorted, as the control keeps it.
+class SortedList : public ListControl {
+ public:
+  void clearEntries() override { entries.clear(); }
+  void addEntry(const std::string& entry) override { entries.insert(entry); }
+  std::multiset<std::string> entries;
+};
+
+class TemplateTest : public OperationsTest {
+ protected:
+  TemplateTest() : templatePath(fixture("EVERY.fmb")) {}
+
+  CommandOutcome run(const std::string& type, const std::string& name, TemplateMode mode, bool overwrite,
+                     const std::vector<std::string>& modules) {
+    return copyReferenceCommand(env, {templatePath, type, name, mode, overwrite}, modules);
+  }
+
+  std::string templatePath;
+};
+
+TEST_F(TemplateTest, CopiesIntoTheFormsWithoutTheObjectAndLeavesTheOthersAlone) {
+  const std::string first = fixture("FIRST.fmb");
+  const std::string second = fixture("SECOND.fmb");
+  const std::string third = fixture("THIRD.fmb");
+  const std::string secondBefore = readFile(second);
+  const auto modified = std::filesystem::last_write_time(second);
+  const auto outcome = run("BLOCK", "EMP", TemplateMode::Copy, false, {first, second, third});
+  EXPECT_EQ(logText(), header(first) + "COPY BLOCK ===> EMP\n\n" + header(third) + "COPY BLOCK ===> EMP\n\n");
+  EXPECT_EQ(ui.shownResults, std::vector<std::string>{logText()});
+  EXPECT_EQ(readFile(second), secondBefore);
+  EXPECT_EQ(std::filesystem::last_write_time(second), modified);
+  Reloaded copied(first);
+  const ObjectHandle block = copied.find(ObjectKind::Block, prop::Blocks, "EMP");
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(copied.text(ObjectKind::Block, block, prop::WhereClause), "deptno = 10");
+  EXPECT_FALSE(copied.isSubclassed(ObjectKind::Block, block));
+  EXPECT_EQ(copied.names(ObjectKind::Item, prop::Items, ObjectKind::Block, block), Names{"EMPNO"});
+  Reloaded beside(third);
+  EXPECT_EQ(beside.names(ObjectKind::Block, prop::Blocks).size(), 2u);
+  EXPECT_TRUE(outcome.ran && !outcome.trouble);
+  EXPECT_EQ(outcome.entries, 2);
+}
+
+TEST_F(TemplateTest, ReferenceWithOverwriteReplacesTheFormsOwnObject) {
+  const std::string first = fixture("FIRST.fmb");
+  const std::string second = fixture("SECOND.fmb");
+  run("BLOCK", "EMP", TemplateMode::Reference, true, {first, second});
+  EXPECT_EQ(logText(), header(first) + "REFERENCE BLOCK ===> EMP\n\n" + header(second) +
+                           "OVERWRITE BLOCK\nREFERENCE BLOCK ===> EMP\n\n");
+  Reloaded referenced(second);
+  const ObjectHandle block = referenced.find(ObjectKind::Block, prop::Blocks, "EMP");
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(referenced.isSubclassed(ObjectKind::Block, block));
+  EXPECT_EQ(referenced.text(ObjectKind::Block, block, prop::WhereClause), "deptno = 10");
+  EXPECT_EQ(referenced.names(ObjectKind::Block, prop::Blocks).size(), 2u);
+}
+
+TEST_F(TemplateTest, CopiesReferencesAndOverwritesEveryType) {
+  const struct {
+    const char* type;
+    ObjectKind kind;
+    int listCode;
+    const char* overwrite;
+    const char* copy;
+    const char* reference;
+  } types[] = {
+      {"ALERT", ObjectKind::Alert, prop::Alerts, "OVERWRITE ALERT\n", "COPY ALERT ===> EMP\n\n",
+       "REFERENCE ALERT ===> EMP\n\n"},
+      {"BLOCK", ObjectKind::Block, prop::Blocks, "OVERWRITE BLOCK\n", "COPY BLOCK ===> EMP\n\n",
+       "REFERENCE BLOCK ===> EMP\n\n"},
+      {"CANVAS", ObjectKind::Canvas, prop::Canvases, "OVERWRITE CANVAS\n", "COPY CANVAS ===> EMP\n\n",
+       "REFERENCE CANVAS ===> EMP\n\n"},
+      {"EDITOR", ObjectKind::Editor, prop::Editors, "OVERWRITE EDITOR\n", "COPY EDITOR ===> EMP\n\n",
+       "REFERENCE EDITOR ===> EMP\n\n"},
+      {"LIBRARY", ObjectKind::AttachedLibrary, prop::AttachedLibraries, "OVERWRITE ATTACHED LIBRARY\n",
+       "COPY ATTACHED LIBRARY EMP\n\n", "REFERENCE ATTACHED LIBRARY ===> EMP\n\n"},
+      {"LIST OF VALUES", ObjectKind::Lov, prop::Lovs, "OVERWRITE LIST OF VALUES\n",
+       "COPY LIST OF VALUES ===> EMP\n\n", "REFERENCE LIST OF VALUES ===> EMP\n\n"},
+      {"OBJECT GROUP", ObjectKind::ObjectGroup, prop::ObjectGroups, "OVERWRITE OBJECT GROUP\n",
+       "COPY OBJECT GROUP EMP\n\n", "REFERENCE OBJECT GROUP ===> EMP\n\n"},
+      {"PROGRAM UNIT", ObjectKind::ProgramUnit, prop::ProgramUnits, "OVERWRITE PROGRAM UNIT\n",
+       "COPY PROGRAM UNIT EMP\n\n", "REFERENCE PROGRAM UNIT ===> EMP\n\n"},
+      {"PROPERTY CLASS", ObjectKind::PropertyClass, prop::PropertyClasses, "OVERWRITE PROPERTY CLASS\n",
+       "COPY PROPERTY CLASS EMP\n\n", "REFERENCE PROPERTY CLASS ===> EMP\n\n"},
+      {"RECORD GROUP", ObjectKind::RecordGroup, prop::RecordGroups, "OVERWRITE RECORD GROUP\n",
+       "COPY RECORD GROUP EMP\n\n", "REFERENCE RECORD GROUP ===> EMP\n\n"},
+      {"TRIGGER", ObjectKind::Trigger, prop::Triggers, "OVERWRITE TRIGGER\n", "COPY TRIGGER ===> EMP\n\n",
+       "REFERENCE TRIGGER ===> EMP\n\n"},
+      {"VISUAL ATTRIBUTE", ObjectKind::VisualAttribute, prop::VisualAttributes,
+       "OVERWRITE VISUAL ATTRIBUTE\n", "COPY VISUAL ATTRIBUTE ===> EMP\n\n",
+       "REFERENCE VISUAL ATTRIBUTE ===> EMP\n\n"},
+      {"WINDOW", ObjectKind::Window, prop::Windows, "OVERWRITE WINDOW\n", "COPY WINDOW ===> EMP\n\n",
+       "REFERENCE WINDOW ===> EMP\n\n"},
+  };
+  for (const auto& t : types) {
+    for (const TemplateMode mode : {TemplateMode::Copy, TemplateMode::Reference}) {
+      const bool copy = mode == TemplateMode::Copy;
+      const std::string form = fixture("EMPTY.fmb");
+      run(t.type, "EMP", mode, false, {form});
+      const std::string entry = copy ? t.copy : t.reference;
+      EXPECT_EQ(logText(), header(form) + entry) << t.type << (copy ? " copied" : " referenced");
+      {
+        Reloaded saved(form);
+        const ObjectHandle made = saved.find(t.kind, t.listCode, "EMP");
+        ASSERT_NE(made, nullptr) << t.type;
+        // An attached library is the same attachment in both modes.
+        const bool subclassed = !copy && t.kind != ObjectKind::AttachedLibrary;
+        EXPECT_EQ(saved.isSubclassed(t.kind, made), subclassed) << t.type;
+      }
+      run(t.type, "EMP", mode, true, {form});
+      EXPECT_EQ(logText(), header(form) + t.overwrite + entry) << t.type << " overwritten";
+      EXPECT_EQ(Reloaded(form).names(t.kind, t.listCode), Names{"EMP"}) << t.type;
+    }
+  }
+}
+
+TEST_F(TemplateTest, ATemplateThatCannotBeOpenedTouchesNoFormAndShowsNoResults) {
+  const std::string form = fixture("FIRST.fmb");
+  const std::string before = readFile(form);
+  writeFile(logPath, "previous run");
+  templatePath = dir.file("MISSING.fmb");
+  const auto outcome = run("BLOCK", "EMP", TemplateMode::Copy, false, {form});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const MessageRequest& shown = ui.messages[0].request;
+  EXPECT_EQ(shown.text, "Could not Open Template Form " + templatePath);
+  EXPECT_EQ(shown.caption, "Error");
+  EXPECT_EQ(shown.owner, MessageOwner::None);
+  EXPECT_EQ(shown.buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(readFile(form), before);
+  EXPECT_TRUE(std::filesystem::exists(logPath));
+  EXPECT_EQ(logText(), "");
+  EXPECT_TRUE(ui.shownResults.empty());
+  EXPECT_EQ(ui.progressSteps, 0);
+  EXPECT_EQ(ui.statusText, "Ready");
+  EXPECT_FALSE(ui.waitCursor);
+  EXPECT_FALSE(ui.progressVisible);
+  EXPECT_TRUE(outcome.ran && outcome.trouble);
+}
+
+TEST_F(TemplateTest, AnObjectMissingFromTheTemplateStopsTheRunBeforeTheWalk) {
+  const std::string form = fixture("FIRST.fmb");
+  const std::string before = readFile(form);
+  for (const char* type : {"BLOCK", "LIBRARY"}) {
+    ui.messages.clear();
+    ui.shownResults.clear();
+    const auto outcome = run(type, "DEPT", TemplateMode::Reference, true, {form});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const MessageRequest& shown = ui.messages[0].request;
+    EXPECT_EQ(shown.text, std::string("Object Not Found In Template: ") + type + " DEPT");
+    EXPECT_EQ(shown.caption, "Information");
+    EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(logText(), "");
+    EXPECT_TRUE(ui.shownResults.empty());
+    EXPECT_EQ(ui.statusText, "Ready");
+    EXPECT_TRUE(outcome.trouble);
+  }
+  EXPECT_EQ(readFile(form), before);
+}
+
+TEST_F(TemplateTest, TheTemplateInTheListIsChangedLikeAnyOtherForm) {
+  const std::string first = fixture("FIRST.fmb");
+  run("ALERT", "EMP", TemplateMode::Copy, true, {templatePath, first});
+  EXPECT_EQ(logText(), header(templatePath) + "OVERWRITE ALERT\nCOPY ALERT ===> EMP\n\n" + header(first) +
+                           "COPY ALERT ===> EMP\n\n");
+  for (const auto& path : {templatePath, first}) {
+    Reloaded saved(path);
+    const ObjectHandle alert = saved.find(ObjectKind::Alert, prop::Alerts, "EMP");
+    ASSERT_NE(alert, nullptr) << path;
+    EXPECT_EQ(saved.text(ObjectKind::Alert, alert, prop::Title), "Template alert") << path;
+  }
+  const auto alerts = Reloaded(templatePath).names(ObjectKind::Alert, prop::Alerts);
+  EXPECT_EQ(std::multiset<std::string>(alerts.begin(), alerts.end()),
+            (std::multiset<std::string>{"EMP", "EMP_OLD"}));
+}
+
+TEST_F(TemplateTest, UnknownTypesAndLibrariesInTheListChangeNothing) {
+  const std::string library = fixture("UTILS.pll");
+  const std::string form = fixture("FIRST.fmb");
+  const std::string libraryBefore = readFile(library);
+  const std::string formBefore = readFile(form);
+  for (const char* type : {"", "ITEM"}) {
+    ui.shownResults.clear();
+    const auto outcome = run(type, "EMP", TemplateMode::Copy, true, {library, form});
+    EXPECT_EQ(logText(), "") << type;
+    EXPECT_EQ(ui.shownResults, std::vector<std::string>{""}) << type;
+    EXPECT_TRUE(outcome.ran && !outcome.trouble) << type;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(readFile(form), formBefore);
+
+  run("BLOCK", "EMP", TemplateMode::Copy, false, {library, form});
+  EXPECT_EQ(logText(), header(form) + "COPY BLOCK ===> EMP\n\n");
+  EXPECT_EQ(readFile(library), libraryBefore);
+}
+
+TEST_F(TemplateTest, AnEmptyNameIsRefused) {
+  const std::string form = fixture("FIRST.fmb");
+  const auto outcome = run("BLOCK", "", TemplateMode::Copy, false, {form});
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Information: No Object Name Selected."});
+  EXPECT_FALSE(outcome.ran);
+  EXPECT_FALSE(ui.progressVisible);
+}
+
+TEST_F(TemplateTest, FillsTheNameListFromTheTemplate) {
+  SortedList names;
+  fillNameList(store, ui, names, "BLOCK", templatePath);
+  EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_DEPT"}));
+  fillNameList(store, ui, names, "ALERT", templatePath);
+  EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_OLD"}));
+  fillNameList(store, ui, names, "", templatePath);
+  EXPECT_TRUE(names.entries.empty());
+  EXPECT_TRUE(ui.messages.empty());
+
+  names.addEntry("STALE");
+  const std::string missing = dir.file("MISSING.fmb");
+  fillNameList(store, ui, names, "BLOCK", missing);
+  EXPECT_TRUE(names.entries.empty());
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error: Could not Load Form " + missing});
+  EXPECT_EQ(ui.messages[0].request.owner, MessageOwner::None);
+  EXPECT_EQ(ui.messages[0].request.buttons, MessageButtons::OkCancel);
+  EXPECT_FALSE(ui.waitCursor);
+}
+
+}  // namespace
+}  // namespace torvane::testing
