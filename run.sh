@@ -10,7 +10,8 @@ ensure_packages "${TORVANE_BUILD_PACKAGES[@]}" >&2
 # Build output goes to standard error, so that standard output holds only the reports.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=(torvane-cli)
-if cmake --build build --target help | grep -qx '\.\.\. torvane'; then targets+=(torvane); fi
+# grep reads to the end: with -q, pipefail would count cmake's broken pipe as a failure.
+if cmake --build build --target help | grep -x '\.\.\. torvane' >/dev/null; then targets+=(torvane); fi
 cmake --build build -j"$(nproc)" --target "${targets[@]}" >&2
 
 cli="$PWD/build/src/cli/torvane-cli"

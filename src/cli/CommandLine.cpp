@@ -1,7 +1,6 @@
 #include "cli/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 
 #include "TorvaneVersion.h"
 #include "cli/ArgumentRules.h"
@@ -49,8 +48,9 @@ void addModules(CLI::App& command, CliRequest& request, const std::string& name,
   command.add_option(name, request.modules, help)->type_name("");
 }
 
+std::string typesFooter() { return "Types: " + objectTypeTexts() + "\n\n" + kExitStatuses; }
+
 CLI::Option* addTypeOption(CLI::App& command, TypedArguments& typed) {
-  command.footer("Types: " + objectTypeTexts() + "\n\n" + kExitStatuses);
   return command.add_option("--type", typed.type, "One of the thirteen types, in any case")
       ->type_name("TYPE")
       ->required()
@@ -129,6 +129,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   auto* destroy =
       app.add_subcommand("destroy", "Destroy the object NAME of TYPE in every FORM and save them");
   addTypeOption(*destroy, typed);
+  destroy->footer(typesFooter());
   destroy->add_option("--name", typed.name, "The object's name (upper-cased)")
       ->type_name("NAME")
       ->required()
@@ -145,6 +146,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->required()
       ->check(boxLimit(kTemplatePathLimit));
   addTypeOption(*copy, typed);
+  copy->footer(typesFooter());
   copy->add_option("--name", typed.name, "The object's name in the template (upper-cased)")
       ->type_name("NAME")
       ->required();
@@ -160,6 +162,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->required()
       ->check(boxLimit(kTemplatePathLimit));
   addTypeOption(*names, typed);
+  names->footer(typesFooter());
   names->callback([&] { request.subcommand = Subcommand::Names; });
 
   try {

@@ -11,7 +11,6 @@ namespace torvane {
 namespace {
 
 constexpr int kProgressWidth = 30;
-constexpr const char* kEraseLine = "\r\033[K";
 
 class StreamSink : public TextSink {
  public:
@@ -104,19 +103,22 @@ void TerminalUserInterface::removeProgress() {
   progressActive_ = false;
 }
 
+// Blanks over the old line rather than an escape sequence, which not every console knows.
 void TerminalUserInterface::drawProgress() {
   if (!settings_.errorIsTerminal) return;
-  err_ << kEraseLine
-       << progressLine(statusText_, progressPosition_, progressLower_, progressUpper_, kProgressWidth);
+  const auto line =
+      progressLine(statusText_, progressPosition_, progressLower_, progressUpper_, kProgressWidth);
+  err_ << '\r' << line;
+  if (line.size() < drawnLength_) err_ << std::string(drawnLength_ - line.size(), ' ') << '\r' << line;
   err_.flush();
-  progressDrawn_ = true;
+  drawnLength_ = line.size();
 }
 
 void TerminalUserInterface::eraseProgress() {
-  if (!progressDrawn_) return;
-  err_ << kEraseLine;
+  if (drawnLength_ == 0) return;
+  err_ << '\r' << std::string(drawnLength_, ' ') << '\r';
   err_.flush();
-  progressDrawn_ = false;
+  drawnLength_ = 0;
 }
 
 void TerminalUserInterface::showResults(ResultsWindow& window) {

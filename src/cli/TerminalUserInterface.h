@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -45,7 +46,7 @@ class TerminalUserInterface : public UserInterface {
   bool errorShown_ = false;
   std::string statusText_;
   bool progressActive_ = false;
-  bool progressDrawn_ = false;
+  std::size_t drawnLength_ = 0;  // of the bar on screen; 0 when none is
   int progressLower_ = 0;
   int progressUpper_ = 0;
   int progressStep_ = 1;

@@ -1,11 +1,13 @@
 #include "compare/CompareRun.h"
 
+#include <new>
 #include <utility>
 
 #include "compare/CollectionKinds.h"
 #include "compare/FormCompareSide.h"
 #include "compare/LibraryCompareSide.h"
 #include "forms/ModuleLoading.h"
+#include "ui/Messages.h"
 
 namespace torvane {
 
@@ -15,7 +17,15 @@ CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& repor
 
 bool CompareRun::run() {
   advance(1);
-  const bool compared = moduleKindOf(pathA_) == kLibraryKind ? compareLibraries() : compareForms();
+  bool compared = false;
+  try {
+    compared = moduleKindOf(pathA_) == kLibraryKind ? compareLibraries() : compareForms();
+  } catch (const std::bad_alloc&) {
+    // The sides have ended on the way out; an unfinished report is not shown.
+    report_.close();
+    ui_.showMessage(errorMessage("Not enough free Memory to compare " + pathA_ + " with " + pathB_));
+    return false;
+  }
   // Both sides have ended, and released their modules, before the report is shown.
   if (compared) report_.closeAndShow();
   return compared;

@@ -16,7 +16,7 @@ class CompareRun {
   CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, std::string pathA,
              std::string pathB);
 
-  // False when a module failed to load: the report was closed and is not shown.
+  // False when a module failed to load or memory ran out: the report was closed and is not shown.
   bool run();
 
  private:

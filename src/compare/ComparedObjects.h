@@ -36,13 +36,12 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   void moveTo(int index) { cursor_ = index; }
   int count() const { return static_cast<int>(objects_.size()); }
 
-  // Values, name and handle of the object under the cursor; only while not atEnd.
+  // Values and name of the object under the cursor; only while not atEnd.
   std::int32_t boolValue(int property) override;
   std::int32_t numberValue(int property) override;
   const char* textValue(int property) override;
   // Prefix and own name, read afresh; a missing name reads as the empty name.
   std::string currentName();
-  ObjectHandle currentObject() const { return objects_[static_cast<std::size_t>(cursor_)].handle; }
 
   // Writes the section's banner before the first line.
   void writeReportLine(std::string_view text) override { section_.writeReportLine(text); }
@@ -63,6 +62,8 @@ class ComparedObjects : public PropertyValues, public LineWriter {
     ObjectHandle handle;
     std::string prefix;
   };
+
+  ObjectHandle currentObject() const { return objects_[static_cast<std::size_t>(cursor_)].handle; }
 
   FormsApi& api_;
   ContextHandle context_;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "compare/PropertyCatalogue.h"

@@ -50,7 +50,8 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   if (opened.status != LoadStatus::Loaded) {
     opened.formModule = nullptr;
     opened.libraryModule = nullptr;
-    ui.showMessage(errorQuestion(loadFailureMessage(opened.status, library ? ModuleType::Library : ModuleType::Form, path)));
+    ui.showMessage(errorQuestion(
+        loadFailureMessage(opened.status, library ? ModuleType::Library : ModuleType::Form, path)));
   }
   return opened;
 }

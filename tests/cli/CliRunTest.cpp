@@ -99,6 +99,18 @@ TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(CliCommands, ARealExportOpensOnceRenamed) {
+  const auto exported = fs::path(TORVANE_REAL_EXPORTS_DIR) / "DYNAMIC_BUILD_fmb.xml";
+  if (!fs::exists(exported)) GTEST_SKIP() << "the real exports are not beside the project";
+  fs::copy_file(exported, dir_.path() / "DYNAMIC_BUILD.fmb");
+  const auto run = cli({"find", "LV_TABLES", "--kinds", "lov", "DYNAMIC_BUILD.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "SEARCH CRITERIA SPECIFIED ===> LV_TABLES\n\n\nFORM ===> DYNAMIC_BUILD.fmb\n\nLOV NAME ===> "
+            "LV_TABLES\n\n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST_F(CliCommands, FindWithTheDisplayOptionsMarksReferencesAndPrintsTheCode) {
   const auto run = cli({"find", "error", "--kinds", "pu-name,trigger-name", "--plsql-code", "--referenced",
                         "CUSTOMERS.fmb", "TEMPLATE.fmb"});

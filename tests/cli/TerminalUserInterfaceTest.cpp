@@ -90,13 +90,12 @@ TEST(TerminalProgress, DrawnOnlyWhenStandardErrorIsATerminal) {
   shown.ui.stepProgress();
   shown.ui.stepProgress();  // never past the end
   shown.ui.removeProgress();
-  const std::string erase = "\r\033[K";
-  EXPECT_EQ(shown.err.str(), erase + "Processing... [" + std::string(30, '.') + "] 0/2" +  //
-                                 erase + "Processing... [" + std::string(15, '#') + std::string(15, '.') +
-                                 "] 1/2" + erase + "Error: Could not Load Form X.fmb\n" +  //
-                                 erase + "Processing... [" + std::string(15, '#') + std::string(15, '.') +
-                                 "] 1/2" + erase + "Processing... [" + std::string(30, '#') + "] 2/2" +  //
-                                 erase + "Processing... [" + std::string(30, '#') + "] 2/2" + erase);
+  const auto bar = [](int filled, const char* count) {
+    return "\rProcessing... [" + std::string(filled, '#') + std::string(30 - filled, '.') + "] " + count;
+  };
+  const std::string erase = "\r" + std::string(bar(0, "0/2").size() - 1, ' ') + "\r";
+  EXPECT_EQ(shown.err.str(), bar(0, "0/2") + bar(15, "1/2") + erase + "Error: Could not Load Form X.fmb\n" +
+                                 bar(15, "1/2") + bar(30, "2/2") + bar(30, "2/2") + erase);
 }
 
 TEST(TerminalProgress, LineOfAnEmptyRangeIsFull) {

@@ -53,11 +53,13 @@ TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAsked) {
        "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"></Module>", false},
       {"a root other than Module", dir.file("root.fmb"),
        "<Forms xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"/></Forms>", false},
-      {"a Module outside the Forms namespace", dir.file("plain.fmb"), "<Module><FormModule Name=\"F\"/></Module>",
+      {"a Module outside the Forms namespace", dir.file("plain.fmb"),
+       "<Module><FormModule Name=\"F\"/></Module>", false},
+      {"a Module without a module", dir.file("none.fmb"), "<Module xmlns=\"http://xmlns.oracle.com/Forms\"/>",
        false},
-      {"a Module without a module", dir.file("none.fmb"), "<Module xmlns=\"http://xmlns.oracle.com/Forms\"/>", false},
       {"a Module with two forms", dir.file("two.fmb"),
-       "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"A\"/><FormModule Name=\"B\"/></Module>",
+       "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"A\"/><FormModule "
+       "Name=\"B\"/></Module>",
        false},
       {"a library loaded as a form", dir.file("lib.fmb"), kLibrary, false},
       {"a form loaded as a library", dir.file("form.pll"), kForm, true},
@@ -78,7 +80,8 @@ TEST(LoadStatus, IsZeroForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
   // Real exports declare UTF-8 and may still hold Latin-1 letters.
   const std::string latinOne =
       "<?xml version = '1.0' encoding = 'UTF-8'?>\n<Module xmlns=\"http://xmlns.oracle.com/Forms\">\n"
-      "   <FormModule Name=\"P\xC1GINA\" Title=\"Cr\xE9" "dito\"/>\n</Module>\n";
+      "   <FormModule Name=\"P\xC1GINA\" Title=\"Cr\xE9"
+      "dito\"/>\n</Module>\n";
   writeFile(dir.path() / "latin.fmb", latinOne);
   writeFile(dir.path() / "prefixed.fmb",
             "<f:Module xmlns:f=\"http://xmlns.oracle.com/Forms\"><f:FormModule f:Name=\"PF\">"
@@ -86,7 +89,9 @@ TEST(LoadStatus, IsZeroForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
   StoreSession s;
   ModuleHandle latin = s.form(dir.file("latin.fmb"));
   EXPECT_EQ(s.name(K::FormModule, latin), "P\xC1GINA");
-  EXPECT_EQ(s.text(K::FormModule, latin, prop::Title), "Cr\xE9" "dito");
+  EXPECT_EQ(s.text(K::FormModule, latin, prop::Title),
+            "Cr\xE9"
+            "dito");
   EXPECT_EQ(s.store.saveForm(s.context, latin), 0);
   EXPECT_EQ(readFile(dir.path() / "latin.fmb"), latinOne) << "the bytes are kept as they are";
 
@@ -97,7 +102,7 @@ TEST(LoadStatus, IsZeroForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
 
 TEST(LoadStatus, IsFourteenForAModuleLargerThanTheMemoryAllowed) {
   const auto size = std::filesystem::file_size(formsFixture("every_list.fmb"));
-  StoreSession tight(ModuleStoreOptions{.maximumModuleBytes = size - 1});
+  StoreSession tight(ModuleStoreOptions{.maximumModuleBytes = size - 1, .searchPath = std::nullopt});
   ModuleHandle module;
   EXPECT_EQ(load(tight.store, tight.context, formsFixture("every_list.fmb"), false, module),
             LoadStatus::OutOfMemory);
@@ -105,8 +110,9 @@ TEST(LoadStatus, IsFourteenForAModuleLargerThanTheMemoryAllowed) {
   EXPECT_EQ(load(tight.store, tight.context, formsFixture("units.pll"), true, module), LoadStatus::Loaded)
       << "a smaller one still loads";
 
-  StoreSession enough(ModuleStoreOptions{.maximumModuleBytes = size});
-  EXPECT_EQ(load(enough.store, enough.context, formsFixture("every_list.fmb"), false, module), LoadStatus::Loaded);
+  StoreSession enough(ModuleStoreOptions{.maximumModuleBytes = size, .searchPath = std::nullopt});
+  EXPECT_EQ(load(enough.store, enough.context, formsFixture("every_list.fmb"), false, module),
+            LoadStatus::Loaded);
 }
 
 TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
@@ -154,7 +160,8 @@ TEST(LoadStatus, LooksForParentModulesAlongFormsSixtyPath) {
   ModuleHandle module;
   EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), LoadStatus::Loaded);
   ::unsetenv("FORMS60_PATH");
-  EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), LoadStatus::SubclassParentMissing);
+  EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module),
+            LoadStatus::SubclassParentMissing);
   if (saved) ::setenv("FORMS60_PATH", previous.c_str(), 1);
 }
 

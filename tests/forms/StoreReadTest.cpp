@@ -24,7 +24,9 @@ struct StoreEveryList : ::testing::Test {
 };
 
 TEST_F(StoreEveryList, WalkReachesEveryListOfAForm) {
-  auto owner = [&](int list, K kind, const char* name) { return s.named(K::FormModule, form, list, kind, name); };
+  auto owner = [&](int list, K kind, const char* name) {
+    return s.named(K::FormModule, form, list, kind, name);
+  };
   struct Case {
     const char* list;
     K ownerKind;
@@ -46,7 +48,12 @@ TEST_F(StoreEveryList, WalkReachesEveryListOfAForm) {
       {"program units", K::FormModule, form, prop::ProgramUnits, K::ProgramUnit, {"PKG", "PKG"}},
       {"property classes", K::FormModule, form, prop::PropertyClasses, K::PropertyClass, {"STD"}},
       {"record groups", K::FormModule, form, prop::RecordGroups, K::RecordGroup, {"EMP_RG"}},
-      {"visual attributes", K::FormModule, form, prop::VisualAttributes, K::VisualAttribute, {"CURRENT", "PLAIN"}},
+      {"visual attributes",
+       K::FormModule,
+       form,
+       prop::VisualAttributes,
+       K::VisualAttribute,
+       {"CURRENT", "PLAIN"}},
       {"windows", K::FormModule, form, prop::Windows, K::Window, {"MAIN"}},
       {"form triggers", K::FormModule, form, prop::Triggers, K::Trigger, {"WHEN-NEW-FORM-INSTANCE"}},
       {"items", K::Block, block, prop::Items, K::Item, {"EMPNO", "ENAME"}},
@@ -64,17 +71,42 @@ TEST_F(StoreEveryList, WalkReachesEveryListOfAForm) {
       {"update columns", K::Block, block, prop::UpdateColumns, K::DataSourceColumn, {"UPD_COL"}},
       {"item triggers", K::Item, item, prop::Triggers, K::Trigger, {"WHEN-VALIDATE-ITEM"}},
       {"item sub-objects", K::Item, item, prop::ItemSubObjects, K::ItemSubObject, {"Poor", "FIRST"}},
-      {"property class triggers", K::PropertyClass, owner(prop::PropertyClasses, K::PropertyClass, "STD"),
-       prop::Triggers, K::Trigger, {"KEY-NEXT-ITEM"}},
-      {"tab pages", K::Canvas, owner(prop::Canvases, K::Canvas, "TABS"), prop::TabPages, K::TabPage,
+      {"property class triggers",
+       K::PropertyClass,
+       owner(prop::PropertyClasses, K::PropertyClass, "STD"),
+       prop::Triggers,
+       K::Trigger,
+       {"KEY-NEXT-ITEM"}},
+      {"tab pages",
+       K::Canvas,
+       owner(prop::Canvases, K::Canvas, "TABS"),
+       prop::TabPages,
+       K::TabPage,
        {"PAGE1", "PAGE2"}},
-      {"LOV column maps", K::Lov, owner(prop::Lovs, K::Lov, "EMP_LOV"), prop::LovColumnMaps, K::LovColumnMap,
+      {"LOV column maps",
+       K::Lov,
+       owner(prop::Lovs, K::Lov, "EMP_LOV"),
+       prop::LovColumnMaps,
+       K::LovColumnMap,
        {"EMPNO"}},
-      {"record group columns", K::RecordGroup, owner(prop::RecordGroups, K::RecordGroup, "EMP_RG"),
-       prop::RecordGroupColumns, K::RecordGroupColumn, {"EMPNO"}},
-      {"object group children", K::ObjectGroup, owner(prop::ObjectGroups, K::ObjectGroup, "SHARED"),
-       prop::ObjectGroupChildren, K::ObjectGroupChild, {"EMP"}},
-      {"menu items", K::Menu, owner(prop::Menus, K::Menu, "MAIN_MENU"), prop::MenuItems, K::MenuItem, {"FILE"}},
+      {"record group columns",
+       K::RecordGroup,
+       owner(prop::RecordGroups, K::RecordGroup, "EMP_RG"),
+       prop::RecordGroupColumns,
+       K::RecordGroupColumn,
+       {"EMPNO"}},
+      {"object group children",
+       K::ObjectGroup,
+       owner(prop::ObjectGroups, K::ObjectGroup, "SHARED"),
+       prop::ObjectGroupChildren,
+       K::ObjectGroupChild,
+       {"EMP"}},
+      {"menu items",
+       K::Menu,
+       owner(prop::Menus, K::Menu, "MAIN_MENU"),
+       prop::MenuItems,
+       K::MenuItem,
+       {"FILE"}},
   };
   for (const auto& c : cases) EXPECT_EQ(s.names(c.ownerKind, c.owner, c.code, c.kind), c.names) << c.list;
 }
@@ -84,7 +116,8 @@ TEST(StoreWalk, ReachesTheProgramUnitsOfALibrary) {
   ModuleHandle library = s.library(formsFixture("units.pll"));
   EXPECT_EQ(s.names(K::LibraryModule, library, prop::LibraryProgramUnits, K::LibraryProgramUnit),
             (std::vector<std::string>{"LOG_LINE", "TODAY"}));
-  ObjectHandle unit = s.named(K::LibraryModule, library, prop::LibraryProgramUnits, K::LibraryProgramUnit, "TODAY");
+  ObjectHandle unit =
+      s.named(K::LibraryModule, library, prop::LibraryProgramUnits, K::LibraryProgramUnit, "TODAY");
   EXPECT_EQ(s.text(K::LibraryProgramUnit, unit, prop::ProgramUnitText),
             "function TODAY return date is\nbegin\n  return sysdate;\nend;");
   EXPECT_EQ(s.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType), 2);
@@ -209,14 +242,36 @@ TEST_F(StoreEveryList, ReadTellsInheritedValues) {
   EXPECT_NE(s.store.isSubclassed(K::ProgramUnit, s.context, unit[1]), kApiYes);
 }
 
+TEST_F(StoreEveryList, ReadTextsStayValidWhileTheirObjectLives) {
+  const char* message = nullptr;
+  s.store.getTextProp(K::Alert, s.context, alert, prop::AlertMessage, message);
+  const char* again = nullptr;
+  s.store.getTextProp(K::Alert, s.context, alert, prop::AlertMessage, again);
+  EXPECT_EQ(again, message) << "the same text is handed out once";
+
+  ContextHandle other = nullptr;
+  s.store.createContext(other, ContextAttributes{});
+  ModuleHandle parentForm = nullptr;
+  s.store.loadForm(other, parentForm, formsFixture("every_list.fmb"));
+  ObjectHandle parent = nullptr, created = nullptr, copy = nullptr;
+  s.store.getObjProp(K::FormModule, other, parentForm, prop::Alerts, parent);
+  for (int i = 0; i < 50; ++i)
+    s.store.createObject(K::Alert, s.context, form, created, "A" + std::to_string(i));
+  s.store.copyObject(K::Alert, s.context, form, alert, copy, "COPY");
+  s.store.subclassObject(K::Alert, s.context, alert, parent);
+  s.store.destroyContext(other);
+  EXPECT_STREQ(message, "First line\nSecond line");
+}
+
 TEST(StoreRead, SubclassedObjectsInheritWhatTheyDoNotSet) {
   TempDir dir;
   writeFile(dir.path() / "STANDARDS.OLB", "");
-  writeFile(dir.path() / "sub.fmb",
-            "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"SUB\">"
-            "<Trigger Name=\"KEY-EXIT\" TriggerText=\"exit_form;\" ParentModule=\"STANDARDS\" "
-            "ParentModuleType=\"25\" ParentType=\"490\" ParentName=\"KEY-EXIT\" ParentFilename=\"standards\"/>"
-            "<Trigger Name=\"KEY-HELP\"/></FormModule></Module>");
+  writeFile(
+      dir.path() / "sub.fmb",
+      "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"SUB\">"
+      "<Trigger Name=\"KEY-EXIT\" TriggerText=\"exit_form;\" ParentModule=\"STANDARDS\" "
+      "ParentModuleType=\"25\" ParentType=\"490\" ParentName=\"KEY-EXIT\" ParentFilename=\"standards\"/>"
+      "<Trigger Name=\"KEY-HELP\"/></FormModule></Module>");
   StoreSession s;
   ModuleHandle form = s.form(dir.file("sub.fmb"));
   auto triggers = s.list(K::FormModule, form, prop::Triggers, K::Trigger);

@@ -25,7 +25,8 @@ std::string withCarriageReturns(const std::string& text) {
 
 std::vector<std::string> filesIn(const fs::path& directory) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -46,7 +47,8 @@ TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
        "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"><Alert Name=\"A\"/>"
        "<![CDATA[kept]]><?keep this?></FormModule></Module>"},
       {"with a byte order mark, a comment and quotes",
-       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- before -->\n<Module xmlns=\"http://xmlns.oracle.com/Forms\">"
+       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- before -->\n<Module "
+       "xmlns=\"http://xmlns.oracle.com/Forms\">"
        "<FormModule Name=\"F\" Title=\"&quot;a&quot; &amp; 'b' &lt;c> &#x9;\"/></Module>\n\n",
        ""},
   };
@@ -64,7 +66,8 @@ TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
 TEST(StoreSave, KeepsThePermissionsOfTheFileAndTheLinkToIt) {
   TempDir dir;
   fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "real.fmb");
-  fs::permissions(dir.path() / "real.fmb", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::permissions(dir.path() / "real.fmb",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real.fmb", dir.path() / "link.fmb");
   StoreSession s;
   ModuleHandle form = s.form(dir.file("link.fmb"));
@@ -111,8 +114,10 @@ TEST(StoreSave, FailureLeavesTheOriginalAsItWasAndIsReported) {
     c.spoil(dir.path());
     EXPECT_NE(s.store.saveForm(s.context, form), 0) << c.what;
     EXPECT_EQ(readFile(dir.path() / c.kept), original) << c.what;
-    if (fs::is_directory(dir.path() / "forms"))
-      EXPECT_EQ(filesIn(dir.path() / "forms"), std::vector<std::string>{"form.fmb"}) << "no temporary file left";
+    if (fs::is_directory(dir.path() / "forms")) {
+      EXPECT_EQ(filesIn(dir.path() / "forms"), std::vector<std::string>{"form.fmb"})
+          << "no temporary file left";
+    }
   }
 }
 

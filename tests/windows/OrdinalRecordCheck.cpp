@@ -55,11 +55,13 @@ int check(const char* recordFile) {
     std::cerr << "ordinal_record_check: no record " << recordFile << "\n";
     return 1;
   }
-  int calls = 0;
   int faults = 0;
+  std::set<std::string> calls;
   std::set<int> ordinals;
   std::string line;
   while (std::getline(in, line)) {
+    // Each run of the program records its calls afresh.
+    if (!calls.insert(line).second) continue;
     std::istringstream fields(line);
     int ordinal = 0;
     std::string operation;
@@ -69,7 +71,6 @@ int check(const char* recordFile) {
       ++faults;
       continue;
     }
-    ++calls;
     ordinals.insert(ordinal);
     const auto listed = listedOrdinal(operation, kind);
     if (listed != ordinal) {
@@ -78,11 +79,11 @@ int check(const char* recordFile) {
       ++faults;
     }
   }
-  if (calls == 0) {
+  if (calls.empty()) {
     std::cerr << "ordinal_record_check: the record holds no call\n";
     return 1;
   }
-  std::cout << calls << " distinct calls through " << ordinals.size() << " ordinals, " << faults
+  std::cout << calls.size() << " distinct calls through " << ordinals.size() << " ordinals, " << faults
             << " faults\n";
   return faults == 0 ? 0 : 1;
 }

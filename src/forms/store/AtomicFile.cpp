@@ -55,14 +55,17 @@ bool replaceFile(const std::string& path, std::string_view content) {
   const std::filesystem::path target = targetOf(path);
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
-  std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the file; mkstemp fills in the X's.
+  std::string temporary(".");
+  temporary.append(target.filename().string()).append(".XXXXXX");
+  std::string pattern = (directory / temporary).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
 
   int descriptor = ::mkstemp(name.data());
   if (descriptor < 0) return false;
-  bool written = writeAll(descriptor, content) && ::fchmod(descriptor, modeFor(target)) == 0 &&
-                 ::fsync(descriptor) == 0;
+  bool written =
+      writeAll(descriptor, content) && ::fchmod(descriptor, modeFor(target)) == 0 && ::fsync(descriptor) == 0;
   bool closed = ::close(descriptor) == 0;
   if (!written || !closed || ::rename(name.data(), target.c_str()) != 0) {
     ::unlink(name.data());

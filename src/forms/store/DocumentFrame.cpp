@@ -28,7 +28,8 @@ DocumentFrame frameOf(std::string_view bytes) {
   auto last = bytes.find_last_not_of(kBlank);
   if (last != std::string_view::npos && last + 1 >= end) frame.epilogue = std::string(bytes.substr(last + 1));
   auto lineFeed = bytes.find('\n');
-  if (lineFeed != std::string_view::npos && lineFeed > 0 && bytes[lineFeed - 1] == '\r') frame.newline = "\r\n";
+  if (lineFeed != std::string_view::npos && lineFeed > 0 && bytes[lineFeed - 1] == '\r')
+    frame.newline = "\r\n";
   return frame;
 }
 

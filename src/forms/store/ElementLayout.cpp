@@ -86,7 +86,8 @@ void reindentBelow(pugi::xml_node element, const std::string& indent, const std:
 
 }  // namespace
 
-void placeChild(pugi::xml_node parent, pugi::xml_node element, pugi::xml_node after, const std::string& newline) {
+void placeChild(pugi::xml_node parent, pugi::xml_node element, pugi::xml_node after,
+                const std::string& newline) {
   if (holdsOnlyBlanks(parent, element)) {
     while (parent.first_child() != element) parent.remove_child(parent.first_child());
     while (element.next_sibling()) parent.remove_child(element.next_sibling());

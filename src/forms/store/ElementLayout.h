@@ -8,7 +8,8 @@ namespace torvane::store {
 
 // Moves a child element just appended to parent into its place (after `after` when given,
 // otherwise among its siblings in the exports' order) and lays it out on a line of its own.
-void placeChild(pugi::xml_node parent, pugi::xml_node element, pugi::xml_node after, const std::string& newline);
+void placeChild(pugi::xml_node parent, pugi::xml_node element, pugi::xml_node after,
+                const std::string& newline);
 
 // Lays out the blanks inside an element placed by placeChild as its new depth needs.
 void reindent(pugi::xml_node element, const std::string& newline);

@@ -11,7 +11,9 @@ class LiveObjects {
  public:
   void add(const StoreObject* object) { objects_.insert(object); }
   void remove(const StoreObject* object) { objects_.erase(object); }
-  bool contains(const void* object) const { return objects_.contains(static_cast<const StoreObject*>(object)); }
+  bool contains(const void* object) const {
+    return objects_.contains(static_cast<const StoreObject*>(object));
+  }
 
  private:
   std::unordered_set<const StoreObject*> objects_;

@@ -33,7 +33,8 @@ bool readBytes(const std::string& path, std::string& bytes) {
 pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind moduleKind) {
   pugi::xml_node root = document.document_element();
   std::string_view rootName = root.name();
-  if (localName(rootName) != kRootElement || namespaceOf(root, prefixOf(rootName)) != kFormsNamespace) return {};
+  if (localName(rootName) != kRootElement || namespaceOf(root, prefixOf(rootName)) != kFormsNamespace)
+    return {};
   pugi::xml_node module;
   for (auto child : root.children()) {
     if (child.type() != pugi::node_element) continue;
@@ -46,7 +47,8 @@ pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind mo
 
 ReadResult read(const ReadRequest& request, LiveObjects& live) {
   std::error_code error;
-  if (request.path.empty() || !std::filesystem::is_regular_file(request.path, error)) return {kLoadFailed, {}};
+  if (request.path.empty() || !std::filesystem::is_regular_file(request.path, error))
+    return {kLoadFailed, {}};
   auto size = std::filesystem::file_size(request.path, error);
   if (error) return {kLoadFailed, {}};
   if (size > request.maximumBytes) return {LoadStatus::OutOfMemory, {}};
@@ -54,7 +56,8 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
   if (!readBytes(request.path, bytes)) return {kLoadFailed, {}};
 
   auto module = std::make_unique<StoreModule>(live, request.path, frameOf(bytes));
-  auto parsed = module->document().load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+  auto parsed =
+      module->document().load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
   if (parsed.status == pugi::status_out_of_memory) return {LoadStatus::OutOfMemory, {}};
   if (!parsed) return {kLoadFailed, {}};
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);

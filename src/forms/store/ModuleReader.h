@@ -12,7 +12,7 @@ namespace torvane::store {
 
 struct ReadRequest {
   std::string path;
-  ObjectKind moduleKind;       // FormModule or LibraryModule
+  ObjectKind moduleKind;        // FormModule or LibraryModule
   std::uintmax_t maximumBytes;  // a larger file counts as running out of memory
   std::string searchPath;       // where parent modules are looked for besides the module's directory
 };

@@ -10,8 +10,8 @@
 
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
-#include "forms/store/ElementKinds.h"
 #include "forms/store/AtomicFile.h"
+#include "forms/store/ElementKinds.h"
 #include "forms/store/LiveObjects.h"
 #include "forms/store/ModuleReader.h"
 #include "forms/store/ObjectEditing.h"
@@ -35,7 +35,8 @@ struct StoreContext {
   std::vector<std::unique_ptr<StoreModule>> modules;
 
   bool holds(const StoreModule& module) const {
-    return std::any_of(modules.begin(), modules.end(), [&](const auto& held) { return held.get() == &module; });
+    return std::any_of(modules.begin(), modules.end(),
+                       [&](const auto& held) { return held.get() == &module; });
   }
 };
 
@@ -70,7 +71,7 @@ struct ModuleStore::State {
     return found && found->kind() == kind ? found : nullptr;
   }
 
-  // A live object of that kind held by that context, for changes.
+  // A live object held by that context, for changes.
   StoreObject* objectIn(ContextHandle contextHandle, ObjectHandle handle) const {
     StoreContext* held = context(contextHandle);
     StoreObject* found = object(handle);
@@ -95,12 +96,13 @@ struct ModuleStore::State {
     return LoadStatus::Loaded;
   }
 
-  // The property of a read: its entry and the object's attribute name for it.
+  // What a property read needs: the property's entry and the object to read it on.
   struct Read {
     const PropertyInfo* info;
     StoreObject* object;
   };
-  std::optional<Read> read(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle, int property) const {
+  std::optional<Read> read(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle,
+                           int property) const {
     StoreObject* found = object(kind, handle);
     const PropertyInfo* info = findProperty(property);
     if (!context(contextHandle) || !found || !info) return std::nullopt;
@@ -133,7 +135,9 @@ int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&)
   return kDone;
 }
 
-int ModuleStore::destroyContext(ContextHandle context) { return statusOf(state_->contexts.erase(context) == 1); }
+int ModuleStore::destroyContext(ContextHandle context) {
+  return statusOf(state_->contexts.erase(context) == 1);
+}
 
 int ModuleStore::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
   return state_->load(context, module, path, ObjectKind::FormModule);
@@ -145,7 +149,8 @@ int ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const 
 
 int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
   StoreObject* form = state_->objectIn(context, module);
-  if (!form || form->kind() != ObjectKind::FormModule || form->module().moduleObject() != form) return kFailed;
+  if (!form || form->kind() != ObjectKind::FormModule || form->module().moduleObject() != form)
+    return kFailed;
   try {
     StoreModule& held = form->module();
     return statusOf(store::replaceFile(held.path(), store::writeDocument(held.document(), held.frame())));
@@ -201,8 +206,8 @@ int ModuleStore::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle
   return kDone;
 }
 
-int ModuleStore::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
-                              const std::string& name) {
+int ModuleStore::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
+                              ObjectHandle& object, const std::string& name) {
   object = nullptr;
   StoreObject* target = state_->objectIn(context, owner);
   if (!target) return kFailed;
@@ -220,7 +225,8 @@ int ModuleStore::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle
   return statusOf(object != nullptr);
 }
 
-int ModuleStore::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object, ObjectHandle parent) {
+int ModuleStore::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                ObjectHandle parent) {
   StoreObject* child = state_->objectIn(context, object);
   StoreObject* original = state_->object(kind, parent);
   if (!child || child->kind() != kind || !original) return kFailed;

@@ -48,7 +48,8 @@ class ModuleStore : public FormsApi {
                    const std::string& name) override;
   int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
                  ObjectHandle& object, const std::string& name) override;
-  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object, ObjectHandle parent) override;
+  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                     ObjectHandle parent) override;
   int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
                     const std::string& libraryName) override;
   int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;

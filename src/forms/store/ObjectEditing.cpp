@@ -29,7 +29,9 @@ std::string nameAttributeOf(ObjectKind kind) {
   return info ? std::string(attributeName(*info, kind)) : "Name";
 }
 
-bool isModuleKind(ObjectKind kind) { return kind == ObjectKind::FormModule || kind == ObjectKind::LibraryModule; }
+bool isModuleKind(ObjectKind kind) {
+  return kind == ObjectKind::FormModule || kind == ObjectKind::LibraryModule;
+}
 
 bool isWithin(pugi::xml_node node, pugi::xml_node ancestor) {
   for (; node; node = node.parent())
@@ -64,7 +66,8 @@ void declarePrefixesOfCopy(pugi::xml_node copy, pugi::xml_node source) {
   auto fix = [&](auto node) {
     std::string_view name = node.name();
     std::string_view prefix = prefixOf(name);
-    if (prefix.empty() || prefix == "xmlns" || prefix == kXmlPrefix || declaredInside.contains(prefix)) return;
+    if (prefix.empty() || prefix == "xmlns" || prefix == kXmlPrefix || declaredInside.contains(prefix))
+      return;
     std::string actual = usable(prefix);
     if (actual != prefix) node.set_name(qualified(actual, localName(name)).c_str());
   };
@@ -146,8 +149,8 @@ bool subclassObject(StoreObject& object, const StoreObject& parent) {
 
   const std::string nameAttribute = nameAttributeOf(parent.kind());
   const std::string moduleName(rawAttribute(*parentModule, nameAttributeOf(ObjectKind::FormModule)));
-  const std::string prefix =
-      declarePrefix(object.element(), prefixFromName(moduleName) + std::string(kInheritedSuffix), kFormsNamespace);
+  const std::string prefix = declarePrefix(
+      object.element(), prefixFromName(moduleName) + std::string(kInheritedSuffix), kFormsNamespace);
 
   pugi::xml_node element = object.element();
   for (auto attribute : parent.element().attributes()) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "forms/store/XmlNames.h"
 
@@ -55,8 +56,10 @@ class DirectoryNames {
     if (inserted) {
       std::error_code error;
       for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
-           entry.increment(error))
-        if (!entry->is_directory(error)) it->second.insert(lowerCase(entry->path().filename().string()));
+           entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_directory(ignored)) it->second.insert(lowerCase(entry->path().filename().string()));
+      }
     }
     return it->second.contains(lowerName);
   }
@@ -65,8 +68,7 @@ class DirectoryNames {
   std::map<std::string, std::set<std::string>> names_;
 };
 
-}  // namespace
-
+// The directories of a search path such as FORMS60_PATH.
 std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath) {
   std::vector<std::filesystem::path> directories;
   std::size_t start = 0;
@@ -78,6 +80,8 @@ std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath
   }
   return directories;
 }
+
+}  // namespace
 
 bool parentModulesPresent(pugi::xml_node root, const std::filesystem::path& moduleDirectory,
                           std::string_view searchPath) {

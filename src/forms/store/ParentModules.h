@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <pugixml.hpp>
 
@@ -14,8 +13,5 @@ namespace torvane::store {
 // or in a directory of the search path, matched without regard to case.
 bool parentModulesPresent(pugi::xml_node root, const std::filesystem::path& moduleDirectory,
                           std::string_view searchPath);
-
-// The directories of a search path such as FORMS60_PATH.
-std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath);
 
 }  // namespace torvane::store

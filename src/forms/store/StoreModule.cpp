@@ -59,7 +59,6 @@ void StoreModule::release(StoreObject& object) {
   for (auto* child : object.children()) release(*child);
   object.unlink();
   live_.remove(&object);
-  if (moduleObject_ == &object) moduleObject_ = nullptr;
   objects_.erase(&object);
 }
 

@@ -32,7 +32,7 @@ class StoreModule {
   // Makes the object of an element placed under the owner, with everything below it; null
   // when the element is no object there.
   StoreObject* indexElement(StoreObject& owner, pugi::xml_node element);
-  // Unlinks and forgets the object and every object below it.
+  // Unlinks and forgets the object and every object below it (never the module object).
   void release(StoreObject& object);
 
  private:

@@ -78,7 +78,8 @@ const char* StoreObject::text(std::string_view localName) {
   // Keyed by the attribute's own name, which lives as long as the element.
   auto [it, inserted] = texts_.try_emplace(found->first);
   if (inserted)
-    it->second = std::make_unique<const std::string>(decodeCharacterReferences(found->second.attribute.value()));
+    it->second =
+        std::make_unique<const std::string>(decodeCharacterReferences(found->second.attribute.value()));
   return it->second->c_str();
 }
 

@@ -55,7 +55,8 @@ std::string prefixFromName(std::string_view name) {
   for (char c : name) prefix += isPrefixChar(c) ? c : '_';
   if (prefix.empty() || !isPrefixStart(prefix.front())) prefix.insert(prefix.begin(), '_');
   // Names that start with "xml" are reserved.
-  if (prefix.size() >= 3 && (prefix[0] | 0x20) == 'x' && (prefix[1] | 0x20) == 'm' && (prefix[2] | 0x20) == 'l')
+  if (prefix.size() >= 3 && (prefix[0] | 0x20) == 'x' && (prefix[1] | 0x20) == 'm' &&
+      (prefix[2] | 0x20) == 'l')
     prefix.insert(prefix.begin(), '_');
   return prefix;
 }

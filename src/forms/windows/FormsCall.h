@@ -1,9 +1,7 @@
 #pragma once
 
 // The calling convention of the Forms 6.0 library's exports, chosen when building.
-#if !defined(_WIN32)
-#define TORVANE_FORMS_CALL
-#elif defined(TORVANE_FORMS_CDECL)
+#if defined(TORVANE_FORMS_CDECL)
 #define TORVANE_FORMS_CALL __cdecl
 #else
 #define TORVANE_FORMS_CALL __stdcall

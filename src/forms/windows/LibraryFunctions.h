@@ -11,7 +11,7 @@ using Handle = void*;
 using Text = const char*;
 
 // The context attributes record: the library reads only what the mask selects, so a mask
-// of 0 with every other field zeroed asks for the defaults.
+// of 0 asks for the defaults. Roomier than the library's record, so that all it reads is zero.
 struct ContextAttributesRecord {
   std::uint32_t mask = 0;
   std::uint32_t reserved[31] = {};

@@ -1,5 +1,7 @@
 #include "kit/InspectingFormsApi.h"
 
+#include <new>
+
 namespace torvane::testing {
 
 int InspectingFormsApi::createContext(ContextHandle& context, const ContextAttributes& attributes) {
@@ -47,12 +49,13 @@ int InspectingFormsApi::getNumProp(ObjectKind kind, ContextHandle context, Objec
 
 int InspectingFormsApi::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                                     const char*& value) {
-  ++textReads[property];
+  ++textReads[{kind, property}];
   return inner_.getTextProp(kind, context, object, property, value);
 }
 
 int InspectingFormsApi::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                                    ObjectHandle& value) {
+  if (objectReads++ == outOfMemoryAtObjectRead) throw std::bad_alloc();
   return inner_.getObjProp(kind, context, object, property, value);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/FormsApi.h"
@@ -45,8 +46,11 @@ class InspectingFormsApi : public FormsApi {
   // The paths loaded, in order, and the contexts still alive.
   std::vector<std::string> loads;
   int liveContexts = 0;
-  // getTextProp calls by property code.
-  std::map<int, int> textReads;
+  // getTextProp calls by kind and property code.
+  std::map<std::pair<ObjectKind, int>, int> textReads;
+  // getObjProp calls so far, and the call that runs out of memory (none when negative).
+  int objectReads = 0;
+  int outOfMemoryAtObjectRead = -1;
   // propertyType answers given here instead of by the inner API.
   std::map<int, int> typeOverrides;
 

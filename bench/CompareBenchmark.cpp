@@ -1,0 +1,158 @@
+// The comparison of large generated form pairs against the literal nested walk and
+// against the floor: loading both forms and reading every compared property once.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "compare/CollectionKinds.h"
+#include "compare/FormCompareSide.h"
+#include "compare/PropertyCatalogue.h"
+#include "forms/store/ModuleStore.h"
+#include "kit/ModuleGenerator.h"
+#include "kit/ReportRuns.h"
+#include "kit/SilentUserInterface.h"
+#include "report/ResultsWindow.h"
+
+namespace torvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace torvane::testing;
+
+// A directory of generated module pairs, removed when the benchmark ends.
+class PairDirectory {
+ public:
+  PairDirectory()
+      : path_(fs::temp_directory_path() / ("torvane-bench-" + std::to_string(std::random_device{}()))) {
+    fs::create_directories(path_);
+  }
+  ~PairDirectory() { fs::remove_all(path_); }
+
+  struct Pair {
+    std::string formA;
+    std::string formB;
+  };
+
+  // Form A of the scale and Form B with a fifth of everything changed, generated once.
+  const Pair& formPair(int scale) {
+    auto [it, fresh] = pairs_.try_emplace(scale);
+    if (fresh) {
+      std::mt19937 random(static_cast<unsigned>(scale));
+      const ModuleShape shape = largeFormShape(scale);
+      const XmlElement formA = generateForm(random, shape);
+      const XmlElement formB = changedCopy(formA, random, shape, Changes{0.04, 0.2});
+      it->second = {file(scale, "A.fmb"), file(scale, "B.fmb")};
+      writeModule(it->second.formA, formA);
+      writeModule(it->second.formB, formB);
+    }
+    return it->second;
+  }
+
+  fs::path report() const { return path_ / "Torvane.log"; }
+
+ private:
+  std::string file(int scale, const std::string& name) const {
+    return (path_ / ("x" + std::to_string(scale) + "_" + name)).string();
+  }
+
+  fs::path path_;
+  std::map<int, Pair> pairs_;
+};
+
+PairDirectory& pairs() {
+  static PairDirectory directory;
+  return directory;
+}
+
+void reportSize(benchmark::State& state, const std::string& report) {
+  state.counters["report_kB"] = static_cast<double>(report.size()) / 1000;
+}
+
+void BM_Comparison(benchmark::State& state) {
+  const auto& pair = pairs().formPair(static_cast<int>(state.range(0)));
+  std::string report;
+  for (auto _ : state) {
+    ModuleStore store;
+    report = comparisonReport(store, pair.formA, pair.formB, pairs().report());
+  }
+  reportSize(state, report);
+}
+
+void BM_LiteralNestedWalk(benchmark::State& state) {
+  const auto& pair = pairs().formPair(static_cast<int>(state.range(0)));
+  std::string report;
+  for (auto _ : state) {
+    ModuleStore store;
+    report = literalComparisonReport(store, pair.formA, pair.formB, pairs().report());
+  }
+  reportSize(state, report);
+}
+
+// Every catalogue property of every object of one side, read once.
+std::int64_t readEveryProperty(FormCompareSide& side) {
+  std::int64_t reads = 0;
+  auto readAll = [&](PropertyValues& values, int typeCode) {
+    PropertyCatalogue catalogue;
+    for (catalogue.selectType(typeCode); !catalogue.atEndOfType(typeCode); catalogue.nextRow()) {
+      const int code = catalogue.currentPropertyCode();
+      const int type = propertyValueType(side.api(), side.context(), code);
+      if (!isComparedType(type)) continue;
+      benchmark::DoNotOptimize(valueText(values, type, code));
+      ++reads;
+    }
+  };
+  readAll(side, 296);
+  for (const auto& kind : collectionKinds()) {
+    ObjectCollection* collection = side.buildCollection(kind.selectionKey);
+    for (collection->rewind(); !collection->atEnd(); collection->advance())
+      readAll(*collection, kind.rules.typeCode);
+    side.destroyCollection();
+  }
+  return reads;
+}
+
+void BM_Floor(benchmark::State& state) {
+  const auto& pair = pairs().formPair(static_cast<int>(state.range(0)));
+  SilentUserInterface ui;
+  ResultsWindow report(ui);
+  std::int64_t reads = 0;
+  for (auto _ : state) {
+    ModuleStore store;
+    FormCompareSide a(store, ui, report, pair.formA);
+    FormCompareSide b(store, ui, report, pair.formB);
+    reads = readEveryProperty(a) + readEveryProperty(b);
+  }
+  state.counters["property_reads"] = static_cast<double>(reads);
+}
+
+// The scale multiplies the number of blocks, program units and other top-level objects.
+BENCHMARK(BM_Floor)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_Comparison)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true);
+// Quadratic: about half a minute at 1x and five minutes at 2x, so it runs at 1x only.
+BENCHMARK(BM_LiteralNestedWalk)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace torvane
+
+BENCHMARK_MAIN();

@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# The Windows build: cross-builds torvane-cli.exe and the test-only stand-in ifd2f60.dll for
+# 32-bit Windows, runs them under Wine on the samples and expects what the Linux build gives:
+# the same log (CR LF read as LF), the same exit status and the same module files.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/ensure-packages.sh
+
+root=$PWD
+# Both may be overridden, to run this stage beside another build.
+work=${TORVANE_WINDOWS_BUILD_DIR:-$root/build-windows}
+linux_cli=${TORVANE_LINUX_CLI:-$root/build/src/cli/torvane-cli}
+cross=$work/cross
+
+# wine32 is an i386 package: the architecture comes first, then a fresh package list.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  torvane_sudo dpkg --add-architecture i386
+  torvane_apt_updated=no
+fi
+ensure_packages g++-mingw-w64-i686-posix dpkg-dev wine wine32:i386
+
+# pugixml.cpp for the stand-in's module store comes from Debian's source package, since no
+# MinGW build of it is packaged. The source entries mirror the binary ones: same archives,
+# suites, components and keys.
+add_deb_src_entries() {
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      torvane_sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | torvane_sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+  fi
+  torvane_sudo apt-get update -qq
+}
+fetch_pugixml_source() {
+  apt-get source --print-uris -qq pugixml >/dev/null 2>&1 || add_deb_src_entries
+  mkdir -p "$work/pugixml"
+  (cd "$work/pugixml" && apt-get source -qq pugixml >source.log 2>&1) || cat "$work/pugixml/source.log" >&2
+}
+pugixml_source() { compgen -G "$work/pugixml/pugixml-*/src/pugixml.cpp" | head -n 1; }
+[ -n "$(pugixml_source)" ] || fetch_pugixml_source
+pugixml_cpp=$(pugixml_source)
+[ -n "$pugixml_cpp" ] || { echo "FAIL: no pugixml source from apt-get source pugixml" >&2; exit 1; }
+
+# Wine without a display or dialogs, its prefix inside the build directory.
+export WINEPREFIX=$work/wine-prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$WINEPREFIX"
+wineserver -p
+trap 'wineserver -k || true' EXIT
+# The prefix is made once, here, so that no run's messages carry Wine's own.
+wine wineboot --init >"$work/wineboot.log" 2>&1
+
+if [ ! -x "$linux_cli" ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)" --target torvane-cli
+fi
+
+echo "-- Cross-building torvane-cli.exe and the stand-in ifd2f60.dll"
+cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DTORVANE_BUILD_SHELL=OFF -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=OFF \
+  -DTORVANE_BUILD_FORMS_STAND_IN=ON -DTORVANE_PUGIXML_SOURCE_DIR="$(dirname "$pugixml_cpp")" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+cmake --build "$cross" -j"$(nproc)" --target torvane-cli torvane_stand_in_complete torvane_stand_in_incomplete \
+  ordinal_record_check binding_check
+
+# The program beside the complete stand-in, beside the one that lacks an operation, and alone.
+for variant in complete incomplete alone; do
+  rm -rf "${work:?}/bin-$variant"
+  mkdir -p "$work/bin-$variant"
+  cp "$cross/src/cli/torvane-cli.exe" "$work/bin-$variant/"
+  [ "$variant" = alone ] || cp "$cross/tests/windows/$variant/ifd2f60.dll" "$work/bin-$variant/"
+done
+cp "$cross/tests/windows/binding_check.exe" "$work/bin-complete/"
+
+record=$work/ordinal-record.txt
+rm -f "$record"
+export TORVANE_STAND_IN_RECORD=$record
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs one command line in a directory with each build; leaves status, output and log files.
+run_one() {
+  local dir=$1 label=$2
+  shift 2
+  local status=0
+  if [ "$label" = linux ]; then
+    (cd "$dir" && "$linux_cli" "$@" >"$dir/.stdout" 2>"$dir/.stderr") || status=$?
+  else
+    (cd "$dir" && wine "$work/bin-complete/torvane-cli.exe" "$@" >"$dir/.stdout" 2>"$dir/.stderr") || status=$?
+  fi
+  echo "$status" >"$dir/.status"
+}
+
+# scenario NAME: a fresh copy of the samples for each build, in which the steps run.
+scenario_dir=
+scenario() {
+  scenario_dir=$work/runs/$1
+  rm -rf "$scenario_dir"
+  mkdir -p "$scenario_dir/linux" "$scenario_dir/windows"
+  cp "$root"/samples/* "$scenario_dir/linux/"
+  cp "$root"/samples/* "$scenario_dir/windows/"
+}
+
+# step SUBCOMMAND ARGS...: both builds run it; the logs, statuses and module files must agree.
+step() {
+  local linux=$scenario_dir/linux windows=$scenario_dir/windows
+  local shown="$*"
+  run_one "$linux" linux "$1" --quiet --log run.log "${@:2}"
+  run_one "$windows" windows "$1" --quiet --log run.log "${@:2}"
+  if [ "$(cat "$linux/.status")" != "$(cat "$windows/.status")" ]; then
+    fail "$shown: exit status $(cat "$windows/.status") on Windows, $(cat "$linux/.status") on Linux"
+  fi
+  if [ -f "$linux/run.log" ] || [ -f "$windows/run.log" ]; then
+    if ! sed 's/\r$//' "$windows/run.log" | cmp -s - "$linux/run.log"; then
+      fail "$shown: the logs differ (Windows <, Linux >)"
+      sed 's/\r$//' "$windows/run.log" | diff - "$linux/run.log" | head -n 20 >&2 || true
+    elif grep -q $'[^\r]$\|^$' "$windows/run.log"; then
+      fail "$shown: the Windows log has a line that does not end in CR LF"
+    fi
+  fi
+  if ! sed 's/\r$//' "$windows/.stderr" | cmp -s - "$linux/.stderr"; then
+    fail "$shown: the messages differ"
+    sed 's/\r$//' "$windows/.stderr" | diff - "$linux/.stderr" | head -n 10 >&2 || true
+  fi
+  local module
+  for module in "$linux"/*.fmb "$linux"/*.pll; do
+    cmp -s "$module" "$windows/$(basename "$module")" || fail "$shown: $(basename "$module") differs after the run"
+  done
+  echo "ok: $shown (exit status $(cat "$linux/.status"))"
+}
+
+echo "-- torvane-cli.exe under Wine against the stand-in, beside the Linux build"
+scenario compare
+step compare ORDERS.fmb ORDERS_V2.fmb
+step compare ORDERS_V2.fmb ORDERS.fmb
+step compare ORDERS.fmb ORDERS.fmb
+step compare ORDERS_LIB.pll ORDERS_LIB_V2.pll
+step compare ORDERS.fmb ORDERS_LIB.pll
+
+scenario find
+step find customer --all CUSTOMERS.fmb ORDERS.fmb ORDERS_V2.fmb TEMPLATE.fmb ORDERS_LIB.pll ORDERS_LIB_V2.pll
+step find error --kinds pu-name,pu-text,trigger-name,trigger-text --plsql-code --referenced ORDERS.fmb \
+  ORDERS_V2.fmb TEMPLATE.fmb ORDERS_LIB.pll
+step find NOTHING_LIKE_THIS --all ORDERS.fmb
+
+scenario destroy
+step destroy --yes --type ALERT --name DELETE_ALERT ORDERS.fmb ORDERS_V2.fmb CUSTOMERS.fmb
+step destroy --yes --type trigger --name post-query TEMPLATE.fmb ORDERS.fmb ORDERS_V2.fmb
+step destroy --yes --type library --name COMMON_LIB ORDERS.fmb TEMPLATE.fmb
+step destroy --yes --type block --name NO_SUCH_BLOCK ORDERS.fmb
+
+scenario template
+step template --template TEMPLATE.fmb --type "program unit" --name show_error ORDERS.fmb CUSTOMERS.fmb
+step template --template TEMPLATE.fmb --type alert --name error_alert --reference --overwrite ORDERS.fmb \
+  ORDERS_V2.fmb CUSTOMERS.fmb
+step template --template TEMPLATE.fmb --type library --name COMMON_LIB CUSTOMERS.fmb
+step template --template TEMPLATE.fmb --type trigger --name on-error --reference ORDERS_V2.fmb CUSTOMERS.fmb
+step template --template TEMPLATE.fmb --type "object group" --name standard_objects --overwrite ORDERS.fmb
+# What the references left behind, read back through the subclass questions.
+step find error --all --referenced ORDERS.fmb ORDERS_V2.fmb CUSTOMERS.fmb
+step compare ORDERS.fmb ORDERS_V2.fmb
+
+echo "-- The library or one of its operations missing"
+expect_refusal() {
+  local variant=$1 expected=$2 status=0
+  local dir=$work/runs/refusal-$variant
+  rm -rf "$dir" && mkdir -p "$dir" && cp "$root/samples/ORDERS.fmb" "$dir/"
+  (cd "$dir" && wine "$work/bin-$variant/torvane-cli.exe" find X --all ORDERS.fmb >"$dir/.stdout" 2>"$dir/.stderr") ||
+    status=$?
+  if [ "$status" != 2 ] || [ "$(sed 's/\r$//' "$dir/.stderr")" != "$expected" ]; then
+    fail "library $variant: exit status $status, messages: $(cat "$dir/.stderr")"
+  elif [ -e "$dir/Torvane.log" ]; then
+    fail "library $variant: a log was written"
+  else
+    echo "ok: $expected"
+  fi
+}
+expect_refusal alone "Error: Cannot load the Forms API library ifd2f60.dll"
+expect_refusal incomplete "Error: The Forms API library has no operation 702"
+
+echo "-- The operations the library does not offer for a kind"
+binding_dir=$work/runs/binding
+rm -rf "$binding_dir" && mkdir -p "$binding_dir" && cp "$root/samples/ORDERS.fmb" "$binding_dir/"
+(cd "$binding_dir" && wine "$work/bin-complete/binding_check.exe" ORDERS.fmb) || fail "the binding check"
+
+echo "-- Every ordinal called is the one the table lists for that operation and kind"
+wine "$cross/tests/windows/ordinal_record_check.exe" "$record" || fail "the ordinal record check"
+
+if [ "$failures" -ne 0 ]; then
+  echo "windows: $failures failures" >&2
+  exit 1
+fi
+echo "windows: all passed"

@@ -1,0 +1,212 @@
+#include "compare/CompareCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/store/ModuleStore.h"
+#include "kit/InspectingFormsApi.h"
+#include "kit/ModuleXml.h"
+#include "kit/ReportDiff.h"
+#include "report/ResultsWindow.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+namespace torvane {
+namespace {
+
+using namespace torvane::testing;
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(TORVANE_SOURCE_DIR) / "tests/compare/fixtures";
+
+// One press of the Compare button against the module store, and what it left behind.
+struct CompareHarness {
+  TempDir dir;
+  ModuleStore store;
+  InspectingFormsApi api{store};
+  RecordingUserInterface ui;
+  ResultsWindow results{ui};
+  std::string logPath = dir.file("Torvane.log");
+
+  CommandOutcome press(const std::string& formA, const std::string& formB) {
+    CommandEnvironment env{api, ui, results, logPath};
+    CompareRequest request{formA, formB, "", ""};
+    return compareCommand(env, request);
+  }
+
+  // A copy of a fixture under another name in the test's directory.
+  std::string fixture(const std::string& name, const std::string& as) {
+    fs::copy_file(kFixtures / name, dir.path() / as);
+    return dir.file(as);
+  }
+};
+
+// The calls of a run that got past its checks: the steps, then what ends it.
+std::vector<std::string> runCalls(int steps, const std::vector<std::string>& ending) {
+  std::vector<std::string> calls = {"status Processing...", "progress 0..26 step 1", "wait on"};
+  calls.insert(calls.end(), static_cast<std::size_t>(steps), "step");
+  calls.insert(calls.end(), ending.begin(), ending.end());
+  for (const char* call :
+       {"status Ready", "repaint", "status Ready", "repaint", "wait off", "remove progress"})
+    calls.push_back(call);
+  return calls;
+}
+
+TEST(CompareCommand, RefusesPathsItCannotCompare) {
+  const struct {
+    std::string formA;
+    std::string formB;
+    std::string message;
+  } cases[] = {
+      {"", "b.fmb", "Must Specify Form Both Forms."},
+      {"a.fmb", "", "Must Specify Form Both Forms."},
+      {"a.fmb", "b.pll", "You can only compare objects of the same type."},
+      {"a.PLL", "b.fmb", "You can only compare objects of the same type."},
+      {"a.txt", "b.txt", "Only files of type FMB and PLL are allowed."},
+      {"ab", "ab", "Only files of type FMB and PLL are allowed."},
+  };
+  for (const auto& c : cases) {
+    CompareHarness h;
+    writeFile(h.logPath, "previous report");
+    const CommandOutcome outcome = h.press(c.formA, c.formB);
+    EXPECT_EQ(h.ui.calls, std::vector<std::string>{"message Information: " + c.message})
+        << c.formA << " " << c.formB;
+    ASSERT_EQ(h.ui.messages.size(), 1u);
+    EXPECT_EQ(h.ui.messages[0].request.owner, MessageOwner::Page);
+    EXPECT_EQ(h.ui.messages[0].request.icon, MessageIcon::Warning);
+    EXPECT_EQ(h.ui.messages[0].request.buttons, MessageButtons::Ok);
+    EXPECT_EQ(readFile(h.logPath), "previous report") << "a refused Compare leaves the report alone";
+    EXPECT_FALSE(outcome.ran);
+    EXPECT_TRUE(h.api.loads.empty());
+  }
+}
+
+TEST(CompareCommand, ComparesFormsWhateverTheCaseOfTheirExtensions) {
+  CompareHarness h;
+  const std::string formA = h.fixture("kinds_a.fmb", "ORDERS.Fmb");
+  const std::string formB = h.fixture("kinds_b.fmb", "ORDERS2.FMB");
+  const CommandOutcome outcome = h.press(formA, formB);
+
+  EXPECT_EQ(h.ui.calls, runCalls(26, {"results " + h.logPath}));
+  ASSERT_EQ(h.ui.shownResults.size(), 1u);
+  EXPECT_EQ(reportDifference(readFile(kFixtures / "kinds.report"), h.ui.shownResults[0]), "");
+  EXPECT_EQ(h.api.loads, (std::vector<std::string>{formA, formB}));
+  EXPECT_EQ(h.api.liveContexts, 0) << "both contexts are destroyed";
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_FALSE(outcome.trouble);
+  EXPECT_EQ(outcome.entries, h.results.linesWritten());
+  EXPECT_GT(outcome.entries, 0);
+}
+
+TEST(CompareCommand, ComparesLibraries) {
+  CompareHarness h;
+  const CommandOutcome outcome =
+      h.press((kFixtures / "library_a.pll").string(), (kFixtures / "library_b.pll").string());
+  EXPECT_EQ(h.ui.calls, runCalls(26, {"results " + h.logPath}));
+  ASSERT_EQ(h.ui.shownResults.size(), 1u);
+  EXPECT_EQ(reportDifference(readFile(kFixtures / "library.report"), h.ui.shownResults[0]), "");
+  EXPECT_EQ(h.api.liveContexts, 0);
+  EXPECT_TRUE(outcome.ran && !outcome.trouble);
+}
+
+TEST(CompareCommand, IdenticalModulesGiveAnEmptyReport) {
+  CompareHarness h;
+  const std::string form = (kFixtures / "kinds_a.fmb").string();
+  const CommandOutcome outcome = h.press(form, form);
+  ASSERT_EQ(h.ui.shownResults.size(), 1u);
+  EXPECT_EQ(h.ui.shownResults[0], "");
+  EXPECT_EQ(outcome.entries, 0);
+}
+
+TEST(CompareCommand, LoadFailureStopsTheRunWithoutResults) {
+  const struct {
+    const char* what;
+    bool aLoads;
+    std::string extension;
+    std::string prefix;  // of the message, before the failing path
+    int steps;
+  } cases[] = {
+      {"Form A", false, "fmb", "Could not Load Form ", 1},
+      {"Form B", true, "fmb", "Could not Load Form ", 1},
+      {"library A", false, "pll", "Could not Load PL/SQL Library ", 3},
+      {"library B", true, "pll", "Could not Load PL/SQL Library ", 9},
+  };
+  for (const auto& c : cases) {
+    CompareHarness h;
+    writeFile(h.logPath, "previous report");
+    const std::string good =
+        h.fixture(c.extension == "fmb" ? "kinds_a.fmb" : "library_a.pll", "good." + c.extension);
+    const std::string missing = h.dir.file("missing." + c.extension);
+    const std::string pathA = c.aLoads ? good : missing;
+    const CommandOutcome outcome = h.press(pathA, missing);
+
+    const std::string message = "message Error: " + c.prefix + missing;
+    EXPECT_EQ(h.ui.calls, runCalls(c.steps, {message})) << c.what;
+    EXPECT_EQ(h.ui.messages.back().request.icon, MessageIcon::Warning) << c.what;
+    EXPECT_EQ(h.ui.messages.back().request.owner, MessageOwner::None) << c.what;
+    const std::vector<std::string> loads =
+        c.aLoads ? std::vector<std::string>{good, missing} : std::vector<std::string>{missing};
+    EXPECT_EQ(h.api.loads, loads) << c.what << ": Form B is loaded only when Form A was";
+    EXPECT_TRUE(h.ui.shownResults.empty()) << c.what;
+    EXPECT_FALSE(h.results.isOpen()) << c.what << ": the report is closed";
+    EXPECT_EQ(readFile(h.logPath), "") << c.what;
+    EXPECT_EQ(h.api.liveContexts, 0) << c.what;
+    EXPECT_TRUE(outcome.ran && outcome.trouble) << c.what;
+  }
+}
+
+TEST(CompareCommand, ReportThatCannotBeOpenedStillRunsTheComparison) {
+  CompareHarness h;
+  h.logPath = h.dir.file("missing") + "/Torvane.log";
+  const CommandOutcome outcome =
+      h.press((kFixtures / "library_a.pll").string(), (kFixtures / "library_b.pll").string());
+  std::vector<std::string> expected = {"message Error: Cannot Open Log File '" + h.logPath + "' For Write"};
+  const auto run = runCalls(
+      26, {"results " + h.logPath, "message Error: Cannot Open Log File '" + h.logPath + "' For Read"});
+  expected.insert(expected.end(), run.begin(), run.end());
+  EXPECT_EQ(h.ui.calls, expected);
+  EXPECT_EQ(h.ui.shownResults, std::vector<std::string>{""});
+  EXPECT_TRUE(outcome.ran && outcome.trouble);
+}
+
+TEST(CompareCommand, LogPathEndingInTheSeparatorNamesTheDefaultReport) {
+  CompareHarness h;
+  h.logPath = h.dir.path().string() + "/";
+  h.press((kFixtures / "library_a.pll").string(), (kFixtures / "library_b.pll").string());
+  EXPECT_EQ(readFile(h.dir.file("Torvane.Log")), readFile(kFixtures / "library.report"));
+  EXPECT_EQ(h.results.path(), h.dir.file("Torvane.Log"));
+}
+
+TEST(CompareCommand, SecondCompareLoadsTheModulesAfresh) {
+  CompareHarness h;
+  const std::string formA = (kFixtures / "kinds_a.fmb").string();
+  const std::string formB = (kFixtures / "kinds_b.fmb").string();
+  h.press(formA, formB);
+  h.press(formA, formB);
+  EXPECT_EQ(h.api.loads.size(), 4u);
+  EXPECT_EQ(h.api.liveContexts, 0);
+  ASSERT_EQ(h.ui.shownResults.size(), 2u);
+  EXPECT_EQ(h.ui.shownResults[0], h.ui.shownResults[1]);
+}
+
+TEST(CompareCommand, RunningOutOfMemoryIsReportedAndShowsNoResults) {
+  CompareHarness h;
+  h.api.outOfMemoryAtObjectRead = 40;
+  const std::string formA = (kFixtures / "kinds_a.fmb").string();
+  const std::string formB = (kFixtures / "kinds_b.fmb").string();
+  const CommandOutcome outcome = h.press(formA, formB);
+  ASSERT_EQ(h.ui.messages.size(), 1u);
+  EXPECT_EQ(h.ui.messages[0].request.text, "Not enough free Memory to compare " + formA + " with " + formB);
+  EXPECT_EQ(h.ui.messages[0].request.caption, "Error");
+  EXPECT_TRUE(h.ui.shownResults.empty());
+  EXPECT_FALSE(h.results.isOpen());
+  EXPECT_EQ(h.api.liveContexts, 0);
+  EXPECT_FALSE(h.ui.progressVisible);
+  EXPECT_TRUE(outcome.trouble);
+}
+
+}  // namespace
+}  // namespace torvane

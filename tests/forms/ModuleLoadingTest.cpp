@@ -1,0 +1,148 @@
+#include "forms/ModuleLoading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "StoreSession.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+namespace torvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ModuleLoading, KindIsTheLastThreeCharactersUpperCased) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\forms\\emp.fmb", "FMB"}, {"lib/utils.pll", "PLL"}, {"notes.TxT", "TXT"}, {"ab", "AB"}, {"", ""},
+      {"form.fmbx", "MBX"},
+  };
+  for (const auto& [path, kind] : cases) EXPECT_EQ(moduleKindOf(path), kind) << path;
+}
+
+TEST(ModuleLoading, FailureMessageIsThePrefixOfTheStatusFollowedByThePath) {
+  struct Case {
+    int status;
+    ModuleType type;
+    const char* message;
+  };
+  const Case cases[] = {
+      {14, ModuleType::Form, "Not enough free Memory, Form a.fmb"},
+      {14, ModuleType::Library, "Not enough free Memory, PL/SQL Library a.fmb"},
+      {29, ModuleType::Form, "Subclassed Module could not be found, Form a.fmb"},
+      {29, ModuleType::Library, "Subclassed Module could not be found, PL/SQL Library a.fmb"},
+      {1, ModuleType::Form, "Could not Load Form a.fmb"},
+      {1, ModuleType::Library, "Could not Load PL/SQL Library a.fmb"},
+      {-3, ModuleType::Form, "Could not Load Form a.fmb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(loadFailureMessage(c.status, c.type, "a.fmb"), c.message) << c.status;
+}
+
+TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
+  TempDir dir;
+  fs::copy_file(formsFixture("units.pll"), dir.path() / "units.pll");
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "form.fmb");
+  writeFile(dir.path() / "notes.txt", "plain text");
+  writeFile(dir.path() / "child.fmb",
+            "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"C\"><Block Name=\"B\" "
+            "ParentModule=\"APPSTAND\" ParentModuleType=\"12\" "
+            "ParentFilename=\"APPSTAND\"/></FormModule></Module>");
+  enum class Loaded { Form, Library, Nothing };
+  struct Case {
+    std::string path;
+    std::string kind;
+    Loaded loaded;
+    int status;
+    std::string message;  // empty: none shown
+  };
+  const Case cases[] = {
+      {dir.file("units.pll"), "PLL", Loaded::Library, 0, ""},
+      {dir.file("form.fmb"), "FMB", Loaded::Form, 0, ""},
+      {dir.file("notes.txt"), "TXT", Loaded::Nothing, 1, "Could not Load Form " + dir.file("notes.txt")},
+      {dir.file("child.fmb"), "FMB", Loaded::Nothing, 29,
+       "Subclassed Module could not be found, Form " + dir.file("child.fmb")},
+      {dir.file("missing.PLL"), "PLL", Loaded::Nothing, 1,
+       "Could not Load PL/SQL Library " + dir.file("missing.PLL")},
+      {"", "", Loaded::Nothing, 1, "Could not Load Form "},
+  };
+  for (const auto& c : cases) {
+    StoreSession s;
+    RecordingUserInterface ui;
+    ui.scriptAnswers({MessageAnswer::Cancel});
+    OpenedModule opened = openModule(s.store, ui, s.context, c.path);
+    EXPECT_EQ(opened.kind, c.kind) << c.path;
+    EXPECT_EQ(opened.status, c.status) << c.path;
+    EXPECT_EQ(opened.formModule != nullptr, c.loaded == Loaded::Form) << c.path;
+    EXPECT_EQ(opened.libraryModule != nullptr, c.loaded == Loaded::Library) << c.path;
+    if (c.message.empty()) {
+      EXPECT_TRUE(ui.messages.empty()) << c.path;
+      continue;
+    }
+    ASSERT_EQ(ui.messages.size(), 1u) << c.path;
+    const MessageRequest& shown = ui.messages.front().request;
+    EXPECT_EQ(shown.text, c.message);
+    EXPECT_EQ(shown.caption, "Error");
+    EXPECT_EQ(shown.owner, MessageOwner::None);
+    EXPECT_EQ(shown.icon, MessageIcon::None);
+    EXPECT_EQ(shown.buttons, MessageButtons::OkCancel);
+  }
+
+  StoreSession tight(ModuleStoreOptions{.maximumModuleBytes = 16, .searchPath = std::nullopt});
+  RecordingUserInterface ui;
+  OpenedModule opened = openModule(tight.store, ui, tight.context, dir.file("units.pll"));
+  EXPECT_EQ(opened.status, LoadStatus::OutOfMemory);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.front().request.text,
+            "Not enough free Memory, PL/SQL Library " + dir.file("units.pll"));
+}
+
+TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
+  struct Case {
+    const char* what;
+    const char* file;
+    bool changed;
+    bool written;
+  };
+  const Case cases[] = {
+      {"a changed form", "form.fmb", true, true},
+      {"an unchanged form", "form.fmb", false, false},
+      {"a changed library", "units.pll", true, false},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    fs::copy_file(formsFixture(c.file == std::string("form.fmb") ? "every_list.fmb" : "units.pll"),
+                  dir.path() / c.file);
+    StoreSession s;
+    RecordingUserInterface ui;
+    OpenedModule opened = openModule(s.store, ui, s.context, dir.file(c.file));
+    // Whether the file is written again shows in whether it comes back.
+    fs::remove(dir.path() / c.file);
+    EXPECT_TRUE(
+        finishModule(s.store, ui, s.context, opened.kind, opened.formModule, c.changed, dir.file(c.file)))
+        << c.what;
+    EXPECT_EQ(fs::exists(dir.path() / c.file), c.written) << c.what;
+    EXPECT_TRUE(ui.messages.empty()) << c.what;
+  }
+
+  TempDir dir;
+  fs::create_directory(dir.path() / "forms");
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "forms" / "form.fmb");
+  const std::string path = (dir.path() / "forms" / "form.fmb").string();
+  StoreSession s;
+  RecordingUserInterface ui;
+  OpenedModule opened = openModule(s.store, ui, s.context, path);
+  fs::rename(dir.path() / "forms", dir.path() / "moved");
+  writeFile(dir.path() / "forms", "");
+  EXPECT_FALSE(finishModule(s.store, ui, s.context, opened.kind, opened.formModule, true, path));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const MessageRequest& shown = ui.messages.front().request;
+  EXPECT_EQ(shown.text, "Could not Save Form " + path);
+  EXPECT_EQ(shown.caption, "Error");
+  EXPECT_EQ(shown.owner, MessageOwner::None);
+  EXPECT_EQ(shown.icon, MessageIcon::Warning);
+  EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+}
+
+}  // namespace
+}  // namespace torvane::testing

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "StoreSession.h"
+#include "forms/PropertyCodes.h"
+#include "support/TempDir.h"
+
+namespace torvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using K = ObjectKind;
+
+constexpr const char* kSmallForm =
+    "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+    "<Module version=\"122010400\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+    "   <FormModule Name=\"SMALL\">\n"
+    "      <Coordinate RealUnit=\"Point\"/>\n"
+    "      <Block Name=\"B\"/>\n"
+    "   </FormModule>\n"
+    "</Module>\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A second context of the session's store, holding the template form.
+struct TemplateContext {
+  explicit TemplateContext(StoreSession& s, const std::string& path) : store(s.store) {
+    store.createContext(context, ContextAttributes{});
+    EXPECT_EQ(store.loadForm(context, form, path), 0);
+  }
+  ~TemplateContext() {
+    if (context) store.destroyContext(context);
+  }
+  void destroy() {
+    store.destroyContext(context);
+    context = nullptr;
+  }
+  ModuleStore& store;
+  ContextHandle context = nullptr;
+  ModuleHandle form = nullptr;
+};
+
+TEST(StoreEdit, CreatedObjectsStandOnLinesOfTheirOwnAndDestroyingThemRestoresTheFile) {
+  const std::string every = readFile(formsFixture("every_list.fmb"));
+  struct Case {
+    const char* what;
+    std::string content;
+    K kind;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"after the last of its list", every, K::Alert,
+       replaced(every, "<Alert Name=\"WARN\" AlertMessage=\"\"/>",
+                "<Alert Name=\"WARN\" AlertMessage=\"\"/>\n      <Alert Name=\"NEW\"/>")},
+      {"where the exports put the first of a kind", kSmallForm, K::Alert,
+       replaced(kSmallForm, "<Block Name=\"B\"/>", "<Alert Name=\"NEW\"/>\n      <Block Name=\"B\"/>")},
+      {"at the end", kSmallForm, K::Window,
+       replaced(kSmallForm, "<Block Name=\"B\"/>", "<Block Name=\"B\"/>\n      <Window Name=\"NEW\"/>")},
+      {"first of all", replaced(kSmallForm, "      <Coordinate RealUnit=\"Point\"/>\n", ""), K::Alert,
+       replaced(kSmallForm, "      <Coordinate RealUnit=\"Point\"/>\n", "      <Alert Name=\"NEW\"/>\n")},
+      {"in an empty module",
+       replaced(every.substr(0, every.find("   <FormModule")), "", "") +
+           "   <FormModule Name=\"E\"/>\n</Module>\n",
+       K::Trigger,
+       every.substr(0, every.find("   <FormModule")) +
+           "   <FormModule Name=\"E\">\n      <Trigger Name=\"NEW\"/>\n   </FormModule>\n</Module>\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    writeFile(dir.path() / "form.fmb", c.content);
+    StoreSession s;
+    ModuleHandle form = s.form(dir.file("form.fmb"));
+    ObjectHandle created = nullptr;
+    ASSERT_EQ(s.store.createObject(c.kind, s.context, form, created, "NEW"), 0) << c.what;
+    EXPECT_EQ(s.name(c.kind, created), "NEW");
+    ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+    EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.expected) << c.what;
+    ASSERT_EQ(s.store.destroyObject(c.kind, s.context, created), 0);
+    ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+    EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.content) << c.what;
+  }
+}
+
+TEST(StoreEdit, CreateJoinsTheEndOfTheListAndRefusesWhatCannotBeMade) {
+  StoreSession s;
+  ModuleHandle form = s.form(formsFixture("every_list.fmb"));
+  ObjectHandle created = nullptr;
+  ASSERT_EQ(s.store.createObject(K::Alert, s.context, form, created, "LINE\nBREAK"), 0);
+  EXPECT_EQ(s.names(K::FormModule, form, prop::Alerts, K::Alert),
+            (std::vector<std::string>{"ASK", "WARN", "LINE\nBREAK"}));
+  EXPECT_EQ(s.text(K::Alert, created, prop::AlertMessage), std::nullopt) << "a new object sets nothing else";
+
+  ContextHandle other = nullptr;
+  s.store.createContext(other, ContextAttributes{});
+  struct Case {
+    const char* what;
+    K kind;
+    ContextHandle context;
+    ModuleHandle owner;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"an empty name", K::Alert, s.context, form, ""},
+      {"a kind the owner holds no list of", K::Item, s.context, form, "X"},
+      {"a kind that its name alone cannot place", K::DataSourceColumn, s.context,
+       s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP"), "X"},
+      {"an owner of another context", K::Alert, other, form, "X"},
+      {"no owner", K::Alert, s.context, nullptr, "X"},
+  };
+  for (const auto& c : cases) {
+    created = form;
+    EXPECT_NE(s.store.createObject(c.kind, c.context, c.owner, created, c.name), 0) << c.what;
+    EXPECT_EQ(created, nullptr) << c.what;
+  }
+  s.store.destroyContext(other);
+}
+
+TEST(StoreEdit, CopyIsAnIndependentDeepCopyFromAnotherContext) {
+  TempDir dir;
+  writeFile(dir.path() / "target.fmb", kSmallForm);
+  StoreSession s;
+  TemplateContext source(s, formsFixture("every_list.fmb"));
+  ObjectHandle emp = nullptr;
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Blocks, emp);
+  ModuleHandle form = s.form(dir.file("target.fmb"));
+  ObjectHandle copy = nullptr;
+  ASSERT_EQ(s.store.copyObject(K::Block, s.context, form, emp, copy, "EMP2"), 0);
+  source.destroy();
+
+  auto check = [](StoreSession& session, ModuleHandle module) {
+    EXPECT_EQ(session.names(K::FormModule, module, prop::Blocks, K::Block),
+              (std::vector<std::string>{"B", "EMP2"}));
+    ObjectHandle block = session.named(K::FormModule, module, prop::Blocks, K::Block, "EMP2");
+    EXPECT_EQ(session.names(K::Block, block, prop::Items, K::Item),
+              (std::vector<std::string>{"EMPNO", "ENAME"}));
+    EXPECT_EQ(session.names(K::Block, block, prop::QueryColumns, K::DataSourceColumn),
+              (std::vector<std::string>{"EMPNO", "ENAME"}));
+    ObjectHandle item = session.named(K::Block, block, prop::Items, K::Item, "EMPNO");
+    ObjectHandle trigger = session.named(K::Item, item, prop::Triggers, K::Trigger, "WHEN-VALIDATE-ITEM");
+    EXPECT_EQ(session.text(K::Trigger, trigger, prop::TriggerText), "begin\n\tnull;\r\nend;");
+  };
+  check(s, form);
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  StoreSession reloaded;
+  check(reloaded, reloaded.form(dir.file("target.fmb")));
+}
+
+TEST(StoreEdit, CopyDeclaresTheSourcePrefixesInTheTarget) {
+  struct Case {
+    const char* what;
+    std::string targetDeclarations;
+    std::string expectedAttribute;
+    std::string expectedDeclaration;
+  };
+  const Case cases[] = {
+      {"a prefix the target lacks", "", "EVERY_overridden:Title=\"Main window\"",
+       "xmlns:EVERY_overridden=\"http://xmlns.oracle.com/Forms\""},
+      {"a prefix the target binds elsewhere", " xmlns:EVERY_overridden=\"urn:other\"",
+       "EVERY_2_overridden:Title=\"Main window\"",
+       "xmlns:EVERY_2_overridden=\"http://xmlns.oracle.com/Forms\""},
+      {"a prefix the target shares", " xmlns:EVERY_overridden=\"http://xmlns.oracle.com/Forms\"",
+       "EVERY_overridden:Title=\"Main window\"", "xmlns:EVERY_overridden=\"http://xmlns.oracle.com/Forms\""},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    writeFile(dir.path() / "target.fmb",
+              replaced(kSmallForm, "xmlns=\"http://xmlns.oracle.com/Forms\"",
+                       "xmlns=\"http://xmlns.oracle.com/Forms\"" + c.targetDeclarations));
+    StoreSession s;
+    TemplateContext source(s, formsFixture("every_list.fmb"));
+    ObjectHandle window = nullptr;
+    s.store.getObjProp(K::FormModule, source.context, source.form, prop::Windows, window);
+    ModuleHandle form = s.form(dir.file("target.fmb"));
+    ObjectHandle copy = nullptr;
+    ASSERT_EQ(s.store.copyObject(K::Window, s.context, form, window, copy, "MAIN"), 0) << c.what;
+    ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+    const std::string saved = readFile(dir.path() / "target.fmb");
+    EXPECT_NE(saved.find(c.expectedAttribute), std::string::npos) << c.what << "\n" << saved;
+    EXPECT_NE(saved.find(c.expectedDeclaration), std::string::npos) << c.what << "\n" << saved;
+    StoreSession reloaded;
+    ModuleHandle again = reloaded.form(dir.file("target.fmb"));
+    ObjectHandle main = reloaded.named(K::FormModule, again, prop::Windows, K::Window, "MAIN");
+    EXPECT_EQ(reloaded.text(K::Window, main, prop::Title), "Main window") << c.what;
+  }
+}
+
+TEST(StoreEdit, CopyRefusesModulesEmptyNamesAndOwnersWithoutSuchAList) {
+  StoreSession s;
+  ModuleHandle form = s.form(formsFixture("every_list.fmb"));
+  ModuleHandle library = s.library(formsFixture("units.pll"));
+  ObjectHandle block = s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP");
+  ObjectHandle copy = form;
+  EXPECT_NE(s.store.copyObject(K::FormModule, s.context, form, form, copy, "F2"), 0);
+  EXPECT_NE(s.store.copyObject(K::Block, s.context, form, block, copy, ""), 0);
+  EXPECT_NE(s.store.copyObject(K::Block, s.context, library, block, copy, "EMP2"), 0);
+  EXPECT_NE(s.store.copyObject(K::Alert, s.context, form, block, copy, "EMP2"), 0)
+      << "the kind of the source";
+  EXPECT_EQ(copy, nullptr);
+}
+
+TEST(StoreEdit, SubclassRecordsTheParentAndInheritsItsValues) {
+  TempDir dir;
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "template.fmb");
+  writeFile(dir.path() / "target.fmb", kSmallForm);
+  StoreSession s;
+  TemplateContext source(s, dir.file("template.fmb"));
+  ObjectHandle parentAlert = nullptr, parentBlock = nullptr;
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Alerts, parentAlert);
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Blocks, parentBlock);
+  ModuleHandle form = s.form(dir.file("target.fmb"));
+  ObjectHandle alert = nullptr, block = nullptr;
+  s.store.createObject(K::Alert, s.context, form, alert, "ASK_TOO");
+  ASSERT_EQ(s.store.subclassObject(K::Alert, s.context, alert, parentAlert), 0);
+  s.store.createObject(K::Block, s.context, form, block, "EMP");
+  ASSERT_EQ(s.store.subclassObject(K::Block, s.context, block, parentBlock), 0);
+  EXPECT_NE(s.store.subclassObject(K::Block, s.context, alert, parentBlock), 0) << "another kind";
+  EXPECT_NE(s.store.subclassObject(K::Alert, s.context, alert, alert), 0) << "itself";
+  source.destroy();
+
+  auto check = [](StoreSession& session, ModuleHandle module) {
+    ObjectHandle alert = session.named(K::FormModule, module, prop::Alerts, K::Alert, "ASK_TOO");
+    EXPECT_EQ(session.store.isSubclassed(K::Alert, session.context, alert), kApiYes);
+    EXPECT_EQ(session.text(K::Alert, alert, prop::AlertMessage), "First line\nSecond line");
+    EXPECT_EQ(session.store.isPropInherited(K::Alert, session.context, alert, prop::AlertMessage), kApiYes);
+    EXPECT_NE(session.store.isPropInherited(K::Alert, session.context, alert, prop::Name), kApiYes);
+    ObjectHandle block = session.named(K::FormModule, module, prop::Blocks, K::Block, "EMP");
+    EXPECT_EQ(session.names(K::Block, block, prop::Items, K::Item),
+              (std::vector<std::string>{"EMPNO", "ENAME"}));
+    ObjectHandle item = session.named(K::Block, block, prop::Items, K::Item, "EMPNO");
+    ObjectHandle trigger = session.named(K::Item, item, prop::Triggers, K::Trigger, "WHEN-VALIDATE-ITEM");
+    EXPECT_EQ(session.text(K::Trigger, trigger, prop::TriggerText), "begin\n\tnull;\r\nend;");
+    EXPECT_EQ(session.store.isPropInherited(K::Trigger, session.context, trigger, prop::TriggerText),
+              kApiYes);
+  };
+  check(s, form);
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  EXPECT_NE(readFile(dir.path() / "target.fmb")
+                .find("ParentModule=\"EVERY\" ParentModuleType=\"12\" ParentType=\"3\" ParentName=\"ASK\" "
+                      "ParentFilename=\"template.fmb\""),
+            std::string::npos);
+  {
+    StoreSession reloaded;
+    check(reloaded, reloaded.form(dir.file("target.fmb")));
+  }
+  fs::remove(dir.path() / "template.fmb");
+  StoreSession orphan;
+  ModuleHandle module = nullptr;
+  EXPECT_EQ(orphan.store.loadForm(orphan.context, module, dir.file("target.fmb")),
+            LoadStatus::SubclassParentMissing);
+}
+
+TEST(StoreEdit, AttachLibraryAddsItToTheAttachedLibraries) {
+  TempDir dir;
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "form.fmb");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("form.fmb"));
+  ObjectHandle attached = nullptr;
+  ASSERT_EQ(s.store.attachLibrary(s.context, form, attached, "MORE_UTILS"), 0);
+  EXPECT_EQ(s.name(K::AttachedLibrary, attached), "MORE_UTILS");
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  StoreSession reloaded;
+  EXPECT_EQ(reloaded.names(K::FormModule, reloaded.form(dir.file("form.fmb")), prop::AttachedLibraries,
+                           K::AttachedLibrary),
+            (std::vector<std::string>{"UTILS", "MORE_UTILS"}));
+  ModuleHandle library = s.library(formsFixture("units.pll"));
+  EXPECT_NE(s.store.attachLibrary(s.context, library, attached, "X"), 0);
+  EXPECT_EQ(attached, nullptr);
+}
+
+TEST(StoreEdit, DestroyRemovesTheObjectWithEverythingBelowIt) {
+  TempDir dir;
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "form.fmb");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("form.fmb"));
+  ObjectHandle emp = s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP");
+  ObjectHandle item = s.named(K::Block, emp, prop::Items, K::Item, "EMPNO");
+  EXPECT_NE(s.store.destroyObject(K::Alert, s.context, emp), 0) << "another kind";
+  EXPECT_NE(s.store.destroyObject(K::FormModule, s.context, form), 0) << "the module itself";
+  ASSERT_EQ(s.store.destroyObject(K::Block, s.context, emp), 0);
+  EXPECT_EQ(s.names(K::FormModule, form, prop::Blocks, K::Block), std::vector<std::string>{"DEPT"});
+  const char* name = "stale";
+  EXPECT_NE(s.store.getTextProp(K::Item, s.context, item, prop::Name, name), 0) << "its items went with it";
+  EXPECT_EQ(name, nullptr);
+  EXPECT_NE(s.store.destroyObject(K::Block, s.context, emp), 0) << "twice";
+
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  const std::string saved = readFile(dir.path() / "form.fmb");
+  EXPECT_EQ(saved.find("<Block Name=\"EMP\""), std::string::npos);
+  EXPECT_NE(
+      saved.find(
+          "<AttachedLibrary Name=\"UTILS\" LibraryLocation=\"utils.pll\"/>\n      <Block Name=\"DEPT\"/>"),
+      std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvane::testing

@@ -1,0 +1,41 @@
+// The module store's file replacement for the stand-in on Windows, where the store's own
+// relies on POSIX calls: a temporary file beside the target, flushed, then moved over it.
+#include <windows.h>
+
+#include <io.h>
+#include <cstdio>
+
+#include "forms/store/AtomicFile.h"
+
+namespace torvane::store {
+
+namespace {
+
+std::string directoryOf(const std::string& path) {
+  const auto separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
+}
+
+bool writeFlushed(const char* file, std::string_view content) {
+  std::FILE* out = std::fopen(file, "wb");
+  if (out == nullptr) return false;
+  bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() &&
+                 std::fflush(out) == 0 && _commit(_fileno(out)) == 0;
+  return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+bool replaceFile(const std::string& path, std::string_view content) {
+  if (path.empty()) return false;
+  char temporary[MAX_PATH];
+  if (GetTempFileNameA(directoryOf(path).c_str(), "tvn", 0, temporary) == 0) return false;
+  if (!writeFlushed(temporary, content) ||
+      !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileA(temporary);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace torvane::store
