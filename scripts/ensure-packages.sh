@@ -31,5 +31,5 @@ TORVANE_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libcli11-dev
   qt6-base-dev qtbase5-dev
-  clang-format
+  clang-format poppler-utils fonts-dejavu-core
 )

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "shell/DialogBuilder.h"
+
+namespace torvane {
+
+class ModuleList;
+
+// A page of the operation sheet, built from a dialog template of 252 x 186 units, that
+// exchanges its controls with its fields in both directions.
+class CDialogPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateWidth = 252;
+  static constexpr int kTemplateHeight = 186;
+
+  CDialogPage(const QString& caption, QWidget* parent);
+
+  // The tab's label.
+  const QString& caption() const { return caption_; }
+
+  virtual void readControls() = 0;
+  virtual void writeControls() = 0;
+
+  // The pages that walk the module list read it through this reference.
+  void setModuleList(const ModuleList& modules) { modules_ = &modules; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  const DialogBuilder& builder() const { return builder_; }
+  // The listed module paths in list order; none before the list is given.
+  std::vector<std::string> moduleEntries() const;
+
+ private:
+  QString caption_;
+  DialogBuilder builder_;
+  const ModuleList* modules_ = nullptr;
+};
+
+}  // namespace torvane

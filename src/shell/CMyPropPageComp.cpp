@@ -1,0 +1,58 @@
+#include "shell/CMyPropPageComp.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/FileDialogs.h"
+#include "shell/TextConversion.h"
+#include "workspace/Pages.h"
+
+namespace torvane {
+
+CMyPropPageComp::CMyPropPageComp(ShellContext& context, QWidget* parent)
+    : CDialogPage(QStringLiteral("Compare"), parent),
+      context_(context),
+      formABox_(builder().edit(40, 18, 165, 14, static_cast<int>(kCompareFormLimit))),
+      formBBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kCompareFormLimit))),
+      openAButton_(builder().button(QStringLiteral("Open"), 208, 18, 38, 14)),
+      openBButton_(builder().button(QStringLiteral("Open"), 208, 36, 38, 14)),
+      compareButton_(builder().button(QStringLiteral("Compare"), 102, 61, 50, 14)) {
+  builder().label(QStringLiteral("Form A:"), 11, 22);
+  builder().label(QStringLiteral("Form B:"), 11, 40);
+  setTabOrder(formABox_, openAButton_);
+  setTabOrder(openAButton_, formBBox_);
+  setTabOrder(formBBox_, openBButton_);
+  setTabOrder(openBButton_, compareButton_);
+  connect(openAButton_, &QPushButton::clicked, this,
+          [this] { pick(QStringLiteral("Select Form A"), &CompareRequest::formA); });
+  connect(openBButton_, &QPushButton::clicked, this,
+          [this] { pick(QStringLiteral("Select Form B"), &CompareRequest::formB); });
+  connect(compareButton_, &QPushButton::clicked, this, &CMyPropPageComp::onCompare);
+  writeControls();
+}
+
+void CMyPropPageComp::readControls() {
+  fields_.formA = toCore(formABox_->text());
+  fields_.formB = toCore(formBBox_->text());
+}
+
+void CMyPropPageComp::writeControls() {
+  formABox_->setText(fromCore(fields_.formA));
+  formBBox_->setText(fromCore(fields_.formB));
+}
+
+void CMyPropPageComp::pick(const QString& title, std::string CompareRequest::*field) {
+  readControls();
+  const QStringList paths = pickFiles(context_.services, this, {title, kModuleFilter, false});
+  if (paths.isEmpty()) return;
+  fields_.*field = toCore(paths.front());
+  writeControls();
+}
+
+void CMyPropPageComp::onCompare() {
+  readControls();
+  CommandEnvironment environment = context_.environment();
+  compareCommand(environment, fields_);
+}
+
+}  // namespace torvane

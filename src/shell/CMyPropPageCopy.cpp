@@ -1,0 +1,91 @@
+#include "shell/CMyPropPageCopy.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/FileDialogs.h"
+#include "shell/TextConversion.h"
+#include "shell/TypeList.h"
+#include "workspace/Pages.h"
+
+namespace torvane {
+
+CMyPropPageCopy::CMyPropPageCopy(ShellContext& context, QWidget* parent)
+    : CDialogPage(QStringLiteral("Template"), parent),
+      context_(context),
+      nameList_(builder().dropList(40, 61, 165, 64)),
+      typeList_(builder().dropList(40, 40, 165, 78)),
+      templateBox_(builder().edit(40, 18, 165, 14, static_cast<int>(kTemplatePathLimit))),
+      overwriteBox_(builder().checkBox(QStringLiteral("Overwrite"), 153, 82, 46, 10)),
+      copyButton_(builder().radioButton(QStringLiteral("Copy"), 44, 82, 32, 10)),
+      referenceButton_(builder().radioButton(QStringLiteral("Reference"), 88, 82, 49, 10)),
+      openButton_(builder().button(QStringLiteral("Open"), 208, 18, 38, 14)),
+      copyRefButton_(builder().button(QStringLiteral("Copy/Ref"), 208, 60, 38, 14)),
+      nameEntries_(*nameList_, true) {
+  const DialogBuilder& build = builder();
+  build.label(QStringLiteral("Name:"), 11, 63);
+  build.label(QStringLiteral("Type:"), 17, 42);
+  build.label(QStringLiteral("Template:"), 4, 21);
+  fillTypeList(*typeList_);
+  // The tab order of the template: path, type, name, mode, overwrite, buttons.
+  setTabOrder(templateBox_, openButton_);
+  setTabOrder(openButton_, typeList_);
+  setTabOrder(typeList_, nameList_);
+  setTabOrder(nameList_, copyRefButton_);
+  setTabOrder(copyRefButton_, copyButton_);
+  setTabOrder(copyButton_, referenceButton_);
+  setTabOrder(referenceButton_, overwriteBox_);
+
+  connect(typeList_, qOverload<int>(&QComboBox::activated), this, &CMyPropPageCopy::onTypeChosen);
+  connect(nameList_, qOverload<int>(&QComboBox::activated), this, &CMyPropPageCopy::onNameChosen);
+  connect(openButton_, &QPushButton::clicked, this, &CMyPropPageCopy::onOpen);
+  connect(copyRefButton_, &QPushButton::clicked, this, &CMyPropPageCopy::onCopyRef);
+  writeControls();
+}
+
+void CMyPropPageCopy::readControls() {
+  templatePath_ = toCore(templateBox_->text());
+  overwrite_ = overwriteBox_->isChecked();
+  mode_ = static_cast<int>(referenceButton_->isChecked() ? TemplateMode::Reference : TemplateMode::Copy);
+}
+
+void CMyPropPageCopy::writeControls() {
+  templateBox_->setText(fromCore(templatePath_));
+  overwriteBox_->setChecked(overwrite_);
+  (mode_ == static_cast<int>(TemplateMode::Reference) ? referenceButton_ : copyButton_)->setChecked(true);
+}
+
+TemplateRequest CMyPropPageCopy::request() const {
+  return {templatePath_, typeText_, nameText_, static_cast<TemplateMode>(mode_), overwrite_};
+}
+
+void CMyPropPageCopy::onTypeChosen(int index) {
+  if (index >= 0) typeText_ = toCore(typeList_->itemText(index));
+  // A template path typed by hand is used too.
+  readControls();
+  fillNameList(context_.api, context_.ui, nameEntries_, typeText_, templatePath_);
+}
+
+void CMyPropPageCopy::onNameChosen(int index) {
+  if (index >= 0) nameText_ = toCore(nameList_->itemText(index));
+}
+
+void CMyPropPageCopy::onOpen() {
+  readControls();
+  const QStringList paths =
+      pickFiles(context_.services, this, {QStringLiteral("Select Template Form"), kFormFilter, false});
+  if (paths.isEmpty()) return;
+  templatePath_ = toCore(paths.front());
+  writeControls();
+}
+
+void CMyPropPageCopy::onCopyRef() {
+  readControls();
+  CommandEnvironment environment = context_.environment();
+  copyReferenceCommand(environment, request(), moduleEntries());
+}
+
+}  // namespace torvane

@@ -1,0 +1,41 @@
+#include "shell/CMyPropPageDestroy.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/TextConversion.h"
+#include "shell/TypeList.h"
+#include "workspace/Pages.h"
+
+namespace torvane {
+
+CMyPropPageDestroy::CMyPropPageDestroy(ShellContext& context, QWidget* parent)
+    : CDialogPage(QStringLiteral("Destroy"), parent),
+      context_(context),
+      typeList_(builder().dropList(40, 18, 165, 67)),
+      nameBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kDestroyNameLimit), true)),
+      destroyButton_(builder().button(QStringLiteral("Destroy"), 208, 36, 38, 14)) {
+  builder().label(QStringLiteral("Type:"), 17, 20);
+  builder().label(QStringLiteral("Name:"), 14, 39);
+  fillTypeList(*typeList_);
+  connect(typeList_, qOverload<int>(&QComboBox::activated), this, &CMyPropPageDestroy::onTypeChosen);
+  connect(destroyButton_, &QPushButton::clicked, this, &CMyPropPageDestroy::onDestroy);
+  writeControls();
+}
+
+void CMyPropPageDestroy::readControls() { nameText_ = toCore(nameBox_->text()); }
+
+void CMyPropPageDestroy::writeControls() { nameBox_->setText(fromCore(nameText_)); }
+
+void CMyPropPageDestroy::onTypeChosen(int index) {
+  if (index >= 0) typeText_ = toCore(typeList_->itemText(index));
+}
+
+void CMyPropPageDestroy::onDestroy() {
+  readControls();
+  CommandEnvironment environment = context_.environment();
+  destroyCommand(environment, request(), moduleEntries());
+}
+
+}  // namespace torvane

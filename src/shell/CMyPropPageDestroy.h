@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "destroy/DestroyCommand.h"
+#include "shell/CDialogPage.h"
+#include "shell/ShellContext.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace torvane {
+
+// The Destroy page: the type and name of the object and the "Destroy" button.
+class CMyPropPageDestroy : public CDialogPage {
+  Q_OBJECT
+
+ public:
+  CMyPropPageDestroy(ShellContext& context, QWidget* parent = nullptr);
+
+  void readControls() override;
+  void writeControls() override;
+
+  // The page's fields, as the command gets them.
+  DestroyRequest request() const { return {typeText_, nameText_}; }
+
+  QComboBox& typeList() const { return *typeList_; }
+  QLineEdit& nameBox() const { return *nameBox_; }
+  QPushButton& destroyButton() const { return *destroyButton_; }
+
+ private:
+  void onTypeChosen(int index);
+  void onDestroy();
+
+  ShellContext& context_;
+  std::string typeText_;
+  std::string nameText_;
+
+  QComboBox* typeList_;
+  QLineEdit* nameBox_;
+  QPushButton* destroyButton_;
+};
+
+}  // namespace torvane

@@ -1,0 +1,45 @@
+#include "shell/CMyPropertySheet.h"
+
+#include "shell/CMyPropPageComp.h"
+#include "shell/CMyPropPageCopy.h"
+#include "shell/CMyPropPageDestroy.h"
+#include "shell/CMyPropPageFind.h"
+#include "shell/CMyPropPageSettings.h"
+
+namespace torvane {
+
+CMyPropertySheet::CMyPropertySheet(ShellContext& context, QWidget* parent)
+    : QTabWidget(parent),
+      find_(new CMyPropPageFind(context)),
+      copy_(new CMyPropPageCopy(context)),
+      destroy_(new CMyPropPageDestroy(context)),
+      compare_(new CMyPropPageComp(context)),
+      settings_(new CMyPropPageSettings(context.document)),
+      pages_{find_, copy_, destroy_, compare_, settings_} {
+  for (CDialogPage* page : pages_) addTab(page, page->caption());
+  setCurrentIndex(0);
+  connect(this, &QTabWidget::currentChanged, this, &CMyPropertySheet::onPageChanged);
+}
+
+void CMyPropertySheet::activateEveryPage() {
+  const int shown = currentIndex();
+  for (int i = 0; i < count(); ++i) setCurrentIndex(i);
+  setCurrentIndex(shown);
+}
+
+void CMyPropertySheet::setModuleList(const ModuleList& modules) {
+  find_->setModuleList(modules);
+  copy_->setModuleList(modules);
+  destroy_->setModuleList(modules);
+}
+
+CDialogPage& CMyPropertySheet::page(int index) const { return *pages_.at(static_cast<std::size_t>(index)); }
+
+void CMyPropertySheet::onPageChanged(int index) {
+  if (index < 0) return;
+  // The page being left keeps what was typed on it.
+  pages_.at(static_cast<std::size_t>(shownPage_))->readControls();
+  shownPage_ = index;
+}
+
+}  // namespace torvane

@@ -1,0 +1,81 @@
+#include "shell/CResultsDialog.h"
+
+#include <QFontDatabase>
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "report/ResultsWindow.h"
+#include "shell/DialogBuilder.h"
+#include "shell/PageSetupSettings.h"
+#include "shell/ReportPrinter.h"
+#include "shell/ShellUserInterface.h"
+#include "shell/TextBoxSink.h"
+#include "shell/TextConversion.h"
+
+namespace torvane {
+
+CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
+                               QWidget* owner)
+    : QDialog(owner), window_(window), ui_(ui), pageSetup_(pageSetup) {
+  setWindowTitle(QStringLiteral("Torvane Results"));
+  const DialogBuilder build(*this);
+  okButton_ = build.button(QStringLiteral("Ok"), 361, 7, 50, 14);
+  okButton_->setDefault(true);
+  textBox_ = new QPlainTextEdit(this);
+  textBox_->setGeometry(build.units().rect(7, 25, 404, 213));
+  textBox_->setReadOnly(true);
+  textBox_->setUndoRedoEnabled(false);
+  textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textBox_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  printButton_ = build.button(QStringLiteral("Print"), 13, 8, 50, 14);
+  pageSetupButton_ = build.button(QStringLiteral("Page Setup"), 67, 8, 50, 14);
+  setTabOrder(okButton_, textBox_);
+  setTabOrder(textBox_, printButton_);
+  setTabOrder(printButton_, pageSetupButton_);
+  setFixedSize(build.units().size(418, 245));
+
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(printButton_, &QPushButton::clicked, this, &CResultsDialog::print);
+  connect(pageSetupButton_, &QPushButton::clicked, this, &CResultsDialog::pageSetup);
+}
+
+void CResultsDialog::loadReport() {
+  textBox_->clear();
+  TextBoxSink sink(*textBox_);
+  window_.loadInto(sink);
+  loadedChunks_ = sink.chunks();
+  textBox_->moveCursor(QTextCursor::Start);
+}
+
+void CResultsDialog::print() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+#ifdef Q_OS_WIN
+  // Elsewhere printing to a file is how the dialog offers a PDF, often the only printer.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+#endif
+  ui_.runModal(dialog);
+  if (dialog.result() != QDialog::Accepted) return;
+  ui_.setWaitCursor(true);
+  const int pages = printText(*textBox_->document(), printer);
+  ui_.setWaitCursor(false);
+  if (pages > 0) return;
+  const QString target =
+      printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  ui_.showMessage({MessageOwner::ResultsWindow, "Error", "Cannot Print to '" + toCore(target) + "'",
+                   MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void CResultsDialog::pageSetup() {
+  QPageSetupDialog dialog(&pageSetup_.printer(), this);
+  ui_.runModal(dialog);
+}
+
+}  // namespace torvane

@@ -1,0 +1,92 @@
+#include "shell/CTorvaneView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QUrl>
+
+#include "report/ReportPath.h"
+#include "shell/CMyPropertySheet.h"
+#include "shell/EditorCommand.h"
+#include "shell/FileDialogs.h"
+#include "shell/HelpFile.h"
+#include "shell/ShellServices.h"
+#include "shell/TextConversion.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+
+CTorvaneView::CTorvaneView(ShellContext& context, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      units_(font()),
+      listBox_(new QListWidget(this)),
+      sheet_(new CMyPropertySheet(context, this)) {
+  listBox_->setGeometry(units_.rect(7, 7, 139, 219));
+  listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+  listBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The list passes its key presses to the view, which removes the entry on Delete.
+  listBox_->installEventFilter(this);
+
+  // The sheet takes the place that the template keeps for it.
+  sheet_->setGeometry(units_.rect(149, 7, 264, 219));
+  sheet_->activateEveryPage();
+  sheet_->setModuleList(modules_);
+  setFixedSize(sizeHint());
+  listBox_->setFocus();
+}
+
+QSize CTorvaneView::sizeHint() const { return units_.size(kTemplateWidth, kTemplateHeight); }
+
+void CTorvaneView::selectForms() {
+  const QStringList paths =
+      pickFiles(context_.services, this, {QStringLiteral("Select Form(s)"), kModuleFilter, true});
+  for (const QString& path : paths) modules_.add(toCore(path));
+  showModules();
+}
+
+void CTorvaneView::clearForms() {
+  modules_.clear();
+  showModules();
+}
+
+void CTorvaneView::removeForm() {
+  const QList<QListWidgetItem*> selected = listBox_->selectedItems();
+  if (selected.isEmpty()) return;
+  modules_.removeAt(listBox_->row(selected.front()));
+  showModules();
+}
+
+void CTorvaneView::viewLog() {
+  const QString logPath = fromCore(completeReportPath(context_.document.logPath()));
+  const ProgramCommand command = viewLogCommand(context_.services.environment, logPath);
+  if (!context_.services.startProgram(command.program, command.arguments))
+    reportFailure(QStringLiteral("Cannot Start the Editor '") + command.program + QLatin1Char('\''));
+}
+
+void CTorvaneView::helpContents() {
+  const QString path = helpFilePath(QCoreApplication::applicationFilePath());
+  if (!QFileInfo::exists(path) || !context_.services.openUrl(QUrl::fromLocalFile(path)))
+    reportFailure(QStringLiteral("Cannot Open Help File '") + QDir::toNativeSeparators(path) +
+                  QLatin1Char('\''));
+}
+
+bool CTorvaneView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listBox_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    removeForm();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CTorvaneView::showModules() {
+  listBox_->clear();
+  for (const std::string& entry : modules_.entries()) listBox_->addItem(fromCore(entry));
+}
+
+void CTorvaneView::reportFailure(const QString& text) { context_.ui.showMessage(errorMessage(toCore(text))); }
+
+}  // namespace torvane

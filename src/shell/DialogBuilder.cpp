@@ -1,0 +1,97 @@
+#include "shell/DialogBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "shell/UpperCaseValidator.h"
+
+namespace torvane {
+
+namespace {
+
+// The closed height of a drop-down list and the height of one of its entries.
+constexpr int kDropListClosedHeight = 14;
+constexpr int kDropListEntryHeight = 8;
+// A label's height: one line of text.
+constexpr int kLabelHeight = 8;
+
+bool hasCaption(const QWidget& control) {
+  return qobject_cast<const QCheckBox*>(&control) != nullptr ||
+         qobject_cast<const QRadioButton*>(&control) != nullptr;
+}
+
+}  // namespace
+
+DialogBuilder::DialogBuilder(QWidget& parent) : parent_(parent), units_(parent.font()) {}
+
+void DialogBuilder::place(QWidget& control, int x, int y, int width, int height) const {
+  QRect area = units_.rect(x, y, width, height);
+  if (hasCaption(control)) area.setWidth(std::max(area.width(), control.sizeHint().width()));
+  control.setGeometry(area);
+}
+
+QLabel* DialogBuilder::label(const QString& text, int x, int y, int width, Qt::Alignment alignment) const {
+  auto* label = new QLabel(text, &parent_);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  QRect area = units_.rect(x, y, width, kLabelHeight);
+  const int needed = label->sizeHint().width();
+  // A right-aligned label keeps its right edge, next to the box that it names.
+  if (needed > area.width()) {
+    if (alignment & Qt::AlignRight)
+      area.setLeft(area.right() + 1 - needed);
+    else
+      area.setWidth(needed);
+  }
+  area.setHeight(std::max(area.height(), label->sizeHint().height()));
+  label->setGeometry(area);
+  return label;
+}
+
+QLineEdit* DialogBuilder::edit(int x, int y, int width, int height, int maxLength, bool upperCase) const {
+  auto* edit = new QLineEdit(&parent_);
+  edit->setMaxLength(maxLength);
+  if (upperCase) edit->setValidator(new UpperCaseValidator(edit));
+  place(*edit, x, y, width, height);
+  return edit;
+}
+
+QCheckBox* DialogBuilder::checkBox(const QString& text, int x, int y, int width, int height) const {
+  auto* box = new QCheckBox(text, &parent_);
+  place(*box, x, y, width, height);
+  return box;
+}
+
+QRadioButton* DialogBuilder::radioButton(const QString& text, int x, int y, int width, int height) const {
+  auto* button = new QRadioButton(text, &parent_);
+  place(*button, x, y, width, height);
+  return button;
+}
+
+QPushButton* DialogBuilder::button(const QString& text, int x, int y, int width, int height) const {
+  auto* button = new QPushButton(text, &parent_);
+  button->setAutoDefault(false);
+  place(*button, x, y, width, height);
+  return button;
+}
+
+QGroupBox* DialogBuilder::groupBox(const QString& text, int x, int y, int width, int height) const {
+  auto* group = new QGroupBox(text, &parent_);
+  place(*group, x, y, width, height);
+  group->lower();  // the controls it surrounds are its siblings and stay above it
+  return group;
+}
+
+QComboBox* DialogBuilder::dropList(int x, int y, int width, int height) const {
+  auto* combo = new QComboBox(&parent_);
+  combo->setMaxVisibleItems(std::max(1, (height - kDropListClosedHeight) / kDropListEntryHeight));
+  place(*combo, x, y, width, kDropListClosedHeight);
+  return combo;
+}
+
+}  // namespace torvane

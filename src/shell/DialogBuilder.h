@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include "shell/DialogUnits.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace torvane {
+
+// Places the controls of a dialog template on a widget, positions and sizes in dialog
+// units of the widget's font, so that the arrangement holds at any font size.
+class DialogBuilder {
+ public:
+  explicit DialogBuilder(QWidget& parent);
+
+  const DialogUnits& units() const { return units_; }
+
+  // Places a control; a caption never gets less room than it needs.
+  void place(QWidget& control, int x, int y, int width, int height) const;
+
+  // A width of 0 fits the label to its text.
+  QLabel* label(const QString& text, int x, int y, int width = 0,
+                Qt::Alignment alignment = Qt::AlignLeft) const;
+  QLineEdit* edit(int x, int y, int width, int height, int maxLength, bool upperCase = false) const;
+  QCheckBox* checkBox(const QString& text, int x, int y, int width, int height) const;
+  QRadioButton* radioButton(const QString& text, int x, int y, int width, int height) const;
+  QPushButton* button(const QString& text, int x, int y, int width, int height) const;
+  QGroupBox* groupBox(const QString& text, int x, int y, int width, int height) const;
+  // The height includes the opened list, as in the template.
+  QComboBox* dropList(int x, int y, int width, int height) const;
+
+ private:
+  QWidget& parent_;
+  DialogUnits units_;
+};
+
+}  // namespace torvane

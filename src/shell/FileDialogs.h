@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace torvane {
+
+struct ShellServices;
+
+// File filters as the dialogs list them: description|pattern pairs, ending in "||".
+inline constexpr const char* kModuleFilter = "Oracle Forms (*.fmb)|*.fmb|PL/SQL Library (*.pll)|*.pll||";
+inline constexpr const char* kFormFilter = "Oracle Forms (*.fmb)|*.fmb||";
+inline constexpr const char* kDefaultModuleSuffix = "FMB";
+
+// The description|pattern pairs as the file dialog's name filters, in their order.
+QStringList nameFiltersOf(const QString& filter);
+
+struct FileRequest {
+  QString title;
+  const char* filter = kModuleFilter;
+  bool multiple = false;  // several existing files, or one
+};
+
+// Lets the user pick existing files; their full paths in the platform's notation,
+// or none when the dialog was cancelled.
+QStringList pickFiles(ShellServices& services, QWidget* owner, const FileRequest& request);
+
+}  // namespace torvane

@@ -1,0 +1,16 @@
+#include "shell/PageSetupSettings.h"
+
+#include <QPrinter>
+
+namespace torvane {
+
+PageSetupSettings::PageSetupSettings() = default;
+
+PageSetupSettings::~PageSetupSettings() = default;
+
+QPrinter& PageSetupSettings::printer() {
+  if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
+}  // namespace torvane

@@ -1,0 +1,93 @@
+#include "shell/ShellUserInterface.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "shell/CDialogPage.h"
+#include "shell/CMainFrame.h"
+#include "shell/CMessagePane.h"
+#include "shell/CResultsDialog.h"
+#include "shell/ShellServices.h"
+#include "shell/TextConversion.h"
+
+namespace torvane {
+
+ShellUserInterface::ShellUserInterface(ShellServices& services, PageSetupSettings& pageSetup)
+    : services_(services), pageSetup_(pageSetup) {}
+
+ShellUserInterface::~ShellUserInterface() { setWaitCursor(false); }
+
+MessageAnswer ShellUserInterface::showMessage(const MessageRequest& request) {
+  const bool withCancel = request.buttons == MessageButtons::OkCancel;
+  QMessageBox box(request.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                  fromCore(request.caption), fromCore(request.text),
+                  withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                  ownerOf(request.owner));
+  box.setDefaultButton(withCancel && request.defaultAnswer == MessageAnswer::Cancel ? QMessageBox::Cancel
+                                                                                    : QMessageBox::Ok);
+  runModal(box);
+  if (!withCancel) return MessageAnswer::Ok;
+  // Closing the box without a choice counts as Cancel.
+  return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+void ShellUserInterface::setStatusText(const std::string& text) {
+  if (frame_ != nullptr) frame_->messagePane().setText(fromCore(text));
+}
+
+void ShellUserInterface::repaintStatusBar() {
+  if (frame_ != nullptr) frame_->messagePane().repaintNow();
+}
+
+void ShellUserInterface::createProgress(int lower, int upper, int step) {
+  if (frame_ == nullptr) return;
+  frame_->messagePane().createProgress(lower, upper, step);
+  frame_->messagePane().repaintNow();
+}
+
+void ShellUserInterface::stepProgress() {
+  if (frame_ != nullptr) frame_->messagePane().stepProgress();
+}
+
+void ShellUserInterface::removeProgress() {
+  if (frame_ != nullptr) frame_->messagePane().removeProgress();
+}
+
+void ShellUserInterface::setWaitCursor(bool on) {
+  if (on == waitCursor_) return;
+  waitCursor_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void ShellUserInterface::showResults(ResultsWindow& window) {
+  CResultsDialog dialog(window, *this, pageSetup_, frame_);
+  shownResults_ = &dialog;
+  dialog.loadReport();
+  runModal(dialog);
+  shownResults_ = nullptr;
+}
+
+void ShellUserInterface::runModal(QDialog& dialog) {
+  const bool waiting = waitCursor_;
+  setWaitCursor(false);
+  services_.runModal(dialog);
+  setWaitCursor(waiting);
+}
+
+QWidget* ShellUserInterface::ownerOf(MessageOwner owner) const {
+  switch (owner) {
+    case MessageOwner::Page:
+      return frame_ != nullptr ? &frame_->activePage() : nullptr;
+    case MessageOwner::ResultsWindow:
+      return shownResults_;
+    case MessageOwner::None:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace torvane

@@ -1,0 +1,196 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <filesystem>
+
+#include "ShellTest.h"
+#include "shell/CMessagePane.h"
+#include "shell/CMyPropPageComp.h"
+#include "shell/CMyPropPageCopy.h"
+#include "shell/CMyPropPageDestroy.h"
+#include "shell/CMyPropPageFind.h"
+#include "shell/CResultsDialog.h"
+#include "shell/TextConversion.h"
+
+namespace torvane::testing {
+namespace {
+
+using CommandRun = ShellTest;
+
+// What the status bar and the cursor show while the results window is open.
+struct DuringResults {
+  QString status;
+  int progress = -1;
+  bool waitCursor = true;
+};
+
+std::function<void(CResultsDialog&)> recordInto(DuringResults& seen, const CMainFrame& frame) {
+  return [&seen, &frame](CResultsDialog&) {
+    seen.status = frame.messagePane().text();
+    const QProgressBar* bar = frame.messagePane().progressBar();
+    seen.progress = bar != nullptr ? bar->value() : -1;
+    seen.waitCursor = QApplication::overrideCursor() != nullptr;
+  };
+}
+
+void expectIdle(const CMainFrame& frame) {
+  EXPECT_EQ(frame.messagePane().text(), "Ready");
+  EXPECT_EQ(frame.messagePane().progressBar(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+void chooseType(QComboBox& list, const QString& type) {
+  list.setCurrentIndex(list.findText(type));
+  emit list.activated(list.currentIndex());
+}
+
+TEST_F(CommandRun, CompareShowsTheReportOfTwoFormsInTheResultsWindow) {
+  showPage(3);
+  CMyPropPageComp& compare = sheet().comparePage();
+  QTest::keyClicks(&compare.formABox(), sample("ORDERS.fmb"));
+  QTest::keyClicks(&compare.formBBox(), sample("ORDERS_V2.fmb"));
+  DuringResults seen;
+  script.expectResults(recordInto(seen, frame()));
+  compare.compareButton().click();
+
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  const std::string report = readFile(logPath());
+  EXPECT_NE(report.find("\n******************** "), std::string::npos) << report;
+  EXPECT_EQ(script.resultsTexts[0], fromCore(report));
+  EXPECT_EQ(compare.fields().extensionA, "FMB");
+  EXPECT_EQ(compare.fields().extensionB, "FMB");
+  // The window comes before the status bar returns to "Ready", with the normal cursor.
+  EXPECT_EQ(seen.status, "Processing...");
+  EXPECT_EQ(seen.progress, 26);
+  EXPECT_FALSE(seen.waitCursor);
+  expectIdle(frame());
+}
+
+TEST_F(CommandRun, CompareRefusesPathsItCannotCompare) {
+  const struct {
+    const char* formA;
+    const char* formB;
+    const char* message;
+  } cases[] = {
+      {"a.fmb", "", "Must Specify Form Both Forms."},
+      {"a.fmb", "b.pll", "You can only compare objects of the same type."},
+      {"a.txt", "b.txt", "Only files of type FMB and PLL are allowed."},
+  };
+  showPage(3);
+  CMyPropPageComp& compare = sheet().comparePage();
+  for (const auto& c : cases) {
+    compare.formABox().setText(c.formA);
+    compare.formBBox().setText(c.formB);
+    script.messages.clear();
+    script.answerMessage(QMessageBox::Ok);
+    compare.compareButton().click();
+    ASSERT_EQ(script.messages.size(), 1u) << c.message;
+    const auto& message = script.messages[0];
+    EXPECT_EQ(message.text, c.message);
+    EXPECT_EQ(message.caption, "Information");
+    EXPECT_EQ(message.icon, QMessageBox::Warning);
+    EXPECT_EQ(message.buttons, QMessageBox::Ok);
+    EXPECT_EQ(message.owner, &compare);
+  }
+  EXPECT_FALSE(std::filesystem::exists(logPath()));
+  EXPECT_TRUE(script.resultsTexts.empty());
+}
+
+TEST_F(CommandRun, EveryListPageAsksForModulesFirst) {
+  const std::vector<std::pair<int, QPushButton*>> buttons = {
+      {0, &sheet().findPage().searchButton()},
+      {1, &sheet().copyPage().copyRefButton()},
+      {2, &sheet().destroyPage().destroyButton()},
+  };
+  for (const auto& [page, button] : buttons) {
+    showPage(page);
+    script.messages.clear();
+    script.answerMessage(QMessageBox::Ok);
+    button->click();
+    ASSERT_EQ(script.messages.size(), 1u) << button->text().toStdString();
+    EXPECT_EQ(script.messages[0].text, "No Forms Selected.");
+    EXPECT_EQ(script.messages[0].caption, "Information");
+    EXPECT_EQ(script.messages[0].owner, &sheet().page(page));
+  }
+}
+
+TEST_F(CommandRun, FindSearchesTheListedModulesAndShowsTheEntries) {
+  const QString orders = sample("ORDERS.fmb");
+  sample("TEMPLATE.fmb");  // the forms' subclass parent
+  selectForms({orders, sample("CUSTOMERS.fmb")});
+  CMyPropPageFind& find = sheet().findPage();
+  QTest::keyClicks(&find.searchBox(), "customer");
+  find.checkBox(FindBox::Blocks).click();
+  find.checkBox(FindBox::Items).click();
+  DuringResults seen;
+  script.expectResults(recordInto(seen, frame()));
+  find.searchButton().click();
+
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  const QString& text = script.resultsTexts[0];
+  EXPECT_TRUE(text.startsWith("SEARCH CRITERIA SPECIFIED ===> CUSTOMER\n\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nFORM ===> " + orders + "\n\n")) << text.toStdString();
+  EXPECT_EQ(text, fromCore(readFile(logPath())));
+  // The status bar is back at "Ready" and the bar full while the window is open.
+  EXPECT_EQ(seen.status, "Ready");
+  EXPECT_EQ(seen.progress, 2);
+  EXPECT_FALSE(seen.waitCursor);
+  expectIdle(frame());
+}
+
+TEST_F(CommandRun, DestroyAsksFirstWithCancelAsTheDefault) {
+  const QString orders = sample("ORDERS.fmb");
+  selectForms({orders});
+  showPage(2);
+  CMyPropPageDestroy& destroy = sheet().destroyPage();
+  chooseType(destroy.typeList(), "ALERT");
+  QTest::keyClicks(&destroy.nameBox(), "delete_alert");
+
+  script.answerMessage(QMessageBox::Cancel);
+  destroy.destroyButton().click();
+  ASSERT_EQ(script.messages.size(), 1u);
+  const auto& question = script.messages[0];
+  EXPECT_EQ(question.caption, "Warning");
+  EXPECT_EQ(question.text,
+            "You are about to Delete ALERT DELETE_ALERT from one or more forms,\n\n Do you want to proceed?");
+  EXPECT_EQ(question.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(question.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(question.defaultButton, QMessageBox::Cancel);
+  EXPECT_EQ(question.owner, &destroy);
+  EXPECT_FALSE(std::filesystem::exists(logPath()));
+
+  script.answerMessage(QMessageBox::Ok);
+  script.expectResults();
+  destroy.destroyButton().click();
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_EQ(script.resultsTexts[0], "\nFORM ===> " + orders + "\n\nDESTROY ALERT ===> DELETE_ALERT\n\n");
+  EXPECT_EQ(readFile(toCore(orders)).find("<Alert Name=\"DELETE_ALERT\""), std::string::npos);
+  expectIdle(frame());
+}
+
+TEST_F(CommandRun, CopyReferenceRunsWithThePagesChoices) {
+  const QString orders = sample("ORDERS.fmb");
+  selectForms({orders});
+  showPage(1);
+  CMyPropPageCopy& copy = sheet().copyPage();
+  copy.templateBox().setText(sample("TEMPLATE.fmb"));
+  chooseType(copy.typeList(), "ALERT");
+  ASSERT_GT(copy.nameList().count(), 0);
+  copy.nameList().setCurrentIndex(0);
+  emit copy.nameList().activated(0);
+  const QString name = copy.nameList().itemText(0);
+  script.expectResults();
+  copy.copyRefButton().click();
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_TRUE(script.resultsTexts[0].contains("COPY ALERT ===> " + name + "\n\n"))
+      << script.resultsTexts[0].toStdString();
+  expectIdle(frame());
+}
+
+}  // namespace
+}  // namespace torvane::testing

@@ -1,0 +1,123 @@
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest/QTest>
+
+#include "ShellTest.h"
+#include "report/ReportPath.h"
+#include "shell/CMyPropPageSettings.h"
+#include "shell/FrameCommands.h"
+#include "shell/HelpFile.h"
+#include "shell/TextConversion.h"
+
+namespace torvane::testing {
+namespace {
+
+using ModuleListView = ShellTest;
+
+QStringList shownEntries(const QListWidget& list) {
+  QStringList entries;
+  for (int i = 0; i < list.count(); ++i) entries.append(list.item(i)->text());
+  return entries;
+}
+
+#ifdef Q_OS_WIN
+const QString kDefaultEditor = "notepad.exe";
+#else
+const QString kDefaultEditor = "xdg-open";
+#endif
+
+QString native(const char* path) { return QDir::toNativeSeparators(QString::fromLatin1(path)); }
+
+TEST_F(ModuleListView, SelectFormsAddsTheFilesSortedAndOnce) {
+  selectForms({native("/m/orders.fmb"), native("/m/Customers.fmb"), native("/m/lib.pll")});
+  // The same file again, in other letter case, and the beginning of a listed path.
+  selectForms({native("/m/ORDERS.FMB"), native("/m/lib.pll"), native("/m/Cust"), native("/m/alerts.fmb")});
+  EXPECT_EQ(shownEntries(view().moduleListBox()),
+            QStringList({native("/m/alerts.fmb"), native("/m/Customers.fmb"), native("/m/lib.pll"),
+                         native("/m/orders.fmb")}));
+  EXPECT_EQ(view().modules().count(), 4);
+
+  ASSERT_EQ(script.fileDialogs.size(), 2u);
+  EXPECT_EQ(script.fileDialogs[0].title, "Select Form(s)");
+  EXPECT_EQ(script.fileDialogs[0].nameFilters,
+            QStringList({"Oracle Forms (*.fmb)", "PL/SQL Library (*.pll)"}));
+  EXPECT_EQ(script.fileDialogs[0].defaultSuffix, "FMB");
+  EXPECT_EQ(script.fileDialogs[0].mode, QFileDialog::ExistingFiles);
+}
+
+TEST_F(ModuleListView, CancellingTheFileDialogAddsNothing) {
+  selectForms({native("/m/a.fmb")});
+  selectForms({});
+  EXPECT_EQ(shownEntries(view().moduleListBox()), QStringList{native("/m/a.fmb")});
+}
+
+TEST_F(ModuleListView, RemoveTakesTheSelectedEntryAndDeleteDoesTheSame) {
+  selectForms({native("/m/a.fmb"), native("/m/b.fmb"), native("/m/c.fmb")});
+  QListWidget& list = view().moduleListBox();
+  frame().action(Command::RemoveForm)->trigger();  // nothing selected
+  EXPECT_EQ(list.count(), 3);
+
+  list.setCurrentRow(1);
+  frame().action(Command::RemoveForm)->trigger();
+  EXPECT_EQ(shownEntries(list), QStringList({native("/m/a.fmb"), native("/m/c.fmb")}));
+  EXPECT_TRUE(list.selectedItems().isEmpty());
+
+  list.setCurrentRow(0);
+  QTest::keyClick(&list, Qt::Key_Delete);
+  EXPECT_EQ(shownEntries(list), QStringList{native("/m/c.fmb")});
+}
+
+TEST_F(ModuleListView, ClearEmptiesTheListAndKeepsTheLogPath) {
+  const std::string logPath = session->document().logPath();
+  frame().action(Command::ClearForms)->trigger();  // an empty list stays empty
+  selectForms({native("/m/a.fmb"), native("/m/b.fmb")});
+  frame().action(Command::ClearForms)->trigger();
+  EXPECT_EQ(view().moduleListBox().count(), 0);
+  EXPECT_EQ(view().modules().count(), 0);
+  EXPECT_EQ(session->document().logPath(), logPath);
+}
+
+TEST_F(ModuleListView, ViewLogStartsTheEditorWithThePathAsOneArgument) {
+  const struct {
+    const char* visual;
+    const char* editor;
+    const char* logFile;
+    QString program;
+    QStringList options;
+    const char* opened;
+  } cases[] = {
+      {"", "", "Torvane.log", kDefaultEditor, {}, "Torvane.log"},
+      {"",
+       "my-editor --new-window",
+       "my log; rm -rf x.txt",
+       "my-editor",
+       {"--new-window"},
+       "my log; rm -rf x.txt"},
+      {"gvim -f", "nano", "", "gvim", {"-f"}, "Torvane.Log"},
+  };
+  for (const auto& c : cases) {
+    session->services().environment = {};
+    if (*c.visual != '\0') session->services().environment.insert("VISUAL", c.visual);
+    if (*c.editor != '\0') session->services().environment.insert("EDITOR", c.editor);
+    sheet().settingsPage().logFileBox().setText(c.logFile);
+    script.startedPrograms.clear();
+    frame().action(Command::ViewLog)->trigger();
+    ASSERT_EQ(script.startedPrograms.size(), 1u) << c.logFile;
+    EXPECT_EQ(script.startedPrograms[0].program, c.program);
+    EXPECT_EQ(script.startedPrograms[0].arguments, QStringList(c.options)
+                                                       << startDirectory() + QDir::separator() + c.opened);
+  }
+}
+
+TEST_F(ModuleListView, HelpContentsOpensThePageBesideTheProgram) {
+  frame().action(Command::HelpContents)->trigger();
+  ASSERT_EQ(script.openedUrls.size(), 1u);
+  EXPECT_EQ(script.openedUrls[0], QUrl::fromLocalFile(helpFilePath(QCoreApplication::applicationFilePath())));
+  EXPECT_TRUE(script.openedUrls[0].toLocalFile().endsWith(".html"));
+  EXPECT_TRUE(script.messages.empty());
+}
+
+}  // namespace
+}  // namespace torvane::testing

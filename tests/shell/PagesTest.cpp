@@ -1,0 +1,216 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+#include <algorithm>
+
+#include "ShellTest.h"
+#include "report/ReportPath.h"
+#include "shell/CMyPropPageComp.h"
+#include "shell/CMyPropPageCopy.h"
+#include "shell/CMyPropPageDestroy.h"
+#include "shell/CMyPropPageFind.h"
+#include "shell/CMyPropPageSettings.h"
+#include "shell/DialogUnits.h"
+#include "shell/TextConversion.h"
+
+namespace torvane::testing {
+namespace {
+
+using Pages = ShellTest;
+
+// The fourteen kind boxes and "Comments".
+std::vector<FindBox> governedBoxes() {
+  std::vector<FindBox> boxes;
+  for (const FindBoxInfo& info : kFindBoxes)
+    if (info.governedBySelectAll) boxes.push_back(info.box);
+  return boxes;
+}
+
+TEST_F(Pages, FindBoxesFollowTheSelectAllRules) {
+  CMyPropPageFind& find = sheet().findPage();
+  const auto ticked = [&](FindBox box) { return find.checkBox(box).isChecked(); };
+  EXPECT_FALSE(find.checkBox(FindBox::Comments).isVisibleTo(&find));
+  EXPECT_FALSE(find.checkBox(FindBox::IsReferenced).isVisibleTo(&find));
+
+  find.checkBox(FindBox::PlsqlCode).click();
+  find.checkBox(FindBox::SelectAll).click();
+  for (FindBox box : governedBoxes()) EXPECT_TRUE(ticked(box)) << static_cast<int>(box);
+
+  // Unticking one box unticks "Select All" and leaves the others.
+  find.checkBox(FindBox::Blocks).click();
+  EXPECT_FALSE(ticked(FindBox::SelectAll));
+  EXPECT_FALSE(ticked(FindBox::Blocks));
+  const std::vector<FindBox> governed = governedBoxes();
+  EXPECT_EQ(std::count_if(governed.begin(), governed.end(), ticked), 14);
+  EXPECT_FALSE(find.fields().criteria.blocks);
+  EXPECT_TRUE(find.fields().criteria.alerts);
+
+  // Ticking it again does not tick "Select All"; unticking "Select All" clears them all.
+  find.checkBox(FindBox::Blocks).click();
+  EXPECT_FALSE(ticked(FindBox::SelectAll));
+  find.checkBox(FindBox::SelectAll).click();
+  find.checkBox(FindBox::SelectAll).click();
+  for (FindBox box : governedBoxes()) EXPECT_FALSE(ticked(box)) << static_cast<int>(box);
+  EXPECT_TRUE(ticked(FindBox::PlsqlCode));
+  EXPECT_TRUE(find.fields().criteria.plsqlCode);
+}
+
+TEST_F(Pages, TickingEveryKindBoxLeavesSelectAllUnticked) {
+  CMyPropPageFind& find = sheet().findPage();
+  for (const FindBoxInfo& info : kFindBoxes)
+    if (info.governedBySelectAll && info.visible) find.checkBox(info.box).click();
+  EXPECT_FALSE(find.checkBox(FindBox::SelectAll).isChecked());
+  EXPECT_FALSE(find.fields().selectAll);
+}
+
+TEST_F(Pages, UpperCaseBoxesShowWhatIsTypedInUpperCase) {
+  QLineEdit& search = sheet().findPage().searchBox();
+  QTest::keyClicks(&search, "order_id = 1");
+  EXPECT_EQ(search.text(), "ORDER_ID = 1");
+  sheet().findPage().readControls();
+  EXPECT_EQ(sheet().findPage().fields().criteria.searchText, "ORDER_ID = 1");
+
+  QLineEdit& name = sheet().destroyPage().nameBox();
+  QTest::keyClicks(&name, "delete_alert_with_a_much_too_long_name");
+  EXPECT_EQ(name.text(), "DELETE_ALERT_WITH_A_MUCH_TOO_L");
+  // A pasted text is upper-cased too.
+  name.clear();
+  name.insert("emp");
+  EXPECT_EQ(name.text(), "EMP");
+}
+
+TEST_F(Pages, BoxesTakeNoMoreThanTheirLimits) {
+  EXPECT_EQ(sheet().findPage().searchBox().maxLength(), 256);
+  EXPECT_EQ(sheet().copyPage().templateBox().maxLength(), 256);
+  EXPECT_EQ(sheet().destroyPage().nameBox().maxLength(), 30);
+  EXPECT_EQ(sheet().comparePage().formABox().maxLength(), 254);
+  EXPECT_EQ(sheet().comparePage().formBBox().maxLength(), 254);
+  EXPECT_EQ(sheet().settingsPage().logFileBox().maxLength(), 256);
+}
+
+TEST_F(Pages, SettingsSetTheLogPathOnEveryKeystroke) {
+  const std::string start = toCore(startDirectory()) + kPathSeparator;
+  QLineEdit& box = sheet().settingsPage().logFileBox();
+  EXPECT_EQ(box.text(), "Torvane.log");
+  box.selectAll();
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(session->document().logPath(), start);
+  QTest::keyClick(&box, Qt::Key_R);
+  EXPECT_EQ(session->document().logPath(), start + "r");
+  QTest::keyClicks(&box, "un.txt");
+  EXPECT_EQ(session->document().logPath(), start + "run.txt");
+}
+
+TEST_F(Pages, SwitchingTabsKeepsEveryPagesEntries) {
+  QTest::keyClicks(&sheet().comparePage().formABox(), "a.fmb");
+  QTest::keyClicks(&sheet().findPage().searchBox(), "emp");
+  for (int i = 0; i < sheet().count(); ++i) showPage(i);
+  showPage(0);
+  EXPECT_EQ(sheet().comparePage().formABox().text(), "a.fmb");
+  EXPECT_EQ(sheet().comparePage().fields().formA, "a.fmb");
+  EXPECT_EQ(sheet().findPage().searchBox().text(), "EMP");
+}
+
+TEST_F(Pages, PickingAFileKeepsWhatWasTypedOnThePage) {
+  CMyPropPageComp& compare = sheet().comparePage();
+  QTest::keyClicks(&compare.formABox(), "typed.fmb");
+  script.chooseFiles({"/forms/B.fmb"});
+  compare.openBButton().click();
+  EXPECT_EQ(compare.formABox().text(), "typed.fmb");
+  EXPECT_EQ(compare.formBBox().text(), QDir::toNativeSeparators("/forms/B.fmb"));
+  script.chooseFiles({});  // cancelled
+  compare.openAButton().click();
+  EXPECT_EQ(compare.formABox().text(), "typed.fmb");
+
+  CMyPropPageCopy& copy = sheet().copyPage();
+  copy.overwriteBox().click();
+  copy.referenceButton().click();
+  script.chooseFiles({"/forms/TEMPLATE.fmb"});
+  copy.openButton().click();
+  EXPECT_TRUE(copy.overwriteBox().isChecked());
+  EXPECT_TRUE(copy.referenceButton().isChecked());
+  EXPECT_EQ(copy.request().templatePath, toCore(QDir::toNativeSeparators("/forms/TEMPLATE.fmb")));
+  EXPECT_EQ(copy.request().mode, TemplateMode::Reference);
+  EXPECT_TRUE(copy.request().overwrite);
+
+  const QStringList modules = {"Oracle Forms (*.fmb)", "PL/SQL Library (*.pll)"};
+  ASSERT_EQ(script.fileDialogs.size(), 3u);
+  EXPECT_EQ(script.fileDialogs[0].title, "Select Form B");
+  EXPECT_EQ(script.fileDialogs[0].nameFilters, modules);
+  EXPECT_EQ(script.fileDialogs[1].title, "Select Form A");
+  EXPECT_EQ(script.fileDialogs[2].title, "Select Template Form");
+  EXPECT_EQ(script.fileDialogs[2].nameFilters, QStringList{"Oracle Forms (*.fmb)"});
+  for (const auto& dialog : script.fileDialogs) {
+    EXPECT_EQ(dialog.defaultSuffix, "FMB");
+    EXPECT_EQ(dialog.mode, QFileDialog::ExistingFile);
+  }
+}
+
+TEST_F(Pages, TypeListsHoldTheThirteenTypesWithNoneChosen) {
+  for (QComboBox* list : {&sheet().copyPage().typeList(), &sheet().destroyPage().typeList()}) {
+    QStringList types;
+    for (int i = 0; i < list->count(); ++i) types.append(list->itemText(i));
+    EXPECT_EQ(types, QStringList({"ALERT", "BLOCK", "CANVAS", "EDITOR", "LIBRARY", "LIST OF VALUES",
+                                  "OBJECT GROUP", "PROGRAM UNIT", "PROPERTY CLASS", "RECORD GROUP", "TRIGGER",
+                                  "VISUAL ATTRIBUTE", "WINDOW"}));
+    EXPECT_EQ(list->currentIndex(), -1);
+  }
+  EXPECT_EQ(sheet().destroyPage().request().type, "");
+  EXPECT_EQ(sheet().copyPage().request().type, "");
+  EXPECT_TRUE(sheet().copyPage().copyButton().isChecked());
+}
+
+TEST_F(Pages, ChoosingATemplateTypeFillsTheNameListAndKeepsTheChosenName) {
+  CMyPropPageCopy& copy = sheet().copyPage();
+  copy.templateBox().setText(sample("TEMPLATE.fmb"));
+  copy.typeList().setCurrentIndex(copy.typeList().findText("BLOCK"));
+  emit copy.typeList().activated(copy.typeList().currentIndex());
+  ASSERT_GT(copy.nameList().count(), 0);
+  EXPECT_EQ(copy.nameList().currentIndex(), -1);
+  for (int i = 0; i < copy.nameList().count(); ++i)
+    EXPECT_EQ(copy.nameList().itemText(i), copy.nameList().itemText(i).toUpper());
+  copy.nameList().setCurrentIndex(0);
+  emit copy.nameList().activated(0);
+  const std::string chosen = toCore(copy.nameList().itemText(0));
+  EXPECT_EQ(copy.request().name, chosen);
+  EXPECT_EQ(copy.request().type, "BLOCK");
+
+  // Another type refills the list; the name stays until another is chosen.
+  copy.typeList().setCurrentIndex(copy.typeList().findText("ALERT"));
+  emit copy.typeList().activated(copy.typeList().currentIndex());
+  EXPECT_EQ(copy.request().type, "ALERT");
+  EXPECT_EQ(copy.request().name, chosen);
+}
+
+TEST_F(Pages, ATemplateThatCannotBeLoadedLeavesTheNameListEmpty) {
+  CMyPropPageCopy& copy = sheet().copyPage();
+  copy.templateBox().setText("missing.fmb");
+  script.answerMessage(QMessageBox::Ok);
+  emit copy.typeList().activated(0);
+  EXPECT_EQ(copy.nameList().count(), 0);
+  ASSERT_EQ(script.messages.size(), 1u);
+  const auto& message = script.messages[0];
+  EXPECT_EQ(message.caption, "Error");
+  EXPECT_EQ(message.text, "Could not Load Form missing.fmb");
+  EXPECT_EQ(message.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(message.owner, nullptr);
+}
+
+TEST_F(Pages, ControlsStandWhereTheTemplatePutsThem) {
+  const CMyPropPageFind& find = sheet().findPage();
+  const DialogUnits units(find.font());
+  EXPECT_EQ(find.searchBox().geometry(), units.rect(40, 18, 165, 14));
+  EXPECT_EQ(find.searchButton().geometry(), units.rect(208, 18, 38, 14));
+  EXPECT_EQ(find.checkBox(FindBox::Alerts).pos(), units.rect(15, 51, 33, 10).topLeft());
+  EXPECT_EQ(sheet().comparePage().compareButton().geometry(), units.rect(102, 61, 50, 14));
+  // A unit is a quarter of the average character width and an eighth of its height.
+  EXPECT_EQ(units.x(4), units.baseWidth());
+  EXPECT_EQ(units.y(8), units.baseHeight());
+}
+
+}  // namespace
+}  // namespace torvane::testing

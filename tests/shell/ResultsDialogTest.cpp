@@ -1,0 +1,168 @@
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "ShellTest.h"
+#include "shell/CResultsDialog.h"
+#include "shell/TextConversion.h"
+
+namespace torvane::testing {
+namespace {
+
+class ResultsDialog : public ShellTest {
+ protected:
+  // Writes a report through the results window and shows it.
+  void showReport(const std::vector<std::string>& lines) {
+    ResultsWindow& results = session->results();
+    results.setPath(logPath());
+    results.openForWriting();
+    for (const std::string& line : lines) results.writeLine(line);
+    results.closeAndShow();
+  }
+
+  void showFile(const std::string& content) {
+    writeFile(logPath(), content);
+    session->results().setPath(logPath());
+    session->results().closeAndShow();
+  }
+
+  // Answers the print dialog by printing to a PDF file.
+  void printTo(const QString& pdf) {
+    script.expectDialog([pdf](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      ASSERT_NE(print, nullptr) << dialog.windowTitle().toStdString();
+      print->printer()->setOutputFileName(pdf);
+      print->done(QDialog::Accepted);
+    });
+  }
+
+  // A poppler tool's output, or nothing when it is not installed.
+  static QString poppler(const char* tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (program.isEmpty()) return {};
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+  static QString pdfInfo(const QString& pdf, const QString& field) {
+    for (const QString& line : poppler("pdfinfo", {pdf}).split('\n'))
+      if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed();
+    return {};
+  }
+};
+
+TEST_F(ResultsDialog, ShowsTheWholeReportReadOnlyWithoutWrapping) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 2000; ++i) lines.push_back("line " + std::to_string(i) + std::string(40, '-'));
+  script.expectResults([](CResultsDialog& results) {
+    EXPECT_EQ(results.windowTitle(), "Torvane Results");
+    EXPECT_TRUE(results.textBox().isReadOnly());
+    EXPECT_FALSE(results.textBox().isUndoRedoEnabled());
+    EXPECT_EQ(results.textBox().lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(results.okButton().text(), "Ok");
+    EXPECT_EQ(results.printButton().text(), "Print");
+    EXPECT_EQ(results.pageSetupButton().text(), "Page Setup");
+  });
+  showReport(lines);
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_EQ(script.resultsTexts[0], fromCore(readFile(logPath())));
+  EXPECT_GT(script.resultsTexts[0].size(), 32767);
+}
+
+TEST_F(ResultsDialog, AppendsTheReportInChunksAndKeepsCharactersThatAChunkSplits) {
+  // The two bytes of one character fall on both sides of the first chunk's end.
+  const std::string content = std::string(999, 'a') + "\xc3\xa9" + std::string(1500, 'b');
+  int chunks = 0;
+  script.expectResults([&chunks](CResultsDialog& results) { chunks = results.loadedChunks(); });
+  showFile(content);
+  EXPECT_EQ(chunks, 3);
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_EQ(script.resultsTexts[0], QString::fromLocal8Bit(content.data(), static_cast<int>(content.size())));
+}
+
+TEST_F(ResultsDialog, AMissingReportIsReportedAndTheWindowOpensEmpty) {
+  session->results().setPath(logPath());
+  script.answerMessage(QMessageBox::Ok);
+  script.expectResults();
+  session->results().closeAndShow();
+  ASSERT_EQ(script.messages.size(), 1u);
+  const auto& message = script.messages[0];
+  EXPECT_EQ(message.text, fromCore("Cannot Open Log File '" + logPath() + "' For Read"));
+  EXPECT_EQ(message.caption, "Error");
+  EXPECT_EQ(message.icon, QMessageBox::Warning);
+  EXPECT_EQ(message.ownerClass, "torvane::CResultsDialog");
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_EQ(script.resultsTexts[0], "");
+}
+
+TEST_F(ResultsDialog, PrintsPageAfterPageUnderTheJobName) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 200; ++i) lines.push_back("report line " + std::to_string(1000 + i));
+  const QString pdf = QString::fromStdString(dir.file("report.pdf"));
+  script.expectResults([&](CResultsDialog& results) {
+    printTo(pdf);
+    results.printButton().click();
+  });
+  showReport(lines);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+  EXPECT_EQ(pdfInfo(pdf, "Title"), "VeduvOzuz.Log");
+  EXPECT_GE(pdfInfo(pdf, "Pages").toInt(), 3);
+  // Nothing is lost between the pages.
+  const QString text = poppler("pdftotext", {pdf, "-"});
+  for (const char* line : {"report line 1001", "report line 1100", "report line 1200"})
+    EXPECT_TRUE(text.contains(line)) << line;
+}
+
+TEST_F(ResultsDialog, AnEmptyReportPrintsOneBlankPage) {
+  const QString pdf = QString::fromStdString(dir.file("empty.pdf"));
+  script.expectResults([&](CResultsDialog& results) {
+    printTo(pdf);
+    results.printButton().click();
+  });
+  showFile("");
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+  EXPECT_EQ(pdfInfo(pdf, "Pages"), "1");
+}
+
+TEST_F(ResultsDialog, PageSetupIsKeptButPrintStartsFromTheDefaultPrinter) {
+  script.expectResults([&](CResultsDialog& results) {
+    script.expectDialog([](QDialog& dialog) {
+      auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+      ASSERT_NE(setup, nullptr) << dialog.windowTitle().toStdString();
+      setup->printer()->setPageOrientation(QPageLayout::Landscape);
+      setup->done(QDialog::Accepted);
+    });
+    results.pageSetupButton().click();
+    script.expectDialog([](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      ASSERT_NE(print, nullptr);
+      EXPECT_EQ(print->printer()->pageLayout().orientation(), QPageLayout::Portrait);
+      print->reject();
+    });
+    results.printButton().click();
+  });
+  showFile("text\n");
+  // The next window's Page Setup starts from the kept choice.
+  script.expectResults([&](CResultsDialog& results) {
+    script.expectDialog([](QDialog& dialog) {
+      auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+      ASSERT_NE(setup, nullptr);
+      EXPECT_EQ(setup->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+      setup->reject();
+    });
+    results.pageSetupButton().click();
+  });
+  session->results().closeAndShow();
+}
+
+}  // namespace
+}  // namespace torvane::testing

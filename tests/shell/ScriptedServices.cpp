@@ -1,0 +1,87 @@
+#include "ScriptedServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "shell/CResultsDialog.h"
+
+namespace torvane::testing {
+
+ShellServices ScriptedServices::services() {
+  return {
+      [this](QDialog& dialog) { runModal(dialog); },
+      [this](QFileDialog& dialog) { return runFileDialog(dialog); },
+      [this](const QString& program, const QStringList& arguments) {
+        startedPrograms.push_back({program, arguments});
+        return true;
+      },
+      [this](const QUrl& url) {
+        openedUrls.push_back(url);
+        return true;
+      },
+      environment,
+  };
+}
+
+void ScriptedServices::expectDialog(DialogHandler handler) { handlers_.push_back(std::move(handler)); }
+
+void ScriptedServices::answerMessage(QMessageBox::StandardButton button) {
+  expectDialog([button](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    ASSERT_NE(box, nullptr) << "a message box was expected, not " << dialog.windowTitle().toStdString();
+    ASSERT_NE(box->button(button), nullptr) << box->text().toStdString();
+    box->button(button)->click();
+  });
+}
+
+void ScriptedServices::expectResults(std::function<void(CResultsDialog&)> inspect) {
+  expectDialog([inspect = std::move(inspect)](QDialog& dialog) {
+    auto* results = qobject_cast<CResultsDialog*>(&dialog);
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    ASSERT_NE(results, nullptr) << "the results window was expected, not "
+                                << dialog.windowTitle().toStdString()
+                                << (box != nullptr ? ": " + box->text().toStdString() : std::string());
+    if (inspect) inspect(*results);
+    results->okButton().click();
+  });
+}
+
+void ScriptedServices::chooseFiles(QStringList files) { files_.push_back(std::move(files)); }
+
+void ScriptedServices::runModal(QDialog& dialog) {
+  dialogTitles.push_back(dialog.windowTitle());
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+    QPushButton* defaultButton = box->defaultButton();
+    messages.push_back(
+        {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+         defaultButton != nullptr ? box->standardButton(defaultButton) : QMessageBox::NoButton,
+         box->parentWidget(),
+         box->parentWidget() != nullptr ? box->parentWidget()->metaObject()->className() : ""});
+  }
+  if (auto* results = qobject_cast<CResultsDialog*>(&dialog))
+    resultsTexts.push_back(results->textBox().toPlainText());
+  if (handlers_.empty()) {
+    ADD_FAILURE() << "unexpected dialog \"" << dialog.windowTitle().toStdString() << "\"";
+    dialog.reject();
+    return;
+  }
+  const DialogHandler handler = std::move(handlers_.front());
+  handlers_.pop_front();
+  handler(dialog);
+}
+
+QStringList ScriptedServices::runFileDialog(QFileDialog& dialog) {
+  fileDialogs.push_back(
+      {dialog.windowTitle(), dialog.nameFilters(), dialog.defaultSuffix(), dialog.fileMode()});
+  if (files_.empty()) {
+    ADD_FAILURE() << "unexpected file dialog \"" << dialog.windowTitle().toStdString() << "\"";
+    return {};
+  }
+  QStringList files = std::move(files_.front());
+  files_.pop_front();
+  return files;
+}
+
+}  // namespace torvane::testing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/EditorCommand.h"
+#include "shell/ShellServices.h"
+
+namespace torvane {
+class CResultsDialog;
+}
+
+namespace torvane::testing {
+
+// Platform services that answer every dialog from a script, so that nothing blocks, and
+// record what the program asked for.
+class ScriptedServices {
+ public:
+  using DialogHandler = std::function<void(QDialog&)>;
+
+  struct Message {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    QWidget* owner;
+    QString ownerClass;  // the owner's class, for owners gone by the time of the check
+  };
+
+  struct FileDialog {
+    QString title;
+    QStringList nameFilters;
+    QString defaultSuffix;
+    QFileDialog::FileMode mode;
+  };
+
+  // Services bound to this script, which must outlive them.
+  ShellServices services();
+
+  // The next modal dialogs, in order; one that comes unscripted fails the test.
+  void expectDialog(DialogHandler handler);
+  void answerMessage(QMessageBox::StandardButton button);
+  // Looks at the results window, then presses its "Ok".
+  void expectResults(std::function<void(CResultsDialog&)> inspect = {});
+  // The answer of the next file dialog; none cancels it.
+  void chooseFiles(QStringList files);
+
+  bool allAnswered() const { return handlers_.empty() && files_.empty(); }
+
+  std::vector<QString> dialogTitles;
+  std::vector<Message> messages;
+  std::vector<QString> resultsTexts;
+  std::vector<FileDialog> fileDialogs;
+  std::vector<ProgramCommand> startedPrograms;
+  std::vector<QUrl> openedUrls;
+  QProcessEnvironment environment;
+
+ private:
+  void runModal(QDialog& dialog);
+  QStringList runFileDialog(QFileDialog& dialog);
+
+  std::deque<DialogHandler> handlers_;
+  std::deque<QStringList> files_;
+};
+
+}  // namespace torvane::testing

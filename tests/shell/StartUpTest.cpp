@@ -1,0 +1,129 @@
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ShellTest.h"
+#include "report/ReportPath.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CMessagePane.h"
+#include "shell/CTorvaneApp.h"
+#include "shell/DialogUnits.h"
+#include "shell/FrameCommands.h"
+#include "shell/TextConversion.h"
+
+namespace torvane::testing {
+namespace {
+
+using StartUp = ShellTest;
+
+TEST_F(StartUp, OpensTheMainWindowWithTheDefaultLogPath) {
+  EXPECT_EQ(frame().windowTitle(), "Torvane");
+  EXPECT_EQ(session->document().logPath(), toCore(startDirectory()) + kPathSeparator + "Torvane.log");
+  EXPECT_EQ(frame().messagePane().text(), "Ready");
+  EXPECT_EQ(frame().messagePane().progressBar(), nullptr);
+  std::vector<QString> indicators;
+  for (const QLabel* indicator : frame().indicators()) indicators.push_back(indicator->text());
+  EXPECT_EQ(indicators, (std::vector<QString>{"CAP", "NUM", "SCRL"}));
+  EXPECT_EQ(view().moduleListBox().count(), 0);
+
+  std::vector<QString> tabs;
+  for (int i = 0; i < sheet().count(); ++i) tabs.push_back(sheet().tabText(i));
+  EXPECT_EQ(tabs, (std::vector<QString>{"Find", "Template", "Destroy", "Compare", "Settings"}));
+  EXPECT_EQ(sheet().currentIndex(), 0);
+  // The view has the size of its template, and the window fits it.
+  const DialogUnits units(view().font());
+  EXPECT_EQ(view().size(), units.size(CTorvaneView::kTemplateWidth, CTorvaneView::kTemplateHeight));
+  EXPECT_EQ(frame().centralWidget(), &view());
+}
+
+TEST_F(StartUp, MenuHasEveryItemWithItsTextInOrder) {
+  const std::vector<std::pair<QString, std::vector<QString>>> expected = {
+      {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "", "&Remove", "", "E&xit"}},
+      {"&Edit", {"&Undo\tCtrl+Z", "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}},
+      {"&View", {"&Toolbar", "&Status Bar", "&View Log"}},
+      {"&Help", {"&Contents", "", "&About Torvane..."}},
+  };
+  const QList<QAction*> menus = frame().menuBar()->actions();
+  ASSERT_EQ(menus.size(), static_cast<int>(expected.size()));
+  for (std::size_t m = 0; m < expected.size(); ++m) {
+    const auto& [title, items] = expected[m];
+    const QAction* menu = menus[static_cast<int>(m)];
+    EXPECT_EQ(menu->text(), title);
+    std::vector<QString> texts;
+    for (const QAction* item : menu->menu()->actions())
+      texts.push_back(item->isSeparator() ? "" : item->text());
+    EXPECT_EQ(texts, items) << title.toStdString();
+  }
+  EXPECT_EQ(frame().action(Command::ClearForms)->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(frame().action(Command::SelectForms)->shortcut(), QKeySequence("Ctrl+O"));
+  // The Edit commands have no handler of the program's own.
+  for (int command : {Command::Undo, Command::Cut, Command::Copy, Command::Paste})
+    EXPECT_FALSE(frame().action(command)->isEnabled()) << command;
+  EXPECT_TRUE(frame().action(Command::ToggleToolbar)->isChecked());
+  EXPECT_TRUE(frame().action(Command::ToggleStatusBar)->isChecked());
+}
+
+TEST_F(StartUp, ToolbarHasSixButtonsWithTooltipsAndPrompts) {
+  const struct {
+    const char* tooltip;
+    const char* prompt;
+  } expected[] = {
+      {"Clear Forms List", "Clear Forms List"},
+      {"Select Form(s)", "Select Form(s)"},
+      {"Remove Form", "Remove Form"},
+      {"Exit", "Exit Torvane"},
+      {nullptr, nullptr},
+      {"View Log File", "View Log File"},
+      {"Help Contents", "Help Contents"},
+  };
+  const QList<QAction*> buttons = frame().toolBar().actions();
+  ASSERT_EQ(buttons.size(), 7);
+  for (int i = 0; i < buttons.size(); ++i) {
+    if (expected[i].tooltip == nullptr) {
+      EXPECT_TRUE(buttons[i]->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(buttons[i]->toolTip(), expected[i].tooltip);
+    EXPECT_EQ(buttons[i]->statusTip(), expected[i].prompt);
+    EXPECT_FALSE(buttons[i]->icon().isNull()) << expected[i].tooltip;
+  }
+}
+
+TEST_F(StartUp, TheStatusBarCanBeHiddenAndShownFromTheViewMenu) {
+  frame().show();
+  frame().action(Command::ToggleStatusBar)->trigger();
+  EXPECT_FALSE(frame().statusBar()->isVisible());
+  frame().action(Command::ToggleStatusBar)->trigger();
+  EXPECT_TRUE(frame().statusBar()->isVisible());
+  frame().action(Command::ToggleToolbar)->trigger();
+  EXPECT_FALSE(frame().toolBar().isVisible());
+  EXPECT_FALSE(frame().action(Command::ToggleToolbar)->isChecked());
+}
+
+TEST_F(StartUp, AboutBoxShowsTheVersionFollowedByTheBuild) {
+  script.expectDialog([](QDialog& dialog) {
+    auto* about = qobject_cast<CAboutDlg*>(&dialog);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "About Torvane");
+    EXPECT_EQ(about->versionLine().text(), "Torvane - Version 1.3 (Forms 6.0 Build)");
+    EXPECT_TRUE(about->okButton().isDefault());
+    saveScreenshot(*about, "about");
+    about->okButton().click();
+  });
+  frame().action(Command::About)->trigger();
+}
+
+TEST(CommandLine, TheLastArgumentThatIsNoOptionNamesTheFile) {
+  EXPECT_EQ(commandLineFile({"torvane"}), std::nullopt);
+  EXPECT_EQ(commandLineFile({"torvane", "orders.fmb"}), QString("orders.fmb"));
+  EXPECT_EQ(commandLineFile({"torvane", "a.fmb", "b.fmb", "/p"}), QString("b.fmb"));
+  EXPECT_EQ(commandLineFile({"torvane", "--reverse"}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace torvane::testing
