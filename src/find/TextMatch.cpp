@@ -1,6 +1,6 @@
 #include "find/TextMatch.h"
 
-#include "workspace/Pages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 

@@ -1,7 +1,5 @@
 #include "workspace/Pages.h"
 
-#include <cctype>
-
 namespace torvane {
 
 const std::array<FindBoxInfo, 18> kFindBoxes = {{
@@ -50,11 +48,6 @@ void FindPage::click(FindBox box, bool ticked) {
   }
   criteria.*info.flag = ticked;
   if (!ticked && info.governedBySelectAll) selectAll = false;
-}
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace torvane

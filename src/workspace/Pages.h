@@ -8,6 +8,7 @@
 #include "destroy/DestroyCommand.h"
 #include "find/FindCriteria.h"
 #include "template/TemplateCommand.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -61,8 +62,5 @@ class FindPage {
   // A click that leaves the box in the given state, with the page's rules applied.
   void click(FindBox box, bool ticked);
 };
-
-// Upper-cases every letter, as the upper-case boxes do with what is typed.
-std::string upperCased(std::string text);
 
 }  // namespace torvane
