@@ -100,7 +100,9 @@ std::int64_t readEveryProperty(FormCompareSide& side) {
       const int code = catalogue.currentPropertyCode();
       const int type = propertyValueType(side.api(), side.context(), code);
       if (!isComparedType(type)) continue;
-      benchmark::DoNotOptimize(valueText(values, type, code));
+      if (type == PropertyType::Text) benchmark::DoNotOptimize(values.textValue(code));
+      if (type == PropertyType::Number) benchmark::DoNotOptimize(values.numberValue(code));
+      if (type == PropertyType::Boolean) benchmark::DoNotOptimize(values.boolValue(code));
       ++reads;
     }
   };
@@ -146,11 +148,7 @@ BENCHMARK(BM_Comparison)
     ->Repetitions(3)
     ->DisplayAggregatesOnly(true);
 // Quadratic: about half a minute at 1x and five minutes at 2x, so it runs at 1x only.
-BENCHMARK(BM_LiteralNestedWalk)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_LiteralNestedWalk)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace torvane

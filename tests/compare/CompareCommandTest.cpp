@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "forms/store/ModuleStore.h"
-#include "kit/InspectingFormsApi.h"
 #include "kit/ModuleXml.h"
+#include "kit/ObservingFormsApi.h"
 #include "kit/ReportDiff.h"
 #include "report/ResultsWindow.h"
 #include "support/RecordingUserInterface.h"
@@ -26,7 +26,7 @@ const fs::path kFixtures = fs::path(TORVANE_SOURCE_DIR) / "tests/compare/fixture
 struct CompareHarness {
   TempDir dir;
   ModuleStore store;
-  InspectingFormsApi api{store};
+  ObservingFormsApi api{store};
   RecordingUserInterface ui;
   ResultsWindow results{ui};
   std::string logPath = dir.file("Torvane.log");

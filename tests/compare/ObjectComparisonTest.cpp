@@ -4,8 +4,8 @@
 
 #include "compare/FormCompareSide.h"
 #include "forms/store/ModuleStore.h"
-#include "kit/InspectingFormsApi.h"
 #include "kit/ModuleXml.h"
+#include "kit/ObservingFormsApi.h"
 #include "kit/ReportRuns.h"
 #include "kit/SilentUserInterface.h"
 #include "report/ResultsWindow.h"
@@ -40,7 +40,7 @@ TEST(ObjectComparison, ReadsEachNameOncePerCollection) {
   constexpr int kAlerts = 30;
   FormPair pair(formOfAlerts(kAlerts, false, "1"), formOfAlerts(kAlerts, true, "2"));
   ModuleStore store;
-  InspectingFormsApi api(store);
+  ObservingFormsApi api(store);
   const std::string report = comparisonReport(api, pair.pathA, pair.pathB, pair.dir.file("r.log"));
   EXPECT_EQ((api.textReads[{ObjectKind::Alert, 300}]), 2 * kAlerts);
   EXPECT_NE(report.find("ALERT_30 *** CHANGED ***"), std::string::npos);
@@ -53,7 +53,7 @@ TEST(ObjectComparison, SkipsPropertiesOfOtherTypesByTheLowByte) {
                  {{"Name", "F"}},
                  {XmlElement{"Alert", {{"Name", "ALERT_1"}, {"Title", "other"}, {"FontSize", "2"}}, {}}}});
   ModuleStore store;
-  InspectingFormsApi api(store);
+  ObservingFormsApi api(store);
   api.typeOverrides = {{474, 4}, {155, 0x0102}};  // Title of no compared type; Font Size a number
   EXPECT_EQ(comparisonReport(api, pair.pathA, pair.pathB, pair.dir.file("r.log")),
             "\n******************** ALERT ********************\n"

@@ -11,29 +11,29 @@ namespace {
 
 enum class ValueKind { Text, Number, Boolean, PlsqlText, UnitType };
 
-struct AttributeSpec {
+struct AttributeRecipe {
   std::string_view name;
   ValueKind kind;
 };
 
-struct ChildSpec {
+struct ChildRecipe {
   std::string_view tag;
   std::string_view type;  // the list of a data source argument or column
 };
 
-struct ElementSpec {
+struct ElementRecipe {
   std::string_view tag;
   std::string_view nameAttribute;
-  std::vector<AttributeSpec> attributes;
-  std::vector<ChildSpec> children;
+  std::vector<AttributeRecipe> attributes;
+  std::vector<ChildRecipe> children;
 };
 
 constexpr ValueKind T = ValueKind::Text;
 constexpr ValueKind N = ValueKind::Number;
 constexpr ValueKind B = ValueKind::Boolean;
 
-const std::vector<ElementSpec>& elementSpecs() {
-  static const std::vector<ElementSpec> specs = {
+const std::vector<ElementRecipe>& elementRecipes() {
+  static const std::vector<ElementRecipe> recipes = {
       {"FormModule",
        "Name",
        {{"Comment", T}, {"Title", T}},
@@ -74,8 +74,8 @@ const std::vector<ElementSpec>& elementSpecs() {
        "Name",
        {{"Comment", T}, {"ColumnName", T}, {"FontSize", N}, {"WhiteOnBlack", B}},
        {{"Trigger", ""}}},
-      {"DataSourceArgument", "DSAName", {}, {}},
-      {"DataSourceColumn", "DSCName", {}, {}},
+      {"DataSourceArgument", "DSAName", {{"DSAMode", T}, {"DSAValue", T}}, {}},
+      {"DataSourceColumn", "DSCName", {{"DSCLength", N}, {"DSCMandatory", B}, {"DSCType", T}}, {}},
       {"Relation", "Name", {{"Comment", T}}, {}},
       {"Canvas",
        "Name",
@@ -84,7 +84,7 @@ const std::vector<ElementSpec>& elementSpecs() {
       {"TabPage", "Name", {{"Comment", T}}, {}},
       {"Editor", "Name", {{"Comment", T}, {"Title", T}, {"FontSize", N}}, {}},
       {"LOV", "Name", {{"Comment", T}, {"Title", T}, {"RecordGroupName", T}}, {{"LOVColumnMapping", ""}}},
-      {"LOVColumnMapping", "Name", {{"ReturnItem", T}, {"Title", T}}, {}},
+      {"LOVColumnMapping", "Name", {{"DisplayWidth", N}, {"ReturnItem", T}, {"Title", T}}, {}},
       {"ModuleParameter", "Name", {{"Comment", T}}, {}},
       {"Menu", "Name", {{"Comment", T}, {"Title", T}}, {{"MenuItem", ""}}},
       {"MenuItem", "Name", {{"Comment", T}, {"FontName", T}}, {}},
@@ -96,18 +96,18 @@ const std::vector<ElementSpec>& elementSpecs() {
        {}},
       {"PropertyClass", "Name", {{"Comment", T}}, {{"Trigger", ""}}},
       {"RecordGroup", "Name", {{"Comment", T}, {"RecordGroupQuery", T}}, {{"RecordGroupColumn", ""}}},
-      {"RecordGroupColumn", "Name", {}, {}},
-      {"Trigger", "Name", {{"Comment", T}, {"TriggerText", ValueKind::PlsqlText}}, {}},
+      {"RecordGroupColumn", "Name", {{"ColumnDataType", T}, {"MaximumLength", N}}, {}},
+      {"Trigger", "Name", {{"Comment", T}, {"FireInQuery", B}, {"TriggerText", ValueKind::PlsqlText}}, {}},
       {"VisualAttribute", "Name", {{"Comment", T}, {"FontSize", N}, {"WhiteOnBlack", B}}, {}},
       {"Window", "Name", {{"Comment", T}, {"Title", T}, {"WhiteOnBlack", B}}, {}},
   };
-  return specs;
+  return recipes;
 }
 
-const ElementSpec& specOf(std::string_view tag) {
-  for (const auto& spec : elementSpecs())
-    if (spec.tag == tag) return spec;
-  return elementSpecs().front();
+const ElementRecipe& recipeOf(std::string_view tag) {
+  for (const auto& recipe : elementRecipes())
+    if (recipe.tag == tag) return recipe;
+  return elementRecipes().front();
 }
 
 template <typename T, std::size_t N>
@@ -180,14 +180,14 @@ class Generator {
       : random_(random), shape_(shape), serial_(firstSerial) {}
 
   XmlElement element(std::string_view tag, std::string_view type) {
-    const ElementSpec& spec = specOf(tag);
+    const ElementRecipe& recipe = recipeOf(tag);
     XmlElement element{std::string(tag), {}, {}};
-    element.set(spec.nameAttribute, name(tag));
+    element.set(recipe.nameAttribute, name(tag));
     if (!type.empty()) element.set("Type", std::string(type));
-    for (const auto& attribute : spec.attributes)
+    for (const auto& attribute : recipe.attributes)
       if (shape_.uniqueNames || chance(random_, 0.8))
         element.set(attribute.name, randomValue(random_, tag, attribute.kind, shape_, serial_));
-    for (const auto& child : spec.children) {
+    for (const auto& child : recipe.children) {
       const auto bounds = shape_.counts.find(std::string(tag) + "/" + std::string(child.tag));
       if (bounds == shape_.counts.end()) continue;
       for (int n = between(random_, bounds->second), i = 0; i < n; ++i)
@@ -269,8 +269,8 @@ class Changer {
       : random_(random), generator_(random, shape, kAddedSerials), shape_(shape), changes_(changes) {}
 
   void changeValues(XmlElement& element) {
-    const ElementSpec& spec = specOf(element.tag);
-    for (const auto& attribute : spec.attributes) {
+    const ElementRecipe& recipe = recipeOf(element.tag);
+    for (const auto& attribute : recipe.attributes) {
       if (!chance(random_, changes_.values)) continue;
       const std::string* old = element.attribute(attribute.name);
       if (attribute.kind == ValueKind::PlsqlText && old != nullptr && chance(random_, 0.8)) {
@@ -293,7 +293,7 @@ class Changer {
       change(child);
       if (roll < 2 * p) children.push_back(child);  // duplicated
       if (roll >= 2 * p && roll < 3 * p) {
-        const std::string nameAttribute(specOf(child.tag).nameAttribute);
+        const std::string nameAttribute(recipeOf(child.tag).nameAttribute);
         if (const std::string* name = child.attribute(nameAttribute))
           child.set(nameAttribute, flippedCase(*name));
       }
@@ -323,10 +323,10 @@ class Changer {
 
 ModuleShape smallRandomShape() {
   ModuleShape shape;
-  for (const auto& spec : elementSpecs())
-    for (const auto& child : spec.children)
-      shape.counts[std::string(spec.tag) + "/" + std::string(child.tag)] =
-          spec.tag == "FormModule" || spec.tag == "LibraryModule" ? std::pair{0, 4} : std::pair{0, 2};
+  for (const auto& recipe : elementRecipes())
+    for (const auto& child : recipe.children)
+      shape.counts[std::string(recipe.tag) + "/" + std::string(child.tag)] =
+          recipe.tag == "FormModule" || recipe.tag == "LibraryModule" ? std::pair{0, 4} : std::pair{0, 2};
   return shape;
 }
 
@@ -335,9 +335,9 @@ ModuleShape largeFormShape(int scale) {
   shape.uniqueNames = true;
   shape.triggerLines = {4, 12};
   shape.unitLines = {200, 200};
-  for (const auto& spec : elementSpecs())
-    for (const auto& child : spec.children)
-      shape.counts[std::string(spec.tag) + "/" + std::string(child.tag)] = {3, 3};
+  for (const auto& recipe : elementRecipes())
+    for (const auto& child : recipe.children)
+      shape.counts[std::string(recipe.tag) + "/" + std::string(child.tag)] = {3, 3};
   for (const char* top :
        {"Alert", "AttachedLibrary", "Canvas", "Editor", "LOV", "ModuleParameter", "Menu", "ObjectGroup",
         "PropertyClass", "RecordGroup", "Trigger", "VisualAttribute", "Window"})

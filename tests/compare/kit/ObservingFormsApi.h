@@ -12,9 +12,9 @@ namespace torvane::testing {
 
 // Passes every call on to another Forms API, counting the calls, and answers chosen
 // property types itself.
-class InspectingFormsApi : public FormsApi {
+class ObservingFormsApi : public FormsApi {
  public:
-  explicit InspectingFormsApi(FormsApi& inner) : inner_(inner) {}
+  explicit ObservingFormsApi(FormsApi& inner) : inner_(inner) {}
 
   int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
   int destroyContext(ContextHandle context) override;

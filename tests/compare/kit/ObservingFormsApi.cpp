@@ -1,0 +1,95 @@
+#include "kit/ObservingFormsApi.h"
+
+#include <new>
+
+namespace torvane::testing {
+
+int ObservingFormsApi::createContext(ContextHandle& context, const ContextAttributes& attributes) {
+  ++liveContexts;
+  return inner_.createContext(context, attributes);
+}
+
+int ObservingFormsApi::destroyContext(ContextHandle context) {
+  --liveContexts;
+  return inner_.destroyContext(context);
+}
+
+int ObservingFormsApi::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  loads.push_back(path);
+  return inner_.loadForm(context, module, path);
+}
+
+int ObservingFormsApi::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  loads.push_back(path);
+  return inner_.loadLibrary(context, module, path);
+}
+
+int ObservingFormsApi::saveForm(ContextHandle context, ModuleHandle module) {
+  return inner_.saveForm(context, module);
+}
+
+int ObservingFormsApi::propertyType(ContextHandle context, int property) {
+  if (const auto it = typeOverrides.find(property); it != typeOverrides.end()) return it->second;
+  return inner_.propertyType(context, property);
+}
+
+int ObservingFormsApi::propertyName(ContextHandle context, int property, const char*& name) {
+  return inner_.propertyName(context, property, name);
+}
+
+int ObservingFormsApi::getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                   std::int32_t& value) {
+  return inner_.getBoolProp(kind, context, object, property, value);
+}
+
+int ObservingFormsApi::getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                  std::int32_t& value) {
+  return inner_.getNumProp(kind, context, object, property, value);
+}
+
+int ObservingFormsApi::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                   const char*& value) {
+  ++textReads[{kind, property}];
+  return inner_.getTextProp(kind, context, object, property, value);
+}
+
+int ObservingFormsApi::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                  ObjectHandle& value) {
+  if (objectReads++ == outOfMemoryAtObjectRead) throw std::bad_alloc();
+  return inner_.getObjProp(kind, context, object, property, value);
+}
+
+int ObservingFormsApi::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
+                                    ObjectHandle& object, const std::string& name) {
+  return inner_.createObject(kind, context, owner, object, name);
+}
+
+int ObservingFormsApi::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target,
+                                  ObjectHandle source, ObjectHandle& object, const std::string& name) {
+  return inner_.copyObject(kind, context, target, source, object, name);
+}
+
+int ObservingFormsApi::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                      ObjectHandle parent) {
+  return inner_.subclassObject(kind, context, object, parent);
+}
+
+int ObservingFormsApi::attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                                     const std::string& libraryName) {
+  return inner_.attachLibrary(context, owner, attached, libraryName);
+}
+
+int ObservingFormsApi::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+  return inner_.destroyObject(kind, context, object);
+}
+
+int ObservingFormsApi::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+  return inner_.isSubclassed(kind, context, object);
+}
+
+int ObservingFormsApi::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                       int property) {
+  return inner_.isPropInherited(kind, context, object, property);
+}
+
+}  // namespace torvane::testing
