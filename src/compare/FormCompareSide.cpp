@@ -20,12 +20,10 @@ void FormCompareSide::compareFormProperties(FormCompareSide& other) {
        formProperties_.nextRow()) {
     const int code = formProperties_.currentPropertyCode();
     const int type = propertyValueType(api(), context(), code);
-    if (!isComparedType(type)) continue;
-    const std::string valueA = valueText(*this, type, code);
-    const std::string valueB = valueText(other, type, code);
-    if (valueA == valueB) continue;
+    const auto values = differingValues(*this, other, type, code);
+    if (!values) continue;
     section.writeReportLine("\n*** " + propertyDisplayName(api(), context(), code) + " ***" +
-                            "\nForm A: " + valueA + "\nForm B: " + valueB);
+                            "\nForm A: " + values->valueA + "\nForm B: " + values->valueB);
   }
 }
 

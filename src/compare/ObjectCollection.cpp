@@ -17,6 +17,7 @@ std::unique_ptr<ObjectCollection> build(FormCompareSide& side) {
 
 using Builder = std::unique_ptr<ObjectCollection> (*)(FormCompareSide&);
 
+// The builder of each kind's class, in the order of the kinds' ids.
 template <std::size_t... I>
 constexpr std::array<Builder, sizeof...(I)> buildersOf(std::index_sequence<I...>) {
   return {&build<KindCollection<static_cast<CollectionKindId>(I)>>...};
@@ -28,8 +29,7 @@ constexpr auto kBuilders = buildersOf(std::make_index_sequence<kCollectionKindCo
 
 ObjectCollection::ObjectCollection(FormCompareSide& side, const CollectionKind& kind)
     : ComparedObjects(side.api(), side.context(), kind.apiKind, kind.nameCode, kind.rules, side.report(),
-                      kind.header),
-      kind_(kind) {
+                      kind.header) {
   for (const auto& stage : kind.walk.view()) walk(stage, 0, ObjectKind::FormModule, side.module(), "");
 }
 

@@ -16,20 +16,16 @@ class ObjectCollection : public ComparedObjects {
  public:
   ObjectCollection(FormCompareSide& side, const CollectionKind& kind);
 
-  const CollectionKind& collectionKind() const { return kind_; }
-
  private:
   void walk(const WalkStage& stage, std::size_t depth, ObjectKind ownerKind, ObjectHandle owner,
             const std::string& ownerNames);
-
-  const CollectionKind& kind_;
 };
 
 // The collection class of each kind: the kind's row of the table is all that differs.
 template <CollectionKindId Id>
 class KindCollection final : public ObjectCollection {
  public:
-  explicit KindCollection(FormCompareSide& side) : ObjectCollection(side, torvane::collectionKind(Id)) {}
+  explicit KindCollection(FormCompareSide& side) : ObjectCollection(side, collectionKind(Id)) {}
 };
 
 using AlertCollection = KindCollection<CollectionKindId::Alert>;

@@ -62,14 +62,13 @@ class PairComparison {
   void compare(ComparedObjects& b, const std::string& name) {
     bool changedWritten = false;
     for (const auto& property : properties_) {
-      const std::string valueA = valueText(a_, property.type, property.code);
-      const std::string valueB = valueText(b, property.type, property.code);
-      if (valueA == valueB) continue;
+      const auto values = differingValues(a_, b, property.type, property.code);
+      if (!values) continue;
       if (!changedWritten) {
         a_.writeReportLine("\n" + name + " *** CHANGED ***");
         changedWritten = true;
       }
-      writeDetail(property.code, valueA, valueB);
+      writeDetail(property.code, values->valueA, values->valueB);
     }
   }
 

@@ -1,6 +1,16 @@
 #include "compare/PropertyValues.h"
 
+#include <string_view>
+
 namespace torvane {
+
+namespace {
+
+std::string_view textOrNull(const char* text) { return text != nullptr ? text : "NULL"; }
+
+const char* booleanText(std::int32_t value) { return value == 1 ? "TRUE" : "FALSE"; }
+
+}  // namespace
 
 int propertyValueType(FormsApi& api, ContextHandle context, int property) {
   return api.propertyType(context, property) & 0xFF;
@@ -16,18 +26,29 @@ bool isComparedType(int type) {
   return type == PropertyType::Boolean || type == PropertyType::Number || type == PropertyType::Text;
 }
 
-std::string valueText(PropertyValues& values, int type, int property) {
+// Values are compared as read; their texts are made only for a difference.
+std::optional<DifferingValues> differingValues(PropertyValues& a, PropertyValues& b, int type, int property) {
   switch (type) {
     case PropertyType::Text: {
-      const char* text = values.textValue(property);
-      return text != nullptr ? text : "NULL";
+      const std::string_view valueA = textOrNull(a.textValue(property));
+      const std::string_view valueB = textOrNull(b.textValue(property));
+      if (valueA == valueB) return std::nullopt;
+      return DifferingValues{std::string(valueA), std::string(valueB)};
     }
-    case PropertyType::Number:
-      return std::to_string(values.numberValue(property));
-    case PropertyType::Boolean:
-      return values.boolValue(property) == 1 ? "TRUE" : "FALSE";
+    case PropertyType::Number: {
+      const std::int32_t valueA = a.numberValue(property);
+      const std::int32_t valueB = b.numberValue(property);
+      if (valueA == valueB) return std::nullopt;
+      return DifferingValues{std::to_string(valueA), std::to_string(valueB)};
+    }
+    case PropertyType::Boolean: {
+      const char* valueA = booleanText(a.boolValue(property));
+      const char* valueB = booleanText(b.boolValue(property));
+      if (std::string_view(valueA) == valueB) return std::nullopt;
+      return DifferingValues{valueA, valueB};
+    }
     default:
-      return {};
+      return std::nullopt;
   }
 }
 

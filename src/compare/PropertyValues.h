@@ -27,8 +27,12 @@ std::string propertyDisplayName(FormsApi& api, ContextHandle context, int proper
 // Whether values of that type are compared at all.
 bool isComparedType(int type);
 
-// The report text of a value of a compared type: "NULL" for a missing text, decimal for a
-// number, "TRUE" only for the boolean 1.
-std::string valueText(PropertyValues& values, int type, int property);
+// The report texts of a property on two objects, when they differ: "NULL" for a missing text,
+// decimal for a number, "TRUE" only for the boolean 1. Form A's value is read first.
+struct DifferingValues {
+  std::string valueA;
+  std::string valueB;
+};
+std::optional<DifferingValues> differingValues(PropertyValues& a, PropertyValues& b, int type, int property);
 
 }  // namespace torvane
