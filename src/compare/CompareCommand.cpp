@@ -50,6 +50,7 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
   env.ui.removeProgress();
 
   outcome.entries = env.results.linesWritten();
+  if (env.results.writeFailed()) outcome.trouble = true;
   return outcome;
 }
 

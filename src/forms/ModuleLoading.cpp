@@ -60,8 +60,12 @@ bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const
                   ModuleHandle formModule, bool changed, const std::string& path) {
   if (kind == kLibraryKind || !changed) return true;
   if (api.saveForm(context, formModule) == 0) return true;
-  ui.showMessage(errorMessage(kSaveFailurePrefix + path));
+  reportUnsavedForm(ui, path);
   return false;
+}
+
+void reportUnsavedForm(UserInterface& ui, const std::string& path) {
+  ui.showMessage(errorMessage(kSaveFailurePrefix + path));
 }
 
 }  // namespace torvane

@@ -33,4 +33,7 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
 bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& kind,
                   ModuleHandle formModule, bool changed, const std::string& path);
 
+// Tells the user that a changed form was not saved ("Could not Save Form " + path).
+void reportUnsavedForm(UserInterface& ui, const std::string& path);
+
 }  // namespace torvane

@@ -15,11 +15,11 @@ OperationRun::~OperationRun() {
 }
 
 bool OperationRun::start(const std::string& logPath) {
-  const std::string path = completeReportPath(logPath);
+  logPath_ = completeReportPath(logPath);
   // Text mode, so that line ends are the platform's.
-  log_ = std::fopen(path.c_str(), "w");
+  log_ = std::fopen(logPath_.c_str(), "w");
   if (log_ == nullptr) {
-    ui_.showMessage(errorQuestion("Unable to Open File '" + path + "'"));
+    ui_.showMessage(errorQuestion("Unable to Open File '" + logPath_ + "'"));
     trouble_ = true;
     return false;
   }
@@ -39,6 +39,12 @@ void OperationRun::openModule(const std::string& path) {
 }
 
 void OperationRun::finishModule() {
+  // A change whose entries did not reach the log is not saved: no form changes without a log.
+  if (moduleChanged && formModule_ != nullptr && !flushLog()) {
+    reportUnsavedForm(ui_, modulePath_);
+    trouble_ = true;
+    return;
+  }
   if (!torvane::finishModule(api_, ui_, context_, moduleKind_, formModule_, moduleChanged, modulePath_))
     trouble_ = true;
 }
@@ -56,13 +62,23 @@ void OperationRun::writeEntry(std::string_view entry) {
 }
 
 void OperationRun::writeText(std::string_view text) {
-  if (log_ != nullptr) std::fwrite(text.data(), 1, text.size(), log_);
+  if (log_ != nullptr && std::fwrite(text.data(), 1, text.size(), log_) != text.size()) logLost_ = true;
+}
+
+bool OperationRun::flushLog() {
+  if (log_ != nullptr && std::fflush(log_) != 0) logLost_ = true;
+  return log_ != nullptr && !logLost_;
 }
 
 void OperationRun::closeLog() {
   if (log_ == nullptr) return;
-  std::fclose(log_);
+  if (std::fclose(log_) != 0) logLost_ = true;
   log_ = nullptr;
+  // A log that lost entries (a full disk) no longer tells what the run did.
+  if (logLost_) {
+    ui_.showMessage(errorMessage("Unable to Write File '" + logPath_ + "'"));
+    trouble_ = true;
+  }
 }
 
 }  // namespace torvane

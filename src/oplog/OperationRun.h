@@ -34,6 +34,7 @@ class OperationRun {
   void writeEntry(std::string_view entry);
   // Text that belongs to no entry count: the criteria line, a verbatim text.
   void writeText(std::string_view text);
+  // Closes the log; one that could not be written whole is shown to the user.
   void closeLog();
 
   // Something went wrong that the user was told about.
@@ -55,9 +56,14 @@ class OperationRun {
   bool trouble() const { return trouble_; }
 
  private:
+  // Whether everything written so far has reached the log file.
+  bool flushLog();
+
   FormsApi& api_;
   UserInterface& ui_;
   std::FILE* log_ = nullptr;
+  std::string logPath_;
+  bool logLost_ = false;
   ContextHandle context_ = nullptr;
   std::string modulePath_;
   std::string moduleKind_;

@@ -1,18 +1,18 @@
 #include "report/ResultsWindow.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 #include "report/ReportPath.h"
 
 namespace torvane {
 
 namespace {
 
-MessageRequest logFileMessage(const std::string& path, const char* direction) {
-  return {MessageOwner::ResultsWindow,
-          "Error",
-          "Cannot Open Log File '" + path + "' For " + direction,
-          MessageIcon::Warning,
-          MessageButtons::Ok,
-          MessageAnswer::Ok};
+MessageRequest logFileMessage(std::string text) {
+  return {MessageOwner::ResultsWindow, "Error",          std::move(text), MessageIcon::Warning,
+          MessageButtons::Ok,          MessageAnswer::Ok};
 }
 
 }  // namespace
@@ -26,23 +26,31 @@ void ResultsWindow::setPath(const std::string& path) { reportPath_ = completeRep
 void ResultsWindow::openForWriting() {
   close();
   linesWritten_ = 0;
+  writeFailed_ = false;
   // Text mode, so that line ends are the platform's.
   reportFile_ = std::fopen(reportPath_.c_str(), "w");
-  if (reportFile_ == nullptr) ui_.showMessage(logFileMessage(reportPath_, "Write"));
+  if (reportFile_ == nullptr)
+    ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Write"));
 }
 
 void ResultsWindow::writeLine(std::string_view text) {
   if (reportFile_ == nullptr) return;
-  std::fwrite(text.data(), 1, text.size(), reportFile_);
-  std::fputc('\n', reportFile_);
-  std::fflush(reportFile_);
+  const bool written = std::fwrite(text.data(), 1, text.size(), reportFile_) == text.size() &&
+                       std::fputc('\n', reportFile_) != EOF && std::fflush(reportFile_) == 0;
+  if (!written) noteWriteFailure();
   ++linesWritten_;
 }
 
 void ResultsWindow::close() {
   if (reportFile_ == nullptr) return;
-  std::fclose(reportFile_);
+  if (std::fclose(reportFile_) != 0) noteWriteFailure();
   reportFile_ = nullptr;
+}
+
+void ResultsWindow::noteWriteFailure() {
+  // Told once: a full disk fails every line after the first.
+  if (!writeFailed_) ui_.showMessage(logFileMessage("Cannot Write Log File '" + reportPath_ + "'"));
+  writeFailed_ = true;
 }
 
 void ResultsWindow::closeAndShow() {
@@ -51,9 +59,12 @@ void ResultsWindow::closeAndShow() {
 }
 
 bool ResultsWindow::loadInto(TextSink& sink) {
-  std::FILE* file = std::fopen(reportPath_.c_str(), "r");
+  // Only a plain file has an end: a device or a pipe named as the log would be read forever.
+  std::error_code ignored;
+  std::FILE* file =
+      std::filesystem::is_regular_file(reportPath_, ignored) ? std::fopen(reportPath_.c_str(), "r") : nullptr;
   if (file == nullptr) {
-    ui_.showMessage(logFileMessage(reportPath_, "Read"));
+    ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Read"));
     return false;
   }
   std::string buffer;

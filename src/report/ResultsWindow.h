@@ -31,6 +31,8 @@ class ResultsWindow {
   // Lines written since the last openForWriting.
   int linesWritten() const { return linesWritten_; }
   bool isOpen() const { return reportFile_ != nullptr; }
+  // Whether a line since the last openForWriting failed to reach the file; shown once when it happened.
+  bool writeFailed() const { return writeFailed_; }
 
   // Window side: reads the report in chunks of kChunkSize characters into the sink.
   // A report that cannot be read is reported and leaves the sink empty.
@@ -41,6 +43,9 @@ class ResultsWindow {
   std::string reportPath_;
   std::FILE* reportFile_ = nullptr;
   int linesWritten_ = 0;
+  bool writeFailed_ = false;
+
+  void noteWriteFailure();
 };
 
 // The Compare run's name for the writer side.

@@ -139,7 +139,7 @@ class RealExportTest : public ::testing::TestWithParam<RealExport> {
     original = readFile(source);
     ASSERT_FALSE(original.empty()) << source;
     path = dir.file(std::string(GetParam().stem) + ".fmb");
-    fs::copy_file(source, path);
+    copyWritable(source, path);
     if (*GetParam().parentModule) writeFile(dir.path() / GetParam().parentModule, "");
   }
 

@@ -83,6 +83,21 @@ TEST(ResultsWindow, ReportsAFileThatCannotBeOpened) {
   EXPECT_EQ(ui.shownResults[0], "");
 }
 
+TEST(ResultsWindow, RefusesToReadAReportThatIsNotAPlainFile) {
+  TempDir dir;
+  RecordingUserInterface ui;
+  ResultsWindow window(ui);
+  // A device has no end: reading it would never finish.
+  window.setPath("/dev/zero");
+  ChunkSink sink;
+  EXPECT_FALSE(window.loadInto(sink));
+  window.setPath(dir.path().string());
+  EXPECT_FALSE(window.loadInto(sink));
+  EXPECT_TRUE(sink.chunks.empty());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].request.text, "Cannot Open Log File '/dev/zero' For Read");
+}
+
 TEST(ResultsWindow, ShowsTheFileAsItIsOnDiskAtEachShowing) {
   TempDir dir;
   RecordingUserInterface ui;

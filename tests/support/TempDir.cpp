@@ -41,4 +41,11 @@ void writeFile(const std::filesystem::path& path, const std::string& content) {
   out << content;
 }
 
+void copyWritable(const std::filesystem::path& source, const std::filesystem::path& target) {
+  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::permissions(target,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
 }  // namespace torvane::testing

@@ -23,5 +23,7 @@ class TempDir {
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& content);
+// A copy that its owner may write, whatever the source's permissions (the real exports are read-only).
+void copyWritable(const std::filesystem::path& source, const std::filesystem::path& target);
 
 }  // namespace torvane::testing

@@ -41,6 +41,15 @@ mode_t modeFor(const std::filesystem::path& target) {
   return kNewFileMode & ~mask;
 }
 
+// A file that exists and that this user may not write must stay as it is, though a rename could replace it.
+// A file without any write permission is read-only for root too, as a read-only file is on Windows.
+bool mayReplace(const std::filesystem::path& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) return true;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 void syncDirectory(const std::filesystem::path& directory) {
   int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
   if (descriptor < 0) return;
@@ -53,6 +62,7 @@ void syncDirectory(const std::filesystem::path& directory) {
 bool replaceFile(const std::string& path, std::string_view content) {
   if (path.empty()) return false;
   const std::filesystem::path target = targetOf(path);
+  if (!mayReplace(target)) return false;
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
   // A hidden name beside the file; mkstemp fills in the X's.

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -22,11 +22,39 @@ constexpr int kLoadFailed = 1;
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_comments |
                                    pugi::parse_pi | pugi::parse_doctype | pugi::parse_ws_pcdata;
 
-bool readBytes(const std::string& path, std::string& bytes) {
+// Deeper than any module nests; the walks and the writer of a document recurse by its depth.
+constexpr unsigned kMaximumDepth = 1000;
+
+struct PugiDeallocate {
+  void operator()(char* memory) const { pugi::get_memory_deallocation_function()(memory); }
+};
+using DocumentBuffer = std::unique_ptr<char, PugiDeallocate>;
+
+// The file's bytes in memory from pugixml's allocator, for the document to parse in place and
+// keep, so that a module is held once. Null when the file cannot be read or grew since it was measured.
+DocumentBuffer readBytes(const std::string& path, std::uintmax_t size, std::size_t& length) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  if (!in) return nullptr;
+  DocumentBuffer buffer(static_cast<char*>(pugi::get_memory_allocation_function()(size + 1)));
+  if (!buffer) throw std::bad_alloc();
+  in.read(buffer.get(), static_cast<std::streamsize>(size + 1));
+  length = static_cast<std::size_t>(in.gcount());
+  if (in.bad() || length > size) return nullptr;
+  return buffer;
+}
+
+// Whether no node of the document lies deeper than the bound; pugixml's traversal is iterative.
+bool nestingWithinBound(pugi::xml_document& document) {
+  class DepthWalker : public pugi::xml_tree_walker {
+   public:
+    bool for_each(pugi::xml_node&) override {
+      tooDeep = depth() > static_cast<int>(kMaximumDepth);
+      return !tooDeep;
+    }
+    bool tooDeep = false;
+  } walker;
+  document.traverse(walker);
+  return !walker.tooDeep;
 }
 
 // The one module element of a Module root in the Forms namespace, or null.
@@ -52,14 +80,16 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
   auto size = std::filesystem::file_size(request.path, error);
   if (error) return {kLoadFailed, {}};
   if (size > request.maximumBytes) return {LoadStatus::OutOfMemory, {}};
-  std::string bytes;
-  if (!readBytes(request.path, bytes)) return {kLoadFailed, {}};
+  std::size_t length = 0;
+  DocumentBuffer bytes = readBytes(request.path, size, length);
+  if (!bytes || length == 0) return {kLoadFailed, {}};
 
-  auto module = std::make_unique<StoreModule>(live, request.path, frameOf(bytes));
+  auto module = std::make_unique<StoreModule>(live, request.path, frameOf({bytes.get(), length}));
+  module->keepBuffer({bytes.get(), length});
   auto parsed =
-      module->document().load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+      module->document().load_buffer_inplace_own(bytes.release(), length, kParseOptions, pugi::encoding_utf8);
   if (parsed.status == pugi::status_out_of_memory) return {LoadStatus::OutOfMemory, {}};
-  if (!parsed) return {kLoadFailed, {}};
+  if (!parsed || !nestingWithinBound(module->document())) return {kLoadFailed, {}};
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
   if (!moduleElement) return {kLoadFailed, {}};
   if (!parentModulesPresent(module->document().document_element(),

@@ -1,5 +1,6 @@
 #include "forms/store/StoreModule.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "forms/store/ElementKinds.h"
@@ -22,6 +23,12 @@ StoreModule::StoreModule(LiveObjects& live, std::string path, DocumentFrame fram
 
 StoreModule::~StoreModule() {
   for (const auto& entry : objects_) live_.remove(entry.first);
+}
+
+bool StoreModule::inBuffer(const char* text) const {
+  const auto at = reinterpret_cast<std::uintptr_t>(text);
+  const auto begin = reinterpret_cast<std::uintptr_t>(buffer_.data());
+  return at >= begin && at - begin < buffer_.size();
 }
 
 StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -24,6 +25,10 @@ class StoreModule {
   pugi::xml_document& document() { return document_; }
   const std::string& path() const { return path_; }
   const DocumentFrame& frame() const { return frame_; }
+  // The file's bytes that the document was parsed in place from; a text inside them stays as
+  // it is while the module lives, because changes give an attribute new storage.
+  void keepBuffer(std::string_view bytes) { buffer_ = bytes; }
+  bool inBuffer(const char* text) const;
   // The FormModule or LibraryModule object; null until indexModule.
   StoreObject* moduleObject() const { return moduleObject_; }
 
@@ -42,6 +47,7 @@ class StoreModule {
   LiveObjects& live_;
   std::string path_;
   DocumentFrame frame_;
+  std::string_view buffer_;
   pugi::xml_document document_;
   StoreObject* moduleObject_ = nullptr;
   std::unordered_map<const StoreObject*, std::unique_ptr<StoreObject>> objects_;

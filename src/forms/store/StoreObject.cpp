@@ -1,5 +1,9 @@
 #include "forms/store/StoreObject.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "forms/store/StoreModule.h"
 #include "forms/store/ValueCodec.h"
 #include "forms/store/XmlNames.h"
 
@@ -58,39 +62,70 @@ void StoreObject::unlink() {
 }
 
 void StoreObject::indexAttributes() {
+  std::vector<IndexedAttribute> previous = std::move(attributes_);
   attributes_.clear();
+  std::size_t count = 0;
+  for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute())
+    ++count;
+  attributes_.reserve(count);
   for (auto attribute : element_.attributes()) {
     std::string_view name = attribute.name();
     if (isNamespaceDeclaration(name)) continue;
-    // The first of several spellings of one property wins, as a reader of the file would see it.
-    attributes_.try_emplace(localName(name), Attribute{attribute, marksInherited(name)});
+    attributes_.push_back({localName(name), Attribute{attribute, marksInherited(name)}, nullptr});
   }
+  // The first of several spellings of one property wins, as a reader of the file would see it.
+  std::stable_sort(attributes_.begin(), attributes_.end(),
+                   [](const auto& a, const auto& b) { return a.localName < b.localName; });
+  attributes_.erase(std::unique(attributes_.begin(), attributes_.end(),
+                                [](const auto& a, const auto& b) { return a.localName == b.localName; }),
+                    attributes_.end());
+  // Texts already handed out stay with their attribute, or stay alive as long as this object.
+  for (auto& old : previous) {
+    if (!old.text) continue;
+    IndexedAttribute* kept = findAttribute(old.localName);
+    if (kept && kept->attribute.attribute == old.attribute.attribute)
+      kept->text = std::move(old.text);
+    else
+      retiredTexts_.push_back(std::move(old.text));
+  }
+}
+
+StoreObject::IndexedAttribute* StoreObject::findAttribute(std::string_view localName) {
+  return const_cast<IndexedAttribute*>(std::as_const(*this).findAttribute(localName));
+}
+
+const StoreObject::IndexedAttribute* StoreObject::findAttribute(std::string_view localName) const {
+  auto it = std::lower_bound(
+      attributes_.begin(), attributes_.end(), localName,
+      [](const IndexedAttribute& indexed, std::string_view name) { return indexed.localName < name; });
+  return it != attributes_.end() && it->localName == localName ? &*it : nullptr;
 }
 
 const StoreObject::Attribute* StoreObject::attribute(std::string_view localName) const {
-  auto it = attributes_.find(localName);
-  return it == attributes_.end() ? nullptr : &it->second;
+  const IndexedAttribute* found = findAttribute(localName);
+  return found ? &found->attribute : nullptr;
 }
 
 const char* StoreObject::text(std::string_view localName) {
-  auto found = attributes_.find(localName);
-  if (found == attributes_.end()) return nullptr;
-  // Keyed by the attribute's own name, which lives as long as the element.
-  auto [it, inserted] = texts_.try_emplace(found->first);
-  if (inserted)
-    it->second =
-        std::make_unique<const std::string>(decodeCharacterReferences(found->second.attribute.value()));
-  return it->second->c_str();
+  IndexedAttribute* found = findAttribute(localName);
+  if (!found) return nullptr;
+  const char* raw = found->attribute.attribute.value();
+  // Most values read as the file holds them: handed out in place, without a copy.
+  if (!found->text && module_.inBuffer(raw) && !hasCharacterReference(raw)) return raw;
+  if (!found->text)
+    found->text =
+        std::make_unique<const std::string>(decodeCharacterReferences(found->attribute.attribute.value()));
+  return found->text->c_str();
 }
 
 void StoreObject::setAttribute(std::string_view localName, const std::string& rawValue) {
-  if (auto cached = texts_.find(localName); cached != texts_.end()) {
-    retiredTexts_.push_back(std::move(cached->second));
-    texts_.erase(cached);
-  }
-  if (const Attribute* found = attribute(localName)) {
-    pugi::xml_attribute existing = found->attribute;
-    existing.set_value(rawValue.c_str());
+  if (IndexedAttribute* found = findAttribute(localName)) {
+    if (found->text) retiredTexts_.push_back(std::move(found->text));
+    // A new attribute in the old one's place: setting the value could overwrite a text handed out in place.
+    pugi::xml_attribute existing = found->attribute.attribute;
+    element_.insert_attribute_after(existing.name(), existing).set_value(rawValue.c_str());
+    element_.remove_attribute(existing);
+    indexAttributes();
     return;
   }
   element_.append_attribute(std::string(localName).c_str()).set_value(rawValue.c_str());

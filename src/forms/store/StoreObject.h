@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -15,7 +14,8 @@ namespace torvane::store {
 class StoreModule;
 
 // One object of a module: its element, its place in its owner's list and its attributes,
-// indexed by local name so that a read does not scan the element.
+// indexed by local name in one sorted array so that a read does not scan the element and a
+// large module costs little beyond its file.
 class StoreObject {
  public:
   struct Attribute {
@@ -59,6 +59,15 @@ class StoreObject {
   List* findList(int listCode);
   const List* findList(int listCode) const;
 
+  struct IndexedAttribute {
+    std::string_view localName;
+    Attribute attribute;
+    // The decoded text once it was handed out.
+    std::unique_ptr<const std::string> text;
+  };
+  IndexedAttribute* findAttribute(std::string_view localName);
+  const IndexedAttribute* findAttribute(std::string_view localName) const;
+
   ObjectKind kind_;
   pugi::xml_node element_;
   StoreModule& module_;
@@ -67,8 +76,7 @@ class StoreObject {
   StoreObject* previous_ = nullptr;
   StoreObject* next_ = nullptr;
   std::vector<List> lists_;
-  std::unordered_map<std::string_view, Attribute> attributes_;
-  std::unordered_map<std::string_view, std::unique_ptr<const std::string>> texts_;
+  std::vector<IndexedAttribute> attributes_;
   // Texts handed out before their attribute changed, kept for callers still holding them.
   std::vector<std::unique_ptr<const std::string>> retiredTexts_;
 };

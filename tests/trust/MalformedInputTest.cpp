@@ -1,0 +1,289 @@
+// Module files that are broken or odd: each is refused with its load status and message, or
+// loaded with the oddity read in one documented way and written back as it was. Nothing
+// crashes or hangs, whatever the file holds.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "compare/CompareCommand.h"
+#include "find/FindCommand.h"
+#include "forms/ModuleLoading.h"
+#include "forms/PropertyCodes.h"
+#include "report/ResultsWindow.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+#include "trust/ModuleProbe.h"
+#include "trust/ModuleText.h"
+#include "trust/SmallStack.h"
+
+namespace torvane::testing {
+namespace {
+
+constexpr int kLoadFailed = 1;
+constexpr std::size_t kFiftyMegabytes = std::size_t{50} << 20;
+constexpr std::size_t kUnclosedDepth = 200'000;
+constexpr std::size_t kModerateDepth = 100;
+
+using K = ObjectKind;
+
+// Makes the input in the temp dir and gives its path; the name's extension chooses the loader.
+using Maker = std::function<std::string(const TempDir&, const std::string& name)>;
+// What a loaded oddity reads as, checked when loaded and again after a save.
+using Check = std::function<void(ModuleProbe&)>;
+
+struct MalformedCase {
+  std::string name;
+  ModuleType type;
+  Maker make;
+  int status;
+  Check check;             // loaded rows only
+  bool keepsBytes = true;  // a save without changes writes the file back byte for byte
+  std::uintmax_t sizeLimit = ModuleStoreOptions{}.maximumModuleBytes;
+};
+
+void PrintTo(const MalformedCase& row, std::ostream* out) { *out << row.name; }
+
+std::string fileName(const MalformedCase& row) {
+  return row.name + (row.type == ModuleType::Library ? ".pll" : ".fmb");
+}
+
+Maker file(std::string content) {
+  return [content](const TempDir& dir, const std::string& name) {
+    writeFile(dir.path() / name, content);
+    return dir.file(name);
+  };
+}
+
+// A file whose content is made only when the row runs, for the large ones.
+Maker generated(std::string (*content)()) {
+  return [content](const TempDir& dir, const std::string& name) { return file(content())(dir, name); };
+}
+
+// The file cut just before the first place where `at` stands.
+Maker cutBefore(const std::string& content, const std::string& at) {
+  return file(content.substr(0, content.find(at)));
+}
+
+std::string directoryNamed(const TempDir& dir, const std::string& name) {
+  std::filesystem::create_directory(dir.path() / name);
+  return dir.file(name);
+}
+
+std::string namedPipe(const TempDir& dir, const std::string& name) {
+  ::mkfifo(dir.file(name).c_str(), 0600);
+  return dir.file(name);
+}
+
+std::string missingFile(const TempDir& dir, const std::string& name) { return dir.file(name); }
+
+std::string theNullDevice(const TempDir&, const std::string&) { return "/dev/null"; }
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+const std::string kOneAlert = formFile("      <Alert Name=\"ALERT_ONE\" Title=\"Careful\"/>\n");
+
+// An entity that would grow to 10^9 bytes if anything expanded it.
+std::string entityBomb() {
+  std::string doctype = "<!DOCTYPE Module [\n  <!ENTITY e0 \"0123456789\">\n";
+  for (int level = 1; level <= 8; ++level)
+    doctype += "  <!ENTITY e" + std::to_string(level) + " \"" +
+               repeated("&e" + std::to_string(level - 1) + ";", 10) + "\">\n";
+  doctype += "]>\n";
+  return std::string(kDeclaration) + doctype + std::string(kModuleOpen) +
+         "   <FormModule Name=\"TRUST\" Title=\"&e8;\">\n      <Alert Name=\"A\" AlertMessage=\"&e8;\"/>\n"
+         "   </FormModule>\n" +
+         std::string(kModuleClose);
+}
+
+// Groups inside groups, the innermost empty, as the exports write it.
+template <std::size_t depth>
+std::string nested() {
+  return formFile(repeated("<Graphics GraphicsType=\"Group\">", depth - 1) +
+                  "<Graphics GraphicsType=\"Group\"/>" + repeated("</Graphics>", depth - 1) + "\n");
+}
+
+std::string neverClosed() {
+  return std::string(kModuleOpen) + "<FormModule Name=\"TRUST\">" + repeated("<Graphics>", kUnclosedDepth);
+}
+
+std::string fiftyMegabyteTrigger() {
+  return formFile("      <Trigger Name=\"WHEN-NEW-FORM-INSTANCE\" TriggerText=\"" +
+                  std::string(kFiftyMegabytes, 'x') + "\"/>\n");
+}
+
+constexpr char kInvalidUtf8[] = "lone \xC3( high \xFF\xFE surrogate \xED\xA0\x80 overlong \xC0\xAF";
+
+std::vector<MalformedCase> malformedCases() {
+  return {
+      // Refused, with the load message.
+      {"EmptyFile", ModuleType::Form, file(""), kLoadFailed, {}},
+      {"NotXml", ModuleType::Form, file("Order entry form, version 3\n"), kLoadFailed, {}},
+      {"TruncatedInsideAnElementName", ModuleType::Form, cutBefore(kOneAlert, "ert Name"), kLoadFailed, {}},
+      {"TruncatedInsideAnAttributeValue", ModuleType::Form, cutBefore(kOneAlert, "_ONE"), kLoadFailed, {}},
+      {"TruncatedBeforeTheRootCloses", ModuleType::Form, cutBefore(kOneAlert, "</Module>"), kLoadFailed, {}},
+      {"WrongRoot",
+       ModuleType::Form,
+       file(replaced(replaced(kOneAlert, "<Module ", "<Modules "), "</Module>", "</Modules>")),
+       kLoadFailed,
+       {}},
+      {"WrongNamespace",
+       ModuleType::Form,
+       file(replaced(kOneAlert, "http://xmlns.oracle.com/Forms", "http://xmlns.oracle.com/Reports")),
+       kLoadFailed,
+       {}},
+      {"NoNamespace",
+       ModuleType::Form,
+       file(replaced(kOneAlert, " xmlns=\"http://xmlns.oracle.com/Forms\"", "")),
+       kLoadFailed,
+       {}},
+      {"LibraryLoadedAsForm", ModuleType::Form, file(libraryFile("")), kLoadFailed, {}},
+      {"FormLoadedAsLibrary", ModuleType::Library, file(formFile("")), kLoadFailed, {}},
+      {"TwoModuleElements",
+       ModuleType::Form,
+       file(replaced(kOneAlert, "</Module>", "   <FormModule Name=\"OTHER\"/>\n</Module>")),
+       kLoadFailed,
+       {}},
+      {"NestedDeeplyAndNeverClosed", ModuleType::Form, generated(neverClosed), kLoadFailed, {}},
+      // Deeper than any stack could walk: refused rather than walked.
+      {"NestedDeeplyButWellFormed", ModuleType::Form, generated(nested<kUnclosedDepth>), kLoadFailed, {}},
+      {"Directory", ModuleType::Form, directoryNamed, kLoadFailed, {}},
+      {"Device", ModuleType::Form, theNullDevice, kLoadFailed, {}},
+      {"NamedPipe", ModuleType::Form, namedPipe, kLoadFailed, {}},
+      {"MissingFile", ModuleType::Library, missingFile, kLoadFailed, {}},
+      {"LargerThanTheStoreHolds", ModuleType::Form, file(kOneAlert), LoadStatus::OutOfMemory, {}, true, 64},
+
+      // Loaded, the oddity kept.
+      {"UnknownElementKind", ModuleType::Form,
+       file(
+           formFile("      <Block Name=\"B\">\n         <Gadget Name=\"G\"><Item Name=\"INSIDE\"/></Gadget>\n"
+                    "         <Item Name=\"I\"/>\n      </Block>\n")),
+       LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         ObjectHandle block = probe.first(K::FormModule, probe.module, prop::Blocks);
+         EXPECT_EQ(probe.names(K::Block, block, prop::Items, K::Item), std::vector<std::string>{"I"});
+       }},
+      {"UnknownEnumerationWord", ModuleType::Form,
+       file(formFile("      <Canvas Name=\"C\" CanvasType=\"Sideways\"/>\n")), LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         ObjectHandle canvas = probe.first(K::FormModule, probe.module, prop::Canvases);
+         EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType), 0);
+       }},
+      {"NumberBeyond32Bits", ModuleType::Library,
+       file(libraryFile("      <ProgramUnit Name=\"P\" ProgramUnitType=\"4294967298\"/>\n"
+                        "      <ProgramUnit Name=\"Q\" ProgramUnitType=\"-99999999999999999999\"/>\n")),
+       LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         ObjectHandle unit = probe.first(K::LibraryModule, probe.module, prop::LibraryProgramUnits);
+         EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType), 0);
+         probe.store.getObjProp(K::LibraryProgramUnit, probe.context, unit, prop::Next, unit);
+         EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType), 0);
+       }},
+      {"NumberBeyond32BitsInAForm", ModuleType::Form,
+       file(formFile("      <Canvas Name=\"C\" CanvasType=\"4294967300\"/>\n")), LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         ObjectHandle canvas = probe.first(K::FormModule, probe.module, prop::Canvases);
+         EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType), 0);
+       }},
+      {"DuplicateAttributes", ModuleType::Form,
+       file(formFile("      <Alert Name=\"FIRST\" Title=\"One\" Name=\"SECOND\" Title=\"Two\"/>\n")),
+       LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         EXPECT_EQ(probe.names(K::FormModule, probe.module, prop::Alerts, K::Alert),
+                   std::vector<std::string>{"FIRST"});
+         ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
+         EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), "One");
+       }},
+      {"InvalidUtf8", ModuleType::Form,
+       file(formFile(std::string("      <Alert Name=\"A\" Title=\"") + kInvalidUtf8 + "\"/>\n")),
+       LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
+         EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), kInvalidUtf8);
+       }},
+      {"AttributeOf50Megabytes", ModuleType::Form, generated(fiftyMegabyteTrigger), LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         ObjectHandle trigger = probe.first(K::FormModule, probe.module, prop::Triggers);
+         EXPECT_EQ(probe.text(K::Trigger, trigger, prop::TriggerText).value_or("").size(), kFiftyMegabytes);
+       }},
+      // An entity reference stays the text it is written as; a save escapes its ampersand.
+      {"EntityExpansionBomb", ModuleType::Form, generated(entityBomb), LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Title), "&e8;");
+         ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
+         EXPECT_EQ(probe.text(K::Alert, alert, prop::AlertMessage), "&e8;");
+       },
+       false},
+      {"NestedModeratelyDeep", ModuleType::Form, generated(nested<kModerateDepth>), LoadStatus::Loaded,
+       [](ModuleProbe& probe) { EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Name), "TRUST"); }},
+  };
+}
+
+class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {
+ protected:
+  // A Find over the module with every kind ticked, and a Compare of the module with itself.
+  void runCommandsOn(const std::string& path) {
+    CommandEnvironment env{probe.store, ui, results, dir.file("Torvane.log")};
+    FindCriteria criteria;
+    criteria.searchText = "X";
+    for (bool* flag :
+         {&criteria.alerts, &criteria.blocks, &criteria.canvas, &criteria.editors, &criteria.items,
+          &criteria.listOfValues, &criteria.programUnitName, &criteria.programUnitText,
+          &criteria.recordGroups, &criteria.triggerName, &criteria.triggerText, &criteria.visualAttributes,
+          &criteria.windows, &criteria.attachedLibrary})
+      *flag = true;
+    found = findCommand(env, criteria, {path});
+    if (GetParam().status != LoadStatus::Loaded) return;
+    CompareRequest request{path, path, "", ""};
+    compared = compareCommand(env, request);
+  }
+
+  TempDir dir;
+  ModuleProbe probe{ModuleStoreOptions{GetParam().sizeLimit, std::string()}};
+  RecordingUserInterface ui;
+  ResultsWindow results{ui};
+  CommandOutcome found;
+  CommandOutcome compared;
+};
+
+TEST_P(MalformedInputTest, IsRefusedOrLoadedAsDocumented) {
+  const MalformedCase& row = GetParam();
+  runOnStackOf(kModestStack, [&] {
+    const std::string path = row.make(dir, fileName(row));
+    ASSERT_EQ(probe.load(path, row.type), row.status);
+    if (row.status != LoadStatus::Loaded) {
+      EXPECT_EQ(probe.module, nullptr);
+      runCommandsOn(path);
+      EXPECT_TRUE(found.ran && found.trouble);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].request.text, loadFailureMessage(row.status, row.type, path));
+      return;
+    }
+    row.check(probe);
+    if (row.type == ModuleType::Form) {
+      const std::string original = readFile(path);
+      ASSERT_EQ(probe.store.saveForm(probe.context, probe.module), 0);
+      if (row.keepsBytes) {
+        EXPECT_TRUE(readFile(path) == original) << "the save changed the file";
+      }
+      ModuleProbe reloaded;
+      ASSERT_EQ(reloaded.load(path, row.type), LoadStatus::Loaded);
+      row.check(reloaded);
+    }
+    runCommandsOn(path);
+    EXPECT_TRUE(found.ran && !found.trouble);
+    EXPECT_TRUE(compared.ran && !compared.trouble);
+    EXPECT_TRUE(ui.messages.empty());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MalformedInputTest, ::testing::ValuesIn(malformedCases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace torvane::testing

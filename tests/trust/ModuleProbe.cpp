@@ -1,0 +1,48 @@
+#include "trust/ModuleProbe.h"
+
+#include <utility>
+
+#include "forms/PropertyCodes.h"
+
+namespace torvane::testing {
+
+ModuleProbe::ModuleProbe(ModuleStoreOptions options) : store(std::move(options)) {
+  store.createContext(context, ContextAttributes{});
+}
+
+ModuleProbe::~ModuleProbe() { store.destroyContext(context); }
+
+int ModuleProbe::load(const std::string& path, ModuleType type) {
+  return type == ModuleType::Library ? store.loadLibrary(context, module, path)
+                                     : store.loadForm(context, module, path);
+}
+
+ObjectHandle ModuleProbe::first(ObjectKind ownerKind, ObjectHandle owner, int listCode) {
+  ObjectHandle object = nullptr;
+  store.getObjProp(ownerKind, context, owner, listCode, object);
+  return object;
+}
+
+std::vector<std::string> ModuleProbe::names(ObjectKind ownerKind, ObjectHandle owner, int listCode,
+                                            ObjectKind kind) {
+  std::vector<std::string> found;
+  for (ObjectHandle object = first(ownerKind, owner, listCode); object != nullptr;) {
+    found.push_back(text(kind, object, prop::Name).value_or("NULL"));
+    store.getObjProp(kind, context, object, prop::Next, object);
+  }
+  return found;
+}
+
+std::optional<std::string> ModuleProbe::text(ObjectKind kind, ObjectHandle object, int property) {
+  const char* value = nullptr;
+  store.getTextProp(kind, context, object, property, value);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::int32_t ModuleProbe::number(ObjectKind kind, ObjectHandle object, int property) {
+  std::int32_t value = -1;
+  store.getNumProp(kind, context, object, property, value);
+  return value;
+}
+
+}  // namespace torvane::testing

@@ -1,0 +1,152 @@
+// A form that cannot be written keeps its old content whole, the failure is told in words,
+// and the run goes on with the next module.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/PropertyCodes.h"
+#include "trust/CommandFixture.h"
+#include "trust/FaultInjection.h"
+#include "trust/ModuleProbe.h"
+#include "trust/ModuleText.h"
+
+namespace torvane::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr rlim_t kDiskRoom = 64 * 1024;
+constexpr std::size_t kMoreThanTheRoom = 4 * kDiskRoom;
+
+class SaveFaultTest : public CommandFixture {
+ protected:
+  // Destroy over a form that cannot be saved and one that can, in that order.
+  void expectFirstKeptAndSecondSaved(const std::string& stuck, const std::string& free,
+                                     const std::string& before, const CommandOutcome& outcome) {
+    EXPECT_TRUE(outcome.ran && outcome.trouble);
+    EXPECT_EQ(errors(), Names{"Could not Save Form " + stuck});
+    EXPECT_TRUE(readFile(stuck) == before) << "the form that could not be saved changed";
+    EXPECT_EQ(alertsOnDisk(free), Names{"KEPT"});
+    EXPECT_EQ(entriesOf(modules), (Names{"A.fmb", "B.fmb"})) << "a temporary file was left behind";
+  }
+};
+
+TEST_F(SaveFaultTest, AFullDiskKeepsTheFormAsItWasAndTheRunGoesOn) {
+  const std::string stuck = module("A.fmb", formWithDoomedAlert(kMoreThanTheRoom));
+  const std::string free = module("B.fmb", formWithDoomedAlert());
+  const std::string before = readFile(stuck);
+  CommandOutcome outcome;
+  {
+    FileSizeLimit full(kDiskRoom);
+    outcome = destroyDoomed({stuck, free});
+  }
+  expectFirstKeptAndSecondSaved(stuck, free, before, outcome);
+}
+
+TEST_F(SaveFaultTest, AReadOnlyFormIsNotChangedByDestroyAndTheRunGoesOn) {
+  const std::string stuck = module("A.fmb", formWithDoomedAlert());
+  const std::string free = module("B.fmb", formWithDoomedAlert());
+  const std::string before = readFile(stuck);
+  CommandOutcome outcome;
+  {
+    ReadOnlyPath readOnly(stuck);
+    if (!readOnly.honest()) GTEST_SKIP() << ReadOnlyPath::kWhyNot;
+    outcome = destroyDoomed({stuck, free});
+  }
+  expectFirstKeptAndSecondSaved(stuck, free, before, outcome);
+}
+
+// A user without write permission on a form: as root, the save runs in a child that drops to nobody.
+TEST(ReadOnlyFormTest, AFormWithoutWritePermissionIsNotReplacedByItsSave) {
+  constexpr uid_t kNobody = 65534;
+  constexpr int kCannotDropRoot = 2;
+  TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string form = dir.file("A.fmb");
+  writeFile(form, formWithDoomedAlert());
+  std::filesystem::permissions(form, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const std::string before = readFile(form);
+
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotDropRoot);
+    ModuleProbe probe;
+    probe.load(form, ModuleType::Form);
+    probe.store.destroyObject(ObjectKind::Alert, probe.context,
+                              probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
+    ::_exit(probe.store.saveForm(probe.context, probe.module) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotDropRoot) GTEST_SKIP() << "cannot run as another user";
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the save of a read-only form succeeded";
+  EXPECT_TRUE(readFile(form) == before) << "a read-only form was replaced";
+}
+
+TEST_F(SaveFaultTest, AFormWithoutAnyWritePermissionIsNotChangedByDestroyEvenForRoot) {
+  const std::string stuck = module("A.fmb", formWithDoomedAlert());
+  const std::string free = module("B.fmb", formWithDoomedAlert());
+  const std::string before = readFile(stuck);
+  using std::filesystem::perms;
+  std::filesystem::permissions(stuck, perms::owner_read | perms::group_read | perms::others_read);
+  const CommandOutcome outcome = destroyDoomed({stuck, free});
+  expectFirstKeptAndSecondSaved(stuck, free, before, outcome);
+}
+
+// What happens to the second module after the list was made and before the run opens it.
+struct Disappearance {
+  const char* name;
+  std::function<void(const std::string& path)> happen;
+};
+
+void PrintTo(const Disappearance& row, std::ostream* out) { *out << row.name; }
+
+const Disappearance kDisappearances[] = {
+    {"Deleted", [](const std::string& path) { std::filesystem::remove(path); }},
+    {"ReplacedByADirectory",
+     [](const std::string& path) {
+       std::filesystem::remove(path);
+       std::filesystem::create_directory(path);
+     }},
+    {"ReplacedByALibrary", [](const std::string& path) { writeFile(path, libraryFile("")); }},
+    {"ReplacedByAHalfWrittenCopy",
+     [](const std::string& path) {
+       const std::string whole = readFile(path);
+       writeFile(path, whole.substr(0, whole.size() / 2));
+     }},
+};
+
+class ModuleGoneTest : public CommandFixture, public ::testing::WithParamInterface<Disappearance> {};
+
+TEST_P(ModuleGoneTest, IsReportedUntouchedAndTheRunGoesOn) {
+  const std::string first = module("A.fmb", formWithDoomedAlert());
+  const std::string gone = module("B.fmb", formWithDoomedAlert());
+  const std::string third = module("C.fmb", formWithDoomedAlert());
+  GetParam().happen(gone);
+  const bool wasFile = std::filesystem::is_regular_file(gone);
+  const std::string left = wasFile ? readFile(gone) : "";
+
+  CommandOutcome outcome = destroyDoomed({first, gone, third});
+
+  EXPECT_TRUE(outcome.ran && outcome.trouble);
+  EXPECT_EQ(errors(), Names{"Could not Load Form " + gone});
+  EXPECT_EQ(alertsOnDisk(first), Names{"KEPT"});
+  EXPECT_EQ(alertsOnDisk(third), Names{"KEPT"});
+  EXPECT_EQ(std::filesystem::is_regular_file(gone), wasFile);
+  if (wasFile) {
+    EXPECT_TRUE(readFile(gone) == left) << "a module that did not load was written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ModuleGoneTest, ::testing::ValuesIn(kDisappearances),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace torvane::testing
