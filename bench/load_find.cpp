@@ -12,6 +12,7 @@
 #include "kit/SilentUserInterface.h"
 #include "load_support.h"
 #include "report/ResultsWindow.h"
+#include "workspace/Pages.h"
 
 namespace torvane::bench {
 namespace {
@@ -30,16 +31,13 @@ std::vector<std::string> generatedForms(const ModuleDirectory& directory) {
   return forms;
 }
 
+// "Select All" and "PL/SQL Code", as a user would tick them.
 FindCriteria everyKind() {
-  FindCriteria criteria;
-  criteria.searchText = "A";
-  for (bool* flag :
-       {&criteria.alerts, &criteria.blocks, &criteria.canvas, &criteria.editors, &criteria.items,
-        &criteria.listOfValues, &criteria.programUnitName, &criteria.programUnitText, &criteria.recordGroups,
-        &criteria.triggerName, &criteria.triggerText, &criteria.visualAttributes, &criteria.windows,
-        &criteria.attachedLibrary, &criteria.plsqlCode})
-    *flag = true;
-  return criteria;
+  FindPage page;
+  page.click(FindBox::SelectAll, true);
+  page.click(FindBox::PlsqlCode, true);
+  page.criteria.searchText.assign(1, 'A');  // not = "A": GCC 12 then warns falsely (-Wrestrict)
+  return page.criteria;
 }
 
 void BM_FindOverAThousandModules(benchmark::State& state) {

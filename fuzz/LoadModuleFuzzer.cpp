@@ -11,21 +11,20 @@
 #include "forms/store/ModuleStore.h"
 #include "kit/SilentUserInterface.h"
 #include "report/ResultsWindow.h"
+#include "workspace/Pages.h"
 
 namespace {
 
 using namespace torvane;
 
+// "Select All" and both display options.
 FindCriteria everyKind() {
-  FindCriteria criteria;
-  criteria.searchText = "A";
-  for (bool* flag :
-       {&criteria.alerts, &criteria.blocks, &criteria.canvas, &criteria.editors, &criteria.items,
-        &criteria.listOfValues, &criteria.programUnitName, &criteria.programUnitText, &criteria.recordGroups,
-        &criteria.triggerName, &criteria.triggerText, &criteria.visualAttributes, &criteria.windows,
-        &criteria.attachedLibrary, &criteria.plsqlCode, &criteria.isReferenced})
-    *flag = true;
-  return criteria;
+  FindPage page;
+  page.click(FindBox::SelectAll, true);
+  page.click(FindBox::PlsqlCode, true);
+  page.click(FindBox::IsReferenced, true);
+  page.criteria.searchText = "A";
+  return page.criteria;
 }
 
 // Loads the file into a fresh context; a refused load must leave no module.

@@ -19,6 +19,7 @@
 #include "trust/ModuleProbe.h"
 #include "trust/ModuleText.h"
 #include "trust/SmallStack.h"
+#include "workspace/Pages.h"
 
 namespace torvane::testing {
 namespace {
@@ -229,15 +230,10 @@ class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {
   // A Find over the module with every kind ticked, and a Compare of the module with itself.
   void runCommandsOn(const std::string& path) {
     CommandEnvironment env{probe.store, ui, results, dir.file("Torvane.log")};
-    FindCriteria criteria;
-    criteria.searchText = "X";
-    for (bool* flag :
-         {&criteria.alerts, &criteria.blocks, &criteria.canvas, &criteria.editors, &criteria.items,
-          &criteria.listOfValues, &criteria.programUnitName, &criteria.programUnitText,
-          &criteria.recordGroups, &criteria.triggerName, &criteria.triggerText, &criteria.visualAttributes,
-          &criteria.windows, &criteria.attachedLibrary})
-      *flag = true;
-    found = findCommand(env, criteria, {path});
+    FindPage page;
+    page.click(FindBox::SelectAll, true);
+    page.criteria.searchText = "X";
+    found = findCommand(env, page.criteria, {path});
     if (GetParam().status != LoadStatus::Loaded) return;
     CompareRequest request{path, path, "", ""};
     compared = compareCommand(env, request);
