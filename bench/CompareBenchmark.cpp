@@ -14,6 +14,7 @@
 #include "kit/ModuleGenerator.h"
 #include "kit/ReportRuns.h"
 #include "kit/SilentUserInterface.h"
+#include "load_support.h"
 #include "report/ResultsWindow.h"
 
 namespace torvane {
@@ -22,15 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace torvane::testing;
 
-// A directory of generated module pairs, removed when the benchmark ends.
+// The generated module pairs, in a directory removed when the benchmark ends.
 class PairDirectory {
  public:
-  PairDirectory()
-      : path_(fs::temp_directory_path() / ("torvane-bench-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(path_);
-  }
-  ~PairDirectory() { fs::remove_all(path_); }
-
   struct Pair {
     std::string formA;
     std::string formB;
@@ -51,14 +46,14 @@ class PairDirectory {
     return it->second;
   }
 
-  fs::path report() const { return path_ / "Torvane.log"; }
+  fs::path report() const { return directory_.path() / "Torvane.log"; }
 
  private:
   std::string file(int scale, const std::string& name) const {
-    return (path_ / ("x" + std::to_string(scale) + "_" + name)).string();
+    return (directory_.path() / ("x" + std::to_string(scale) + "_" + name)).string();
   }
 
-  fs::path path_;
+  bench::ModuleDirectory directory_;
   std::map<int, Pair> pairs_;
 };
 
@@ -67,29 +62,21 @@ PairDirectory& pairs() {
   return directory;
 }
 
-void reportSize(benchmark::State& state, const std::string& report) {
+using ReportOf = std::string (*)(FormsApi&, const std::string&, const std::string&, const fs::path&);
+
+void measureReport(benchmark::State& state, ReportOf reportOf) {
+  const auto& pair = pairs().formPair(static_cast<int>(state.range(0)));
+  std::string report;
+  for (auto _ : state) {
+    ModuleStore store;
+    report = reportOf(store, pair.formA, pair.formB, pairs().report());
+  }
   state.counters["report_kB"] = static_cast<double>(report.size()) / 1000;
 }
 
-void BM_Comparison(benchmark::State& state) {
-  const auto& pair = pairs().formPair(static_cast<int>(state.range(0)));
-  std::string report;
-  for (auto _ : state) {
-    ModuleStore store;
-    report = comparisonReport(store, pair.formA, pair.formB, pairs().report());
-  }
-  reportSize(state, report);
-}
+void BM_Comparison(benchmark::State& state) { measureReport(state, comparisonReport); }
 
-void BM_LiteralNestedWalk(benchmark::State& state) {
-  const auto& pair = pairs().formPair(static_cast<int>(state.range(0)));
-  std::string report;
-  for (auto _ : state) {
-    ModuleStore store;
-    report = literalComparisonReport(store, pair.formA, pair.formB, pairs().report());
-  }
-  reportSize(state, report);
-}
+void BM_LiteralNestedWalk(benchmark::State& state) { measureReport(state, literalComparisonReport); }
 
 // Every catalogue property of every object of one side, read once.
 std::int64_t readEveryProperty(FormCompareSide& side) {
@@ -106,7 +93,7 @@ std::int64_t readEveryProperty(FormCompareSide& side) {
       ++reads;
     }
   };
-  readAll(side, 296);
+  readAll(side, FormCompareSide::kFormPropertiesType);
   for (const auto& kind : collectionKinds()) {
     ObjectCollection* collection = side.buildCollection(kind.selectionKey);
     for (collection->rewind(); !collection->atEnd(); collection->advance())

@@ -7,7 +7,6 @@
 
 #include "ScratchFile.h"
 #include "find/FindCommand.h"
-#include "forms/ModuleLoading.h"
 #include "forms/store/ModuleStore.h"
 #include "kit/SilentUserInterface.h"
 #include "report/ResultsWindow.h"

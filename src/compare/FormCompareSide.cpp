@@ -4,12 +4,6 @@
 
 namespace torvane {
 
-namespace {
-
-constexpr int kFormPropertiesType = 296;
-
-}  // namespace
-
 FormCompareSide::FormCompareSide(FormsApi& api, UserInterface& ui, ComparisonReport& report,
                                  const std::string& path)
     : module_(api, ui, report, path, ModuleType::Form), report_(report) {}

@@ -15,6 +15,9 @@ namespace torvane {
 // collection of the kind being compared.
 class FormCompareSide : public PropertyValues {
  public:
+  // The catalogue run of the form module's own properties.
+  static constexpr int kFormPropertiesType = 296;
+
   FormCompareSide(FormsApi& api, UserInterface& ui, ComparisonReport& report, const std::string& path);
 
   bool loaded() const { return module_.loaded(); }

@@ -38,9 +38,9 @@ class FindOperation : public PageOperation {
 
  private:
   void findInModule(OperationRun& run) {
-    if (run.criteriaHeaderPending) {
+    if (criteriaHeaderPending_) {
       run.writeText(formatEntry("SEARCH CRITERIA SPECIFIED ===> %s\n\n", {criteria_.searchText}));
-      run.criteriaHeaderPending = false;
+      criteriaHeaderPending_ = false;
     }
     ModuleSearch search(run, criteria_);
     if (run.moduleKind() == kFormKind)
@@ -50,6 +50,8 @@ class FindOperation : public PageOperation {
   }
 
   const FindCriteria& criteria_;
+  // The criteria line opens the log once per run, before the first module's entries.
+  bool criteriaHeaderPending_ = true;
 };
 
 }  // namespace

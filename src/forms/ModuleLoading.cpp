@@ -1,8 +1,7 @@
 #include "forms/ModuleLoading.h"
 
-#include <algorithm>
-
 #include "ui/Messages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -28,10 +27,7 @@ constexpr const char* kSaveFailurePrefix = "Could not Save Form ";
 }  // namespace
 
 std::string moduleKindOf(const std::string& path) {
-  std::string kind = path.size() < kKindLength ? path : path.substr(path.size() - kKindLength);
-  std::transform(kind.begin(), kind.end(), kind.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return kind;
+  return upperCased(path.size() < kKindLength ? path : path.substr(path.size() - kKindLength));
 }
 
 std::string loadFailureMessage(int status, ModuleType type, const std::string& path) {

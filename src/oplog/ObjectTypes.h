@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/ObjectKind.h"
+#include "forms/PropertyCodes.h"
 
 namespace torvane {
 
@@ -17,19 +18,19 @@ struct ObjectType {
 
 // In the lists' sorted order.
 inline constexpr std::array<ObjectType, 13> kObjectTypes = {{
-    {"ALERT", ObjectKind::Alert, 3},
-    {"BLOCK", ObjectKind::Block, 29},
-    {"CANVAS", ObjectKind::Canvas, 40},
-    {"EDITOR", ObjectKind::Editor, 135},
-    {"LIBRARY", ObjectKind::AttachedLibrary, 15},
-    {"LIST OF VALUES", ObjectKind::Lov, 259},
-    {"OBJECT GROUP", ObjectKind::ObjectGroup, 308},
-    {"PROGRAM UNIT", ObjectKind::ProgramUnit, 376},
-    {"PROPERTY CLASS", ObjectKind::PropertyClass, 377},
-    {"RECORD GROUP", ObjectKind::RecordGroup, 395},
-    {"TRIGGER", ObjectKind::Trigger, 490},
-    {"VISUAL ATTRIBUTE", ObjectKind::VisualAttribute, 516},
-    {"WINDOW", ObjectKind::Window, 530},
+    {"ALERT", ObjectKind::Alert, prop::Alerts},
+    {"BLOCK", ObjectKind::Block, prop::Blocks},
+    {"CANVAS", ObjectKind::Canvas, prop::Canvases},
+    {"EDITOR", ObjectKind::Editor, prop::Editors},
+    {"LIBRARY", ObjectKind::AttachedLibrary, prop::AttachedLibraries},
+    {"LIST OF VALUES", ObjectKind::Lov, prop::Lovs},
+    {"OBJECT GROUP", ObjectKind::ObjectGroup, prop::ObjectGroups},
+    {"PROGRAM UNIT", ObjectKind::ProgramUnit, prop::ProgramUnits},
+    {"PROPERTY CLASS", ObjectKind::PropertyClass, prop::PropertyClasses},
+    {"RECORD GROUP", ObjectKind::RecordGroup, prop::RecordGroups},
+    {"TRIGGER", ObjectKind::Trigger, prop::Triggers},
+    {"VISUAL ATTRIBUTE", ObjectKind::VisualAttribute, prop::VisualAttributes},
+    {"WINDOW", ObjectKind::Window, prop::Windows},
 }};
 
 // The type of that exact text; none for any other text, the empty one included.

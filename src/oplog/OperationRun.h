@@ -28,8 +28,6 @@ class OperationRun {
   // Saves the module in place when it was changed and is a form.
   void finishModule();
 
-  // The module header, once per opened module, before its first entry.
-  void writeModuleHeader();
   // One entry of the current module, after its header.
   void writeEntry(std::string_view entry);
   // Text that belongs to no entry count: the criteria line, a verbatim text.
@@ -49,13 +47,14 @@ class OperationRun {
   ModuleHandle formModule() const { return formModule_; }
   ModuleHandle libraryModule() const { return libraryModule_; }
 
-  bool criteriaHeaderPending = true;
   bool moduleChanged = false;
 
   int entries() const { return entries_; }
   bool trouble() const { return trouble_; }
 
  private:
+  // The module header, once per opened module, before its first entry.
+  void writeModuleHeader();
   // Whether everything written so far has reached the log file.
   bool flushLog();
 

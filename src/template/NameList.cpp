@@ -1,4 +1,4 @@
-#include "forms/ModuleLoading.h"
+#include "forms/FormsApi.h"
 #include "oplog/ListWalk.h"
 #include "oplog/ObjectTypes.h"
 #include "template/TemplateCommand.h"

@@ -15,7 +15,6 @@ class ModuleList {
   void removeAt(int index);
   void clear() { entries_.clear(); }
   int count() const { return static_cast<int>(entries_.size()); }
-  const std::string& entry(int index) const { return entries_.at(static_cast<std::size_t>(index)); }
   const std::vector<std::string>& entries() const { return entries_; }
   // Index of the first entry that begins with the text in any case, or -1.
   int findPrefix(const std::string& text) const;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "forms/PropertyCodes.h"
+#include "oplog/EntryFormat.h"
+#include "oplog/ListWalk.h"
 
 namespace torvane::testing {
 
@@ -26,10 +27,8 @@ ObjectHandle ModuleProbe::first(ObjectKind ownerKind, ObjectHandle owner, int li
 std::vector<std::string> ModuleProbe::names(ObjectKind ownerKind, ObjectHandle owner, int listCode,
                                             ObjectKind kind) {
   std::vector<std::string> found;
-  for (ObjectHandle object = first(ownerKind, owner, listCode); object != nullptr;) {
-    found.push_back(text(kind, object, prop::Name).value_or("NULL"));
-    store.getObjProp(kind, context, object, prop::Next, object);
-  }
+  for (ListWalk list(store, context, ownerKind, owner, listCode, kind); !list.done(); list.advance())
+    found.emplace_back(textOrNull(objectName(store, context, kind, list.current())));
   return found;
 }
 

@@ -22,7 +22,7 @@ class ModuleProbe {
   int load(const std::string& path, ModuleType type);
 
   ObjectHandle first(ObjectKind ownerKind, ObjectHandle owner, int listCode);
-  // The names of every object of the owner's list, walked with the next-object code.
+  // The names of every object of the owner's list, "NULL" for one without a name.
   std::vector<std::string> names(ObjectKind ownerKind, ObjectHandle owner, int listCode, ObjectKind kind);
   std::optional<std::string> text(ObjectKind kind, ObjectHandle object, int property);
   std::int32_t number(ObjectKind kind, ObjectHandle object, int property);

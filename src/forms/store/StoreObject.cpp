@@ -112,9 +112,7 @@ const char* StoreObject::text(std::string_view localName) {
   const char* raw = found->attribute.attribute.value();
   // Most values read as the file holds them: handed out in place, without a copy.
   if (!found->text && module_.inBuffer(raw) && !hasCharacterReference(raw)) return raw;
-  if (!found->text)
-    found->text =
-        std::make_unique<const std::string>(decodeCharacterReferences(found->attribute.attribute.value()));
+  if (!found->text) found->text = std::make_unique<const std::string>(decodeCharacterReferences(raw));
   return found->text->c_str();
 }
 

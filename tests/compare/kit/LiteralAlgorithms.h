@@ -14,7 +14,7 @@ namespace torvane::testing {
 // The comparison written exactly as first described, without any index: the reference
 // that the real comparison must equal byte for byte, and the baseline of the benchmark.
 
-// Part of the reference: every line searched for in every line of the other text.
+// The reference's text listing: every line searched for in every line of the other text.
 void literalTextListing(std::string_view textA, std::string_view textB, LineWriter& out);
 
 // The nested walk: every object of a against every object of b, names read at every test.

@@ -1,6 +1,7 @@
 #include "kit/ReportRuns.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "compare/CompareRun.h"
@@ -12,8 +13,17 @@ namespace torvane::testing {
 
 namespace {
 
-std::string contentOf(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
+using Comparison = std::function<void(UserInterface&, ComparisonReport&)>;
+
+// What the comparison writes to the report opened at reportPath, read back once it is closed.
+std::string reportWrittenBy(const std::filesystem::path& reportPath, const Comparison& compare) {
+  SilentUserInterface ui;
+  ResultsWindow report(ui);
+  report.setPath(reportPath.string());
+  report.openForWriting();
+  compare(ui, report);
+  report.close();
+  std::ifstream file(reportPath, std::ios::binary);
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
@@ -23,24 +33,16 @@ std::string contentOf(const std::filesystem::path& path) {
 
 std::string comparisonReport(FormsApi& api, const std::string& pathA, const std::string& pathB,
                              const std::filesystem::path& reportPath) {
-  SilentUserInterface ui;
-  ResultsWindow report(ui);
-  report.setPath(reportPath.string());
-  report.openForWriting();
-  CompareRun(api, ui, report, pathA, pathB).run();
-  report.close();
-  return contentOf(reportPath);
+  return reportWrittenBy(reportPath, [&](UserInterface& ui, ComparisonReport& report) {
+    CompareRun(api, ui, report, pathA, pathB).run();
+  });
 }
 
 std::string literalComparisonReport(FormsApi& api, const std::string& pathA, const std::string& pathB,
                                     const std::filesystem::path& reportPath) {
-  SilentUserInterface ui;
-  ResultsWindow report(ui);
-  report.setPath(reportPath.string());
-  report.openForWriting();
-  literalCompareRun(api, ui, report, pathA, pathB);
-  report.close();
-  return contentOf(reportPath);
+  return reportWrittenBy(reportPath, [&](UserInterface& ui, ComparisonReport& report) {
+    literalCompareRun(api, ui, report, pathA, pathB);
+  });
 }
 
 }  // namespace torvane::testing
