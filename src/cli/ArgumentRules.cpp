@@ -1,7 +1,5 @@
 #include "cli/ArgumentRules.h"
 
-#include <algorithm>
-
 #include "oplog/ObjectTypes.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"

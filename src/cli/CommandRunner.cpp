@@ -10,7 +10,7 @@
 #include "find/FindCommand.h"
 #include "report/ResultsWindow.h"
 #include "template/TemplateCommand.h"
-#include "workspace/Pages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 

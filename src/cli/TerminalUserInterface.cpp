@@ -4,7 +4,7 @@
 
 #include "cli/ArgumentRules.h"
 #include "report/ResultsWindow.h"
-#include "workspace/Pages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 

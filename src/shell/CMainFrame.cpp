@@ -1,7 +1,6 @@
 #include "shell/CMainFrame.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>

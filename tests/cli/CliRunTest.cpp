@@ -24,7 +24,7 @@ class CliCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const auto& sample : fs::directory_iterator(kSamples))
-      fs::copy_file(sample.path(), dir_.path() / sample.path().filename());
+      copyWritable(sample.path(), dir_.path() / sample.path().filename());
   }
   CliRun cli(const std::vector<std::string>& arguments) { return runCli(arguments, dir_.path()); }
   std::string file(const std::string& name) const { return readFile(dir_.path() / name); }

@@ -29,8 +29,7 @@ void ShellTest::SetUp() {
 
 QString ShellTest::sample(const std::string& name) const {
   const std::filesystem::path copy = dir.path() / name;
-  std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / name, copy,
-                             std::filesystem::copy_options::overwrite_existing);
+  copyWritable(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / name, copy);
   return QDir::toNativeSeparators(QString::fromStdString(copy.string()));
 }
 
