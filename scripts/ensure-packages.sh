@@ -29,7 +29,8 @@ ensure_packages() {
 TORVANE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libcli11-dev
+  libpugixml-dev libcli11-dev libicu-dev libdtl-dev nlohmann-json3-dev libacl1-dev libattr1-dev
   qt6-base-dev qtbase5-dev
   clang-format poppler-utils fonts-dejavu-core
+  chromium xvfb xauth
 )
