@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torvane {
+
+// What a full comparison found, as plain data: the text, JSON and HTML reports render it.
+
+// A property that differs; a side without a value (NULL) holds nullopt.
+struct PropertyDifference {
+  std::string property;  // as the property registry names it
+  std::optional<std::string> formA;
+  std::optional<std::string> formB;
+};
+
+enum class LineChange { Same, Deleted, Inserted, MovedAway, MovedHere };
+
+// One line of a hunk; a line number is counted from 1 and absent on the side that lacks it.
+struct DiffLine {
+  LineChange change = LineChange::Same;
+  std::optional<int> lineA;
+  std::optional<int> lineB;
+  std::string text;
+};
+
+// A run of changed lines with their context, in order.
+struct TextHunk {
+  int startA = 0;  // first line of the hunk in Form A's text, from 1
+  int countA = 0;
+  int startB = 0;
+  int countB = 0;
+  std::vector<DiffLine> lines;
+};
+
+// A PL/SQL text (trigger, program unit, query, where clause...) that differs.
+struct TextDifference {
+  std::string property;
+  std::vector<TextHunk> hunks;
+};
+
+enum class ObjectStatus { Changed, New, Deleted };
+
+// A place among the siblings of one owner, counted from 1.
+struct Move {
+  int from = 0;
+  int to = 0;
+};
+
+struct ObjectDifference {
+  std::string kind;                 // "BLOCK", "ITEM", "PROGRAM UNIT", ...
+  std::string subtype;              // for program units: "PACKAGE SPEC", "PACKAGE BODY", ...
+  std::vector<std::string> owners;  // the names of its owners, outermost first
+  std::string name;
+  ObjectStatus status = ObjectStatus::Changed;
+  std::optional<Move> move;  // reported as moved among its siblings
+  std::vector<PropertyDifference> properties;
+  std::vector<TextDifference> texts;
+};
+
+struct KindCount {
+  std::string kind;
+  int changed = 0;
+  int added = 0;
+  int deleted = 0;
+  int moved = 0;
+};
+
+// The full comparison of two modules.
+struct FullComparison {
+  std::string pathA;
+  std::string pathB;
+  std::vector<ObjectDifference> objects;  // in report order
+  std::vector<KindCount> counts;          // per kind, in report order
+  std::vector<std::string> notes;         // what could not be compared, said once
+};
+
+// The full comparison of two directories: the pairs, then the modules of one side only.
+struct DirectoryComparison {
+  std::vector<FullComparison> pairs;
+  std::vector<std::string> onlyInA;
+  std::vector<std::string> onlyInB;
+};
+
+}  // namespace torvane
