@@ -1,0 +1,477 @@
+#include "fullcompare/HtmlPage.h"
+
+#include <dtl/dtl.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace torvane {
+namespace {
+
+// A module is outside input: nothing may run, load or be fetched, whatever the page shows.
+constexpr std::string_view contentSecurityPolicy =
+    "default-src 'none'; style-src 'unsafe-inline'; img-src 'none'; form-action 'none'; base-uri 'none'";
+
+constexpr std::string_view styleSheet = R"(
+body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 14px; color: #1f2328; margin: 1.5em; }
+h1 { font-size: 1.4em; margin: 0 0 .6em 0; }
+table { border-collapse: collapse; }
+.paths th { text-align: left; padding: 2px 1em 2px 0; color: #57606a; font-weight: normal; }
+.paths td { font-family: "DejaVu Sans Mono", monospace; }
+.counts { margin: 1em 0; }
+.counts th, .counts td { border: 1px solid #d0d7de; padding: 3px 10px; }
+.counts td.n { text-align: right; font-variant-numeric: tabular-nums; }
+.counts thead th, .counts tr.total td { background: #f6f8fa; font-weight: bold; }
+.note { color: #9a6700; }
+.identical { color: #1a7f37; font-weight: bold; }
+details { margin: .4em 0; }
+details.kind { border: 1px solid #d0d7de; border-radius: 6px; padding: .3em .8em; }
+details.kind > summary { font-weight: bold; font-size: 1.1em; cursor: pointer; }
+details.object { border-left: 4px solid #d0d7de; padding: .1em .6em; margin-left: .4em; }
+details.object > summary { cursor: pointer; font-family: "DejaVu Sans Mono", monospace; }
+details.object[data-status="new"] { border-left-color: #1a7f37; }
+details.object[data-status="deleted"] { border-left-color: #cf222e; }
+details.object[data-status="changed"] { border-left-color: #9a6700; }
+details.object[data-status="moved"] { border-left-color: #0969da; }
+.status { display: inline-block; min-width: 6em; font-weight: bold; font-family: "DejaVu Sans", sans-serif; }
+.status.new { color: #1a7f37; } .status.deleted { color: #cf222e; }
+.status.changed { color: #9a6700; } .status.moved { color: #0969da; }
+.move { color: #0969da; margin-left: 1em; font-family: "DejaVu Sans", sans-serif; }
+.props { margin: .4em 0 .6em 0; }
+.props th, .props td { border: 1px solid #d0d7de; padding: 2px 8px; vertical-align: top; text-align: left; }
+.props thead th { background: #f6f8fa; }
+.props td { font-family: "DejaVu Sans Mono", monospace; white-space: pre-wrap; word-break: break-all; }
+.props td.a { background: #ffebe9; } .props td.b { background: #e6ffec; }
+.null { color: #8c959f; font-style: italic; }
+.ctl { color: #8250df; font-weight: bold; }
+.text-name { margin: .6em 0 .2em 0; font-weight: bold; }
+.hunk { width: 100%; table-layout: fixed; margin-bottom: .6em; font-family: "DejaVu Sans Mono", monospace;
+        font-size: 12.5px; border: 1px solid #d0d7de; }
+.hunk col.num { width: 3.5em; }
+.hunk th { background: #ddf4ff; color: #57606a; text-align: left; font-weight: normal; padding: 2px 8px; }
+.hunk td { padding: 0 6px; white-space: pre-wrap; word-break: break-all; vertical-align: top; }
+.hunk td.num { color: #8c959f; text-align: right; user-select: none; }
+.hunk td.del { background: #ffebe9; } .hunk td.ins { background: #e6ffec; }
+.hunk td.away, .hunk td.here { background: #ddf4ff; }
+.hunk td.away::before { content: "moved \2192  "; color: #0969da; }
+.hunk td.here::before { content: "moved \2190  "; color: #0969da; }
+.hunk del { background: #ffc1c0; text-decoration: none; } .hunk ins { background: #abf2bc; text-decoration: none; }
+.only li { font-family: "DejaVu Sans Mono", monospace; }
+@media print {
+  body { margin: 0; font-size: 10pt; }
+  details.kind { border: none; padding: 0; }
+  summary { list-style: none; }
+  summary::-webkit-details-marker { display: none; }
+  details.object, .hunk tr { break-inside: avoid; }
+}
+)";
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at the start of text, or 0 if there is none.
+std::size_t utf8SequenceLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  std::uint32_t codePoint = 0;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (!isContinuation(byte)) return 0;
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+  if (overlong || surrogate || codePoint > 0x10FFFF) return 0;
+  return length;
+}
+
+std::string hexByte(unsigned char byte) {
+  constexpr char digits[] = "0123456789abcdef";
+  return {'\\', 'x', digits[byte >> 4], digits[byte & 0x0F]};
+}
+
+// Escapes a module's text for the page. A byte that is not UTF-8 is read as Latin-1, as the
+// exports that hold such bytes were written; a control character is shown as \xNN.
+void appendEscaped(std::string& out, std::string_view text, bool markControls = true) {
+  while (!text.empty()) {
+    const auto byte = static_cast<unsigned char>(text[0]);
+    const std::size_t length = utf8SequenceLength(text);
+    if (length == 0) {
+      out += static_cast<char>(0xC0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3F));
+      text.remove_prefix(1);
+      continue;
+    }
+    if (length > 1) {
+      out.append(text.substr(0, length));
+      text.remove_prefix(length);
+      continue;
+    }
+    switch (byte) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      case '\t':
+        out += '\t';
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          if (markControls) out += "<span class=\"ctl\">";
+          out += hexByte(byte);
+          if (markControls) out += "</span>";
+        } else {
+          out += static_cast<char>(byte);
+        }
+    }
+    text.remove_prefix(1);
+  }
+}
+
+std::string escaped(std::string_view text, bool markControls = true) {
+  std::string out;
+  appendEscaped(out, text, markControls);
+  return out;
+}
+
+std::string objectPath(const ObjectDifference& object) {
+  std::string path;
+  for (const std::string& owner : object.owners) path += owner + ".";
+  return path + object.name;
+}
+
+std::string kindHeading(const ObjectDifference& object) {
+  return object.subtype.empty() ? object.kind : object.kind + " (" + object.subtype + ")";
+}
+
+struct StatusShown {
+  std::string_view name;   // the class and data-status of its section
+  std::string_view label;  // its heading's first word
+};
+
+// The status shown for an object; one that only moved is shown as moved.
+StatusShown statusShown(const ObjectDifference& object) {
+  switch (object.status) {
+    case ObjectStatus::New:
+      return {"new", "NEW"};
+    case ObjectStatus::Deleted:
+      return {"deleted", "DELETED"};
+    case ObjectStatus::Changed:
+      break;
+  }
+  if (object.move && object.properties.empty() && object.texts.empty()) return {"moved", "MOVED"};
+  return {"changed", "CHANGED"};
+}
+
+void appendValueCell(std::string& out, const std::optional<std::string>& value, std::string_view side) {
+  out += "<td class=\"";
+  out += side;
+  out += "\">";
+  if (value) {
+    appendEscaped(out, *value);
+  } else {
+    out += "<span class=\"null\">NULL</span>";
+  }
+  out += "</td>";
+}
+
+void appendProperties(std::string& out, const std::vector<PropertyDifference>& properties) {
+  if (properties.empty()) return;
+  out +=
+      "<table class=\"props\"><thead><tr><th>Property</th><th>Form A</th><th>Form "
+      "B</th></tr></thead><tbody>\n";
+  for (const PropertyDifference& property : properties) {
+    out += "<tr><th>";
+    appendEscaped(out, property.property);
+    out += "</th>";
+    appendValueCell(out, property.formA, "a");
+    appendValueCell(out, property.formB, "b");
+    out += "</tr>\n";
+  }
+  out += "</tbody></table>\n";
+}
+
+// Words, runs of blanks and single other characters: the units a changed line is marked in.
+std::vector<std::string> tokens(std::string_view line) {
+  auto isWord = [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+  };
+  auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t'; };
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const auto first = static_cast<unsigned char>(line[i]);
+    std::size_t end = i + 1;
+    if (isWord(first)) {
+      while (end < line.size() && isWord(static_cast<unsigned char>(line[end]))) ++end;
+    } else if (isBlank(first)) {
+      while (end < line.size() && isBlank(static_cast<unsigned char>(line[end]))) ++end;
+    }
+    out.emplace_back(line.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+// The two lines of a changed pair, each with the words that the other lacks marked.
+std::pair<std::string, std::string> markedPair(std::string_view lineA, std::string_view lineB) {
+  const std::vector<std::string> a = tokens(lineA);
+  const std::vector<std::string> b = tokens(lineB);
+  dtl::Diff<std::string, std::vector<std::string>> diff(a, b);
+  diff.compose();
+  std::string markedA;
+  std::string markedB;
+  for (const auto& [token, info] : diff.getSes().getSequence()) {
+    switch (info.type) {
+      case dtl::SES_COMMON:
+        appendEscaped(markedA, token);
+        appendEscaped(markedB, token);
+        break;
+      case dtl::SES_DELETE:
+        markedA += "<del>" + escaped(token) + "</del>";
+        break;
+      case dtl::SES_ADD:
+        markedB += "<ins>" + escaped(token) + "</ins>";
+        break;
+    }
+  }
+  return {markedA, markedB};
+}
+
+std::string lineNumber(const std::optional<int>& number) { return number ? std::to_string(*number) : ""; }
+
+void appendRow(std::string& out, const DiffLine* left, std::string_view leftText, const DiffLine* right,
+               std::string_view rightText) {
+  auto cellClass = [](const DiffLine* line) -> std::string_view {
+    if (line == nullptr) return "";
+    switch (line->change) {
+      case LineChange::Same:
+        return "same";
+      case LineChange::Deleted:
+        return "del";
+      case LineChange::Inserted:
+        return "ins";
+      case LineChange::MovedAway:
+        return "away";
+      case LineChange::MovedHere:
+        return "here";
+    }
+    return "";
+  };
+  out += "<tr><td class=\"num\">";
+  out += left ? lineNumber(left->lineA) : "";
+  out += "</td><td class=\"";
+  out += cellClass(left);
+  out += "\">";
+  out += leftText;
+  out += "</td><td class=\"num\">";
+  out += right ? lineNumber(right->lineB) : "";
+  out += "</td><td class=\"";
+  out += cellClass(right);
+  out += "\">";
+  out += rightText;
+  out += "</td></tr>\n";
+}
+
+bool leftSide(LineChange change) { return change == LineChange::Deleted || change == LineChange::MovedAway; }
+bool rightSide(LineChange change) {
+  return change == LineChange::Inserted || change == LineChange::MovedHere;
+}
+
+// A hunk side by side: common lines on both sides, a run of removed lines beside the run of
+// added lines that follows it, a changed pair with its changed words marked.
+void appendHunk(std::string& out, const TextHunk& hunk) {
+  out += "<table class=\"hunk\"><colgroup><col class=\"num\"><col><col class=\"num\"><col></colgroup>\n";
+  out += "<tr><th colspan=\"4\">@@ -" + std::to_string(hunk.startA) + "," + std::to_string(hunk.countA) +
+         " +" + std::to_string(hunk.startB) + "," + std::to_string(hunk.countB) + " @@</th></tr>\n";
+  const std::vector<DiffLine>& lines = hunk.lines;
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    if (lines[i].change == LineChange::Same) {
+      const std::string text = escaped(lines[i].text);
+      appendRow(out, &lines[i], text, &lines[i], text);
+      ++i;
+      continue;
+    }
+    std::vector<const DiffLine*> removed;
+    std::vector<const DiffLine*> added;
+    while (i < lines.size() && leftSide(lines[i].change)) removed.push_back(&lines[i++]);
+    while (i < lines.size() && rightSide(lines[i].change)) added.push_back(&lines[i++]);
+    for (std::size_t row = 0; row < std::max(removed.size(), added.size()); ++row) {
+      const DiffLine* left = row < removed.size() ? removed[row] : nullptr;
+      const DiffLine* right = row < added.size() ? added[row] : nullptr;
+      if (left && right && left->change == LineChange::Deleted && right->change == LineChange::Inserted) {
+        const auto [markedA, markedB] = markedPair(left->text, right->text);
+        appendRow(out, left, markedA, right, markedB);
+      } else {
+        appendRow(out, left, left ? escaped(left->text) : "", right, right ? escaped(right->text) : "");
+      }
+    }
+  }
+  out += "</table>\n";
+}
+
+void appendObject(std::string& out, const ObjectDifference& object) {
+  const StatusShown status = statusShown(object);
+  out += "<details class=\"object\" data-status=\"";
+  out += status.name;
+  out += "\" open><summary><span class=\"status ";
+  out += status.name;
+  out += "\">";
+  out += status.label;
+  out += "</span>";
+  appendEscaped(out, kindHeading(object));
+  out += " ";
+  appendEscaped(out, objectPath(object));
+  if (object.move) {
+    out += "<span class=\"move\">moved from position " + std::to_string(object.move->from) + " to " +
+           std::to_string(object.move->to) + "</span>";
+  }
+  out += "</summary>\n";
+  appendProperties(out, object.properties);
+  for (const TextDifference& text : object.texts) {
+    out += "<div class=\"text-name\">";
+    appendEscaped(out, text.property);
+    out += "</div>\n";
+    for (const TextHunk& hunk : text.hunks) appendHunk(out, hunk);
+  }
+  out += "</details>\n";
+}
+
+void appendCounts(std::string& out, const std::vector<KindCount>& counts) {
+  out +=
+      "<table class=\"counts\"><thead><tr><th>Kind</th><th>Changed</th><th>New</th><th>Deleted</th>"
+      "<th>Moved</th></tr></thead><tbody>\n";
+  KindCount total{"Total"};
+  for (const KindCount& count : counts) {
+    out += "<tr data-kind=\"" + escaped(count.kind, false) + "\"><td>" + escaped(count.kind) + "</td>";
+    for (int n : {count.changed, count.added, count.deleted, count.moved}) {
+      out += "<td class=\"n\">" + std::to_string(n) + "</td>";
+    }
+    out += "</tr>\n";
+    total.changed += count.changed;
+    total.added += count.added;
+    total.deleted += count.deleted;
+    total.moved += count.moved;
+  }
+  out += "<tr class=\"total\"><td>Total</td>";
+  for (int n : {total.changed, total.added, total.deleted, total.moved}) {
+    out += "<td class=\"n\">" + std::to_string(n) + "</td>";
+  }
+  out += "</tr>\n</tbody></table>\n";
+}
+
+// The differences of one pair of modules: notes, counts and a section per kind.
+void appendComparisonBody(std::string& out, const FullComparison& comparison) {
+  for (const std::string& note : comparison.notes) out += "<p class=\"note\">" + escaped(note) + "</p>\n";
+  if (comparison.objects.empty()) {
+    out += "<p class=\"identical\">No differences.</p>\n";
+    return;
+  }
+  appendCounts(out, comparison.counts);
+  std::vector<std::string> kinds;
+  for (const ObjectDifference& object : comparison.objects) {
+    if (std::find(kinds.begin(), kinds.end(), object.kind) == kinds.end()) kinds.push_back(object.kind);
+  }
+  for (const std::string& kind : kinds) {
+    const auto inKind = [&](const ObjectDifference& object) { return object.kind == kind; };
+    const auto count = std::count_if(comparison.objects.begin(), comparison.objects.end(), inKind);
+    out += "<details class=\"kind\" data-kind=\"" + escaped(kind, false) + "\" open><summary>" +
+           escaped(kind) + " <span class=\"kind-count\">(" + std::to_string(count) + ")</span></summary>\n";
+    for (const ObjectDifference& object : comparison.objects) {
+      if (inKind(object)) appendObject(out, object);
+    }
+    out += "</details>\n";
+  }
+}
+
+void appendPaths(std::string& out, std::string_view labelA, std::string_view pathA, std::string_view labelB,
+                 std::string_view pathB) {
+  out += "<table class=\"paths\"><tr><th>";
+  out += labelA;
+  out += "</th><td>" + escaped(pathA) + "</td></tr><tr><th>";
+  out += labelB;
+  out += "</th><td>" + escaped(pathB) + "</td></tr></table>\n";
+}
+
+std::string pageStart(std::string_view title) {
+  std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  out += "<meta http-equiv=\"Content-Security-Policy\" content=\"";
+  out += contentSecurityPolicy;
+  out +=
+      "\">\n<meta name=\"referrer\" content=\"no-referrer\">\n<title>" + escaped(title, false) + "</title>\n";
+  out += "<style>";
+  out += styleSheet;
+  out += "</style>\n</head>\n<body>\n";
+  return out;
+}
+
+constexpr std::string_view pageEnd = "</body>\n</html>\n";
+
+}  // namespace
+
+std::string htmlPage(const FullComparison& comparison) {
+  std::string out = pageStart("Torvane: " + comparison.pathA + " / " + comparison.pathB);
+  out += "<header>\n<h1>Full comparison</h1>\n";
+  appendPaths(out, "Form A", comparison.pathA, "Form B", comparison.pathB);
+  out += "</header>\n<main>\n";
+  appendComparisonBody(out, comparison);
+  out += "</main>\n";
+  out += pageEnd;
+  return out;
+}
+
+std::string htmlPage(const DirectoryComparison& comparison, const std::string& directoryA,
+                     const std::string& directoryB) {
+  std::string out = pageStart("Torvane: " + directoryA + " / " + directoryB);
+  out += "<header>\n<h1>Full comparison of two directories</h1>\n";
+  appendPaths(out, "Directory A", directoryA, "Directory B", directoryB);
+  out += "</header>\n<main>\n";
+  for (const FullComparison& pair : comparison.pairs) {
+    out += "<details class=\"pair\" open><summary><h2>" + escaped(pair.pathA) + " / " + escaped(pair.pathB) +
+           "</h2></summary>\n";
+    appendComparisonBody(out, pair);
+    out += "</details>\n";
+  }
+  for (const auto& [label, paths] : {std::pair{"Only in Directory A", &comparison.onlyInA},
+                                     std::pair{"Only in Directory B", &comparison.onlyInB}}) {
+    if (paths->empty()) continue;
+    out += "<section class=\"only\"><h2>";
+    out += label;
+    out += "</h2><ul>\n";
+    for (const std::string& path : *paths) out += "<li>" + escaped(path) + "</li>\n";
+    out += "</ul></section>\n";
+  }
+  out += "</main>\n";
+  out += pageEnd;
+  return out;
+}
+
+}  // namespace torvane

@@ -1,0 +1,155 @@
+#include "fullcompare/HtmlPage.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace torvane {
+namespace {
+
+// The tags the page is made of; a module text must never add one.
+const std::set<std::string> pageTags = {
+    "!DOCTYPE", "html",  "head",     "meta", "title", "style", "body",    "header", "h1", "h2",
+    "main",     "table", "colgroup", "col",  "thead", "tbody", "tr",      "th",     "td", "details",
+    "summary",  "span",  "div",      "p",    "del",   "ins",   "section", "ul",     "li"};
+
+// Every tag of the page, by name, and whether any of them carries an event handler or a link.
+struct Markup {
+  std::multiset<std::string> tags;
+  bool handlerOrLink = false;
+};
+
+Markup markupOf(const std::string& page) {
+  Markup markup;
+  for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
+    const std::size_t end = page.find('>', at);
+    const std::string tag = page.substr(at + 1, end - at - 1);
+    const std::size_t nameStart = tag.starts_with('/') ? 1 : 0;
+    markup.tags.insert(tag.substr(nameStart, tag.find_first_of(" \n>", nameStart) - nameStart));
+    std::string unquoted;  // the tag without its attribute values, which may hold anything escaped
+    bool quoted = false;
+    for (char c : tag) {
+      if (c == '"') quoted = !quoted;
+      if (!quoted) unquoted += c;
+    }
+    for (const char* attribute : {" on", "href=", "src=", "action="}) {
+      if (unquoted.find(attribute) != std::string::npos) markup.handlerOrLink = true;
+    }
+  }
+  return markup;
+}
+
+const std::string hostile = "<script>alert(1)</script>\"><img src=x onerror=alert(2)>&amp;";
+const std::string hostileShown =
+    "&lt;script&gt;alert(1)&lt;/script&gt;&quot;&gt;&lt;img src=x onerror=alert(2)&gt;&amp;amp;";
+
+FullComparison hostileComparison() {
+  FullComparison comparison;
+  comparison.pathA = "A" + hostile + ".fmb";
+  comparison.pathB = "B.fmb";
+  comparison.counts = {{"BLOCK" + hostile, 1, 0, 0, 0}};
+  comparison.notes = {"note " + hostile};
+  ObjectDifference block;
+  block.kind = "BLOCK" + hostile;
+  block.owners = {"OWNER" + hostile};
+  block.name = "NAME" + hostile;
+  block.properties = {{"Prop" + hostile, "value" + hostile, std::nullopt}};
+  TextHunk hunk{1, 1, 1, 1, {}};
+  hunk.lines = {{LineChange::Deleted, 1, std::nullopt, "x := '" + hostile + "';"},
+                {LineChange::Inserted, std::nullopt, 1, "y := '" + hostile + "';"}};
+  block.texts = {{"Trigger Text" + hostile, {hunk}}};
+  comparison.objects = {block};
+  return comparison;
+}
+
+TEST(HtmlPage, ShowsAHostileModuleAsTextAndAllowsNothingToRun) {
+  const std::string page = htmlPage(hostileComparison());
+  const Markup markup = markupOf(page);
+  for (const std::string& tag : markup.tags) {
+    EXPECT_TRUE(pageTags.contains(tag)) << "tag <" << tag << "> in the page";
+  }
+  EXPECT_FALSE(markup.handlerOrLink);
+  EXPECT_EQ(markup.tags.count("title"), 2u);
+  EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'unsafe-inline';"), std::string::npos);
+  // The path, kind, owner, name, property, both values, text name and both lines, and the note.
+  std::size_t shown = 0;
+  for (std::size_t at = page.find(hostileShown); at != std::string::npos;
+       at = page.find(hostileShown, at + 1)) {
+    ++shown;
+  }
+  EXPECT_GE(shown, 10u);
+}
+
+TEST(HtmlPage, MarksTheChangedWordsOfAChangedLineSideBySide) {
+  FullComparison comparison;
+  comparison.pathA = "A.fmb";
+  comparison.pathB = "B.fmb";
+  ObjectDifference trigger;
+  trigger.kind = "TRIGGER";
+  trigger.name = "WHEN-NEW-FORM-INSTANCE";
+  TextHunk hunk{4, 3, 4, 3, {}};
+  hunk.lines = {{LineChange::Same, 4, 4, "begin"},
+                {LineChange::Deleted, 5, std::nullopt, "  x := old_total(a, b);"},
+                {LineChange::Inserted, std::nullopt, 5, "  x := new_total(a, b);"},
+                {LineChange::Same, 6, 6, "end;"}};
+  trigger.texts = {{"Trigger Text", {hunk}}};
+  comparison.objects = {trigger};
+  comparison.counts = {{"TRIGGER", 1, 0, 0, 0}};
+  const std::string page = htmlPage(comparison);
+  EXPECT_NE(page.find("<th colspan=\"4\">@@ -4,3 +4,3 @@</th>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"num\">5</td><td class=\"del\">  x := <del>old_total</del>(a, b);</td>"
+                      "<td class=\"num\">5</td><td class=\"ins\">  x := <ins>new_total</ins>(a, b);</td>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<td class=\"num\">4</td><td class=\"same\">begin</td><td class=\"num\">4</td>"),
+            std::string::npos);
+}
+
+TEST(HtmlPage, ShowsBytesThatAreNotUtf8AsLatin1AndControlsAsEscapes) {
+  const struct {
+    std::string value;
+    std::string shown;
+  } cases[] = {
+      {"caf\xe9", "caf\xc3\xa9"},
+      {"\xe2\x82\xac ok", "\xe2\x82\xac ok"},
+      {"cut \xe2\x82", "cut \xc3\xa2\xc2\x82"},
+      {"\x1b[2J", "<span class=\"ctl\">\\x1b</span>[2J"},
+      {"a\tb\x7f", "a\tb<span class=\"ctl\">\\x7f</span>"},
+  };
+  for (const auto& c : cases) {
+    FullComparison comparison;
+    ObjectDifference alert;
+    alert.kind = "ALERT";
+    alert.name = "A";
+    alert.properties = {{"Alert Message", c.value, "x"}};
+    comparison.objects = {alert};
+    EXPECT_NE(htmlPage(comparison).find("<td class=\"a\">" + c.shown + "</td>"), std::string::npos)
+        << "value '" << c.value << "'";
+  }
+}
+
+TEST(HtmlPage, NamesAMovedObjectAndModulesOfOneDirectoryOnly) {
+  FullComparison pair;
+  pair.pathA = "a/ORDERS.fmb";
+  pair.pathB = "b/orders.fmb";
+  ObjectDifference item;
+  item.kind = "ITEM";
+  item.owners = {"ORDER_LINES"};
+  item.name = "QUANTITY";
+  item.move = Move{2, 5};
+  pair.objects = {item};
+  pair.counts = {{"ITEM", 0, 0, 0, 1}};
+  DirectoryComparison directories;
+  directories.pairs = {pair};
+  directories.onlyInB = {"b/NEW.fmb"};
+  const std::string page = htmlPage(directories, "a", "b");
+  EXPECT_NE(page.find("<span class=\"status moved\">MOVED</span>ITEM ORDER_LINES.QUANTITY"
+                      "<span class=\"move\">moved from position 2 to 5</span>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<h2>Only in Directory B</h2><ul>\n<li>b/NEW.fmb</li>"), std::string::npos);
+  EXPECT_EQ(page.find("Only in Directory A"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvane
