@@ -7,6 +7,13 @@
 
 namespace torvane {
 
+namespace {
+
+// The log is the lasting record of the run, so it says which changed forms never reached the disk.
+constexpr std::string_view kFormNotSaved = "FORM NOT SAVED ===> %s\n\n";
+
+}  // namespace
+
 OperationRun::OperationRun(FormsApi& api, UserInterface& ui) : api_(api), ui_(ui) {}
 
 OperationRun::~OperationRun() {
@@ -42,11 +49,16 @@ void OperationRun::finishModule() {
   // A change whose entries did not reach the log is not saved: no form changes without a log.
   if (moduleChanged && formModule_ != nullptr && !flushLog()) {
     reportUnsavedForm(ui_, modulePath_);
-    trouble_ = true;
+    noteFormNotSaved();
     return;
   }
   if (!torvane::finishModule(api_, ui_, context_, moduleKind_, formModule_, moduleChanged, modulePath_))
-    trouble_ = true;
+    noteFormNotSaved();
+}
+
+void OperationRun::noteFormNotSaved() {
+  writeText(formatEntry(kFormNotSaved, {modulePath_}));
+  trouble_ = true;
 }
 
 void OperationRun::writeModuleHeader() {

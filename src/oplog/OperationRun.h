@@ -27,6 +27,9 @@ class OperationRun {
   void openModule(const std::string& path);
   // Saves the module in place when it was changed and is a form.
   void finishModule();
+  // A changed form that was not saved (the user has been told): the log says so after its
+  // entries, and the run had trouble.
+  void noteFormNotSaved();
 
   // One entry of the current module, after its header.
   void writeEntry(std::string_view entry);

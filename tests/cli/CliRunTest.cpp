@@ -256,7 +256,9 @@ TEST_F(CliCommands, DestroyInAFormThatCannotBeSavedSaysSoAndLeavesTheFile) {
   EXPECT_EQ(file("locked/ORDERS.fmb"), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "locked"), fs::directory_iterator()), 1)
       << "a temporary file was left beside the form";
-  EXPECT_EQ(log(), "\nFORM ===> locked/ORDERS.fmb\n\nDESTROY ALERT ===> SAVE_ALERT\n\n");
+  EXPECT_EQ(log(),
+            "\nFORM ===> locked/ORDERS.fmb\n\nDESTROY ALERT ===> SAVE_ALERT\n\n"
+            "FORM NOT SAVED ===> locked/ORDERS.fmb\n\n");
 }
 
 TEST_F(CliCommands, RefusedDestroyOpensNoLog) {

@@ -120,8 +120,8 @@ TEST_F(OperationWalkTest, AFailedSaveIsShownAndTheWalkGoesOn) {
   EXPECT_EQ(Reloaded(first).names(ObjectKind::Block, prop::Blocks),
             (std::vector<std::string>{"EMP_DEPT", "EMP"}));
   EXPECT_EQ(Reloaded(second).names(ObjectKind::Block, prop::Blocks), std::vector<std::string>{"EMP_DEPT"});
-  EXPECT_EQ(logText(),
-            header(first) + "DESTROY BLOCK ===> EMP\n\n" + header(second) + "DESTROY BLOCK ===> EMP\n\n");
+  EXPECT_EQ(logText(), header(first) + "DESTROY BLOCK ===> EMP\n\nFORM NOT SAVED ===> " + first + "\n\n" +
+                           header(second) + "DESTROY BLOCK ===> EMP\n\n");
   EXPECT_TRUE(outcome.trouble);
   EXPECT_EQ(ui.shownResults.size(), 1u);
 }
