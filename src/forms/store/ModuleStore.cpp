@@ -188,6 +188,8 @@ int ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandl
   auto target = state_->read(kind, context, object, property);
   if (!target) return kFailed;
   const char* text = target->object->text(attributeName(*target->info, kind));
+  // Forms has no empty texts: an export writes "" for a property without a value.
+  if (text && *text == '\0') return kDone;
   value = text ? text : target->info->defaultText;
   return kDone;
 }
