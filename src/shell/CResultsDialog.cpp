@@ -64,7 +64,7 @@ void CResultsDialog::print() {
   ui_.runModal(dialog);
   if (dialog.result() != QDialog::Accepted) return;
   ui_.setWaitCursor(true);
-  const int pages = printText(*textBox_->document(), printer);
+  const int pages = printText(textBox_->toPlainText(), textBox_->font(), printer);
   ui_.setWaitCursor(false);
   if (pages > 0) return;
   const QString target =

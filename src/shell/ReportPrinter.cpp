@@ -1,10 +1,12 @@
 #include "shell/ReportPrinter.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextDocument>
+#include <QString>
+#include <QTextLayout>
 #include <memory>
+#include <vector>
 
 namespace torvane {
 
@@ -22,39 +24,81 @@ QRectF textRect(QPrinter& printer) {
   return inside.isValid() ? inside : QRectF(0, 0, printable.width(), printable.height());
 }
 
+// One page of the text: the lines that fit into the band from a character on, laid out
+// without drawing. Each page is laid out on its own, so that no coordinate grows with the
+// length of the report.
+class PageBand {
+ public:
+  PageBand(const QString& text, qsizetype from, const QSizeF& size, const QFont& font, QPaintDevice& device)
+      : end_(from) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabStopDistance(8 * QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char(' ')));
+    qreal top = 0;
+    while (end_ < text.size()) {
+      qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), end_);
+      if (lineEnd < 0) lineEnd = text.size();
+      Paragraph& paragraph = paragraphs_.emplace_back();
+      paragraph.layout = std::make_unique<QTextLayout>(text.mid(end_, lineEnd - end_), font, &device);
+      paragraph.layout->setTextOption(option);
+      paragraph.layout->beginLayout();
+      for (QTextLine line = paragraph.layout->createLine(); line.isValid();
+           line = paragraph.layout->createLine()) {
+        line.setLineWidth(size.width());
+        // The first line of a page is printed even when the page is lower than it.
+        if (top + line.height() > size.height() && (top > 0 || paragraph.fitted > 0)) {
+          paragraph.layout->endLayout();
+          end_ += line.textStart();
+          return;
+        }
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+        ++paragraph.fitted;
+      }
+      paragraph.layout->endLayout();
+      end_ = lineEnd + 1;
+    }
+    end_ = text.size();
+  }
+
+  // The first character that did not fit.
+  qsizetype end() const { return end_; }
+
+  void draw(QPainter& painter, const QPointF& topLeft) const {
+    for (const Paragraph& paragraph : paragraphs_)
+      for (int i = 0; i < paragraph.fitted; ++i) paragraph.layout->lineAt(i).draw(&painter, topLeft);
+  }
+
+ private:
+  struct Paragraph {
+    std::unique_ptr<QTextLayout> layout;
+    int fitted = 0;  // its lines on this page, from its first
+  };
+
+  std::vector<Paragraph> paragraphs_;
+  qsizetype end_;
+};
+
 }  // namespace
 
-int printText(const QTextDocument& text, QPrinter& printer) {
+int printText(const QString& text, const QFont& font, QPrinter& printer) {
   printer.setDocName(QString::fromLatin1(kPrintJobName));
   const QRectF band = textRect(printer);
 
-  const std::unique_ptr<QTextDocument> pages(text.clone());
-  pages->setDefaultFont(text.defaultFont());
-  pages->documentLayout()->setPaintDevice(&printer);
-  pages->setDocumentMargin(0);
-  QTextOption option = pages->defaultTextOption();
-  // On paper a long line goes on to the next line rather than off the page.
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  pages->setDefaultTextOption(option);
-  pages->setPageSize(band.size());
-
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
-  const int pageCount = pages->pageCount();
-  for (int page = 0; page < pageCount; ++page) {
-    if (page > 0) printer.newPage();
-    const QRectF shown(0, page * band.height(), band.width(), band.height());
-    painter.save();
-    painter.translate(band.left(), band.top() - shown.top());
-    painter.setClipRect(shown);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = shown;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    pages->documentLayout()->draw(&painter, context);
-    painter.restore();
-  }
+  painter.setPen(Qt::black);
+  int pages = 0;
+  qsizetype next = 0;
+  do {
+    if (pages > 0) printer.newPage();
+    const PageBand page(text, next, band.size(), font, printer);
+    page.draw(painter, band.topLeft());
+    next = page.end();
+    ++pages;
+  } while (next < text.size());
   painter.end();
-  return pageCount;
+  return pages;
 }
 
 }  // namespace torvane

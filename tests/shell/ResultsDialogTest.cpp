@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "ShellTest.h"
 #include "shell/CResultsDialog.h"
@@ -46,7 +47,7 @@ class ResultsDialog : public ShellTest {
     if (program.isEmpty()) return {};
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished();
+    process.waitForFinished(-1);  // a long PDF takes a while, the longer on a busy machine
     return QString::fromUtf8(process.readAllStandardOutput());
   }
 
@@ -104,6 +105,10 @@ TEST_F(ResultsDialog, AMissingReportIsReportedAndTheWindowOpensEmpty) {
 TEST_F(ResultsDialog, PrintsPageAfterPageUnderTheJobName) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 200; ++i) lines.push_back("report line " + std::to_string(1000 + i));
+  // A line longer than the page is wide goes on to the next line, all of it.
+  std::string longLine;
+  for (int i = 1; i <= 60; ++i) longLine += "word" + std::to_string(100 + i) + ' ';
+  lines.insert(lines.begin() + 100, longLine);
   const QString pdf = QString::fromStdString(dir.file("report.pdf"));
   script.expectResults([&](CResultsDialog& results) {
     printTo(pdf);
@@ -119,7 +124,44 @@ TEST_F(ResultsDialog, PrintsPageAfterPageUnderTheJobName) {
   const QString text = poppler("pdftotext", {pdf, "-"});
   for (const char* line : {"report line 1001", "report line 1100", "report line 1200"})
     EXPECT_TRUE(text.contains(line)) << line;
+  qsizetype wordAt = 0;
+  for (int i = 1; i <= 60; ++i) {
+    wordAt = text.indexOf("word" + QString::number(100 + i), wordAt);
+    EXPECT_GE(wordAt, 0) << "word" << 100 + i;
+  }
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// A long print takes a while, so one of the two Qt builds runs it.
+TEST_F(ResultsDialog, PrintsEveryLineOfAReportOfThousandsOfPagesInOrder) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+  // Past about 160,000 lines a report laid out as one document lost pages.
+  constexpr int kLines = 200000;
+  std::vector<std::string> lines;
+  std::string report;
+  for (int i = 1; i <= kLines; ++i) {
+    lines.push_back("line " + std::to_string(i) + " of the long report");
+    report += lines.back() + '\n';
+  }
+  const QString pdf = QString::fromStdString(dir.file("long.pdf"));
+  script.expectResults([&](CResultsDialog& results) {
+    printTo(pdf);
+    results.printButton().click();
+  });
+  showFile(report);
+  EXPECT_TRUE(script.messages.empty());
+
+  std::vector<std::string> printed;
+  for (QString line : poppler("pdftotext", {pdf, "-"}).split('\n')) {
+    line.remove('\f');  // the page breaks
+    if (!line.isEmpty()) printed.push_back(line.toStdString());
+  }
+  ASSERT_EQ(printed.size(), lines.size());
+  const auto [expected, actual] = std::mismatch(lines.begin(), lines.end(), printed.begin());
+  EXPECT_EQ(expected, lines.end()) << "printed \"" << *actual << "\" for \"" << *expected << '"';
+}
+#endif
 
 TEST_F(ResultsDialog, AnEmptyReportPrintsOneBlankPage) {
   const QString pdf = QString::fromStdString(dir.file("empty.pdf"));
