@@ -50,7 +50,10 @@ class PairDirectory {
 
  private:
   std::string file(int scale, const std::string& name) const {
-    return (directory_.path() / ("x" + std::to_string(scale) + "_" + name)).string();
+    // Appended rather than "x" + std::to_string(scale): GCC 12 at -O3 reads that as an
+    // overlapping copy (a false -Wrestrict).
+    const auto fileName = std::string("x").append(std::to_string(scale)).append("_").append(name);
+    return (directory_.path() / fileName).string();
   }
 
   bench::ModuleDirectory directory_;

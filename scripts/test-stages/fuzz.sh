@@ -11,7 +11,7 @@ seconds="${TORVANE_FUZZ_SECONDS:-60}"
 build="${TORVANE_FUZZ_BUILD:-build-fuzz}"
 jobs=$(nproc)
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_WERROR=ON -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DTORVANE_SANITIZE=ON -DTORVANE_BUILD_FUZZ=ON \
   -DTORVANE_BUILD_SHELL=OFF -DTORVANE_BUILD_CLI=OFF -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=OFF
 cmake --build "$build" -j"$jobs" --target load_module_fuzzer text_differences_fuzzer compare_fuzzer

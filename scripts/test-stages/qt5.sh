@@ -11,8 +11,8 @@ if [ -z "$qt5_config" ]; then
   exit 1
 fi
 
-configured=$(cmake -S . -B build-qt5 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQT_DIR="$(dirname "$qt5_config")" \
-  -DTORVANE_BUILD_CLI=OFF -DTORVANE_BUILD_BENCH=OFF)
+configured=$(cmake -S . -B build-qt5 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_WERROR=ON \
+  -DQT_DIR="$(dirname "$qt5_config")" -DTORVANE_BUILD_CLI=OFF -DTORVANE_BUILD_BENCH=OFF)
 echo "$configured"
 case "$configured" in
   *"Desktop program built with Qt 5."*) ;;

@@ -51,13 +51,13 @@ trap 'wineserver -k || true' EXIT
 wine wineboot --init >"$work/wineboot.log" 2>&1
 
 if [ ! -x "$linux_cli" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTORVANE_WERROR=ON >/dev/null
   cmake --build build -j"$(nproc)" --target torvane-cli
 fi
 
 echo "-- Cross-building torvane-cli.exe and the stand-in ifd2f60.dll"
 cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=Release -DTORVANE_WERROR=ON \
   -DTORVANE_BUILD_SHELL=OFF -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=OFF \
   -DTORVANE_BUILD_FORMS_STAND_IN=ON -DTORVANE_PUGIXML_SOURCE_DIR="$(dirname "$pugixml_cpp")" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "CliProcess.h"
+#include "support/RealExports.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {
@@ -100,9 +101,8 @@ TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
 }
 
 TEST_F(CliCommands, ARealExportOpensOnceRenamed) {
-  const auto exported = fs::path(TORVANE_REAL_EXPORTS_DIR) / "DYNAMIC_BUILD_fmb.xml";
-  if (!fs::exists(exported)) GTEST_SKIP() << "the real exports are not beside the project";
-  fs::copy_file(exported, dir_.path() / "DYNAMIC_BUILD.fmb");
+  TORVANE_NEED_REAL_EXPORTS();
+  fs::copy_file(realExportsDir() / "DYNAMIC_BUILD_fmb.xml", dir_.path() / "DYNAMIC_BUILD.fmb");
   const auto run = cli({"find", "LV_TABLES", "--kinds", "lov", "DYNAMIC_BUILD.fmb"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,

@@ -10,6 +10,7 @@
 
 #include "compare/PropertyCatalogue.h"
 #include "forms/FormsApi.h"
+#include "support/RealExports.h"
 #include "support/TempDir.h"
 
 namespace torvane {
@@ -164,6 +165,7 @@ TEST(PropertyRegistry, NoTwoPropertiesOfOneRunShareAnAttribute) {
 
 // Every value the real exports write for a boolean or number property must read as one.
 TEST(PropertyRegistry, TypesFitTheValuesOfRealExports) {
+  TORVANE_NEED_REAL_EXPORTS();
   std::map<std::string_view, std::vector<const PropertyInfo*>> byAttribute;
   for (const auto& info : allProperties())
     if (info.type != PropertyType::Text) byAttribute[info.attribute].push_back(&info);
@@ -171,7 +173,7 @@ TEST(PropertyRegistry, TypesFitTheValuesOfRealExports) {
   const std::regex attribute(R"re(\s(?:[\w.-]+:)?(\w+)="([^"]*)")re");
   const std::regex decimal("-?[0-9]+");
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(TORVANE_REAL_EXPORTS_DIR)) {
+  for (const auto& entry : std::filesystem::directory_iterator(testing::realExportsDir())) {
     if (entry.path().extension() != ".xml") continue;
     ++files;
     const std::string content = testing::readFile(entry.path());

@@ -5,6 +5,7 @@
 
 #include "StoreSession.h"
 #include "forms/PropertyCodes.h"
+#include "support/RealExports.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {
@@ -135,7 +136,8 @@ std::size_t multiLineValuesIn(const std::string& text, const std::string& attrib
 class RealExportTest : public ::testing::TestWithParam<RealExport> {
  protected:
   void SetUp() override {
-    source = std::string(TORVANE_REAL_EXPORTS_DIR) + "/" + GetParam().stem + "_fmb.xml";
+    TORVANE_NEED_REAL_EXPORTS();
+    source = (realExportsDir() / (std::string(GetParam().stem) + "_fmb.xml")).string();
     original = readFile(source);
     ASSERT_FALSE(original.empty()) << source;
     path = dir.file(std::string(GetParam().stem) + ".fmb");
@@ -202,11 +204,11 @@ INSTANTIATE_TEST_SUITE_P(StoreRealExports, RealExportTest, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.stem); });
 
 TEST(StoreRealExports, NeedTheParentModuleFilesTheyName) {
+  TORVANE_NEED_REAL_EXPORTS();
   for (const auto& real : kExports) {
     if (!*real.parentModule) continue;
     TempDir dir;
-    fs::copy_file(std::string(TORVANE_REAL_EXPORTS_DIR) + "/" + real.stem + "_fmb.xml",
-                  dir.path() / "form.fmb");
+    fs::copy_file(realExportsDir() / (std::string(real.stem) + "_fmb.xml"), dir.path() / "form.fmb");
     StoreSession s;
     ModuleHandle module = nullptr;
     EXPECT_EQ(s.store.loadForm(s.context, module, dir.file("form.fmb")), LoadStatus::SubclassParentMissing)
@@ -215,6 +217,7 @@ TEST(StoreRealExports, NeedTheParentModuleFilesTheyName) {
 }
 
 TEST(StoreRealExports, EnumerationsReadTheSameNumberFromAWordAndFromTheDumpNumber) {
+  TORVANE_NEED_REAL_EXPORTS();
   struct Pair {
     const char* element;
     const char* attribute;
@@ -257,7 +260,7 @@ TEST(StoreRealExports, EnumerationsReadTheSameNumberFromAWordAndFromTheDumpNumbe
   StoreSession s;
   auto canvasTypeOf = [&](const char* stem) {
     TempDir copy;
-    fs::copy_file(std::string(TORVANE_REAL_EXPORTS_DIR) + "/" + stem + "_fmb.xml", copy.path() / "form.fmb");
+    fs::copy_file(realExportsDir() / (std::string(stem) + "_fmb.xml"), copy.path() / "form.fmb");
     ModuleHandle form = s.form(copy.file("form.fmb"));
     auto canvases = s.list(K::FormModule, form, prop::Canvases, K::Canvas);
     return canvases.empty() ? -1 : s.number(K::Canvas, canvases.front(), prop::CanvasType);
