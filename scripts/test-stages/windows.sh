@@ -56,10 +56,12 @@ if [ ! -x "$linux_cli" ]; then
 fi
 
 echo "-- Cross-building torvane-cli.exe and the stand-in ifd2f60.dll"
+# dtl is header-only, so the cross build takes Debian's headers, which the MinGW root lacks.
 cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake \
   -DCMAKE_BUILD_TYPE=Release -DTORVANE_WERROR=ON \
   -DTORVANE_BUILD_SHELL=OFF -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=OFF \
   -DTORVANE_BUILD_FORMS_STAND_IN=ON -DTORVANE_PUGIXML_SOURCE_DIR="$(dirname "$pugixml_cpp")" \
+  -DTORVANE_DTL_INCLUDE_DIR=/usr/include \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$cross" -j"$(nproc)" --target torvane-cli torvane_stand_in_complete torvane_stand_in_incomplete \
   ordinal_record_check binding_check
