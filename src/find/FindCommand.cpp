@@ -34,14 +34,17 @@ class FindOperation : public PageOperation {
     return true;
   }
 
+  // The criteria line opens the log, once per run: the walk that follows searches a first module.
+  bool prepare(OperationRun& run) override {
+    run.writeText(formatEntry("SEARCH CRITERIA SPECIFIED ===> %s\n\n", {criteria_.searchText}));
+    return true;
+  }
+
   void operate(OperationRun& run) override { findInModule(run); }
+  bool readsOnly() const override { return true; }
 
  private:
-  void findInModule(OperationRun& run) {
-    if (criteriaHeaderPending_) {
-      run.writeText(formatEntry("SEARCH CRITERIA SPECIFIED ===> %s\n\n", {criteria_.searchText}));
-      criteriaHeaderPending_ = false;
-    }
+  void findInModule(OperationRun& run) const {
     ModuleSearch search(run, criteria_);
     if (run.moduleKind() == kFormKind)
       search.searchForm();
@@ -50,8 +53,6 @@ class FindOperation : public PageOperation {
   }
 
   const FindCriteria& criteria_;
-  // The criteria line opens the log once per run, before the first module's entries.
-  bool criteriaHeaderPending_ = true;
 };
 
 }  // namespace

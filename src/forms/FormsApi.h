@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "forms/ObjectKind.h"
@@ -43,6 +44,10 @@ inline constexpr int Text = 3;
 class FormsApi {
  public:
   virtual ~FormsApi() = default;
+
+  // A Forms API of its own for another thread, reading the same files; null when this one
+  // must be driven from one thread, as the Forms library is.
+  virtual std::unique_ptr<FormsApi> createWorker() { return nullptr; }
 
   virtual int createContext(ContextHandle& context, const ContextAttributes& attributes) = 0;
   virtual int destroyContext(ContextHandle context) = 0;

@@ -1,5 +1,7 @@
 #include "oplog/OperationRun.h"
 
+#include <utility>
+
 #include "forms/ModuleLoading.h"
 #include "oplog/EntryFormat.h"
 #include "report/ReportPath.h"
@@ -17,7 +19,7 @@ constexpr std::string_view kFormNotSaved = "FORM NOT SAVED ===> %s\n\n";
 OperationRun::OperationRun(FormsApi& api, UserInterface& ui) : api_(api), ui_(ui) {}
 
 OperationRun::~OperationRun() {
-  if (context_ != nullptr) api_.destroyContext(context_);
+  releaseModule();
   closeLog();
 }
 
@@ -30,14 +32,16 @@ bool OperationRun::start(const std::string& logPath) {
     trouble_ = true;
     return false;
   }
-  api_.createContext(context_, ContextAttributes{});
   return true;
 }
 
 void OperationRun::openModule(const std::string& path) {
+  releaseModule();
   modulePath_ = path;
   moduleChanged = false;
   moduleHeaderPending_ = true;
+  // A context per module, so that a run holds one module at a time however long its list.
+  api_.createContext(context_, ContextAttributes{});
   const OpenedModule opened = torvane::openModule(api_, ui_, context_, path);
   moduleKind_ = opened.kind;
   formModule_ = opened.formModule;
@@ -46,19 +50,46 @@ void OperationRun::openModule(const std::string& path) {
 }
 
 void OperationRun::finishModule() {
+  const bool logged = flushLog();
   // A change whose entries did not reach the log is not saved: no form changes without a log.
-  if (moduleChanged && formModule_ != nullptr && !flushLog()) {
+  if (moduleChanged && formModule_ != nullptr && !logged) {
     reportUnsavedForm(ui_, modulePath_);
     noteFormNotSaved();
-    return;
-  }
-  if (!torvane::finishModule(api_, ui_, context_, moduleKind_, formModule_, moduleChanged, modulePath_))
+  } else if (!torvane::finishModule(api_, ui_, context_, moduleKind_, formModule_, moduleChanged,
+                                    modulePath_)) {
     noteFormNotSaved();
+  }
+  releaseModule();
 }
 
 void OperationRun::noteFormNotSaved() {
   writeText(formatEntry(kFormNotSaved, {modulePath_}));
+  flushLog();
   trouble_ = true;
+}
+
+ModuleOutcome OperationRun::finishModuleApart() {
+  releaseModule();
+  ModuleOutcome outcome;
+  outcome.text = std::exchange(pendingText_, {});
+  outcome.entries = std::exchange(entries_, 0);
+  outcome.trouble = std::exchange(trouble_, false);
+  return outcome;
+}
+
+void OperationRun::addModuleOutcome(ModuleOutcome outcome) {
+  for (const auto& message : outcome.messages) ui_.showMessage(message);
+  writeText(outcome.text);
+  flushLog();
+  entries_ += outcome.entries;
+  trouble_ = trouble_ || outcome.trouble;
+}
+
+void OperationRun::releaseModule() {
+  if (context_ != nullptr) api_.destroyContext(context_);
+  context_ = nullptr;
+  formModule_ = nullptr;
+  libraryModule_ = nullptr;
 }
 
 void OperationRun::writeModuleHeader() {
@@ -73,17 +104,20 @@ void OperationRun::writeEntry(std::string_view entry) {
   ++entries_;
 }
 
-void OperationRun::writeText(std::string_view text) {
-  if (log_ != nullptr && std::fwrite(text.data(), 1, text.size(), log_) != text.size()) logLost_ = true;
-}
+void OperationRun::writeText(std::string_view text) { pendingText_.append(text); }
 
 bool OperationRun::flushLog() {
+  if (log_ != nullptr && !pendingText_.empty() &&
+      std::fwrite(pendingText_.data(), 1, pendingText_.size(), log_) != pendingText_.size())
+    logLost_ = true;
+  pendingText_.clear();
   if (log_ != nullptr && std::fflush(log_) != 0) logLost_ = true;
   return log_ != nullptr && !logLost_;
 }
 
 void OperationRun::closeLog() {
   if (log_ == nullptr) return;
+  flushLog();
   if (std::fclose(log_) != 0) logLost_ = true;
   log_ = nullptr;
   // A log that lost entries (a full disk) no longer tells what the run did.

@@ -3,30 +3,45 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/FormsApi.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
 
-// One Find, Destroy or Template run: the open log, the Forms API context into which
-// every module of the run is loaded, and the current module with its flags.
+// What the work on one module left for the log and the user, when it was done apart from
+// the run's log: its text, its messages in the order they were shown, and its counts.
+struct ModuleOutcome {
+  std::string text;
+  std::vector<MessageRequest> messages;
+  int entries = 0;
+  bool trouble = false;
+};
+
+// One Find, Destroy or Template run: the open log, the current module in a Forms API
+// context of its own, and the module's flags.
 class OperationRun {
  public:
   OperationRun(FormsApi& api, UserInterface& ui);
-  // Destroys the context, which releases every module of the run, and closes the log.
+  // Destroys the context of a module still open and closes the log.
   ~OperationRun();
   OperationRun(const OperationRun&) = delete;
   OperationRun& operator=(const OperationRun&) = delete;
 
-  // Opens the log, truncated, and creates the context. A log that cannot be opened is
-  // shown to the user and gives false, with no context created.
+  // Opens the log, truncated. A log that cannot be opened is shown to the user and gives false.
   bool start(const std::string& logPath);
 
-  // Resets the per-module flags and loads the list entry by its kind.
+  // Resets the per-module flags and loads the list entry by its kind into a new context.
   void openModule(const std::string& path);
-  // Saves the module in place when it was changed and is a form.
+  // Writes the module's text to the log, saves the module in place when it was changed and
+  // is a form, and destroys its context, which releases it.
   void finishModule();
+  // Ends a module that the operation did not change, without the log: what it wrote is
+  // handed over, for the run that owns the log to add in list order.
+  ModuleOutcome finishModuleApart();
+  // Adds the outcome of a module worked on apart: its messages, then its text.
+  void addModuleOutcome(ModuleOutcome outcome);
   // A changed form that was not saved (the user has been told): the log says so after its
   // entries, and the run had trouble.
   void noteFormNotSaved();
@@ -58,14 +73,17 @@ class OperationRun {
  private:
   // The module header, once per opened module, before its first entry.
   void writeModuleHeader();
-  // Whether everything written so far has reached the log file.
+  // Writes the text kept so far to the log file; whether everything has reached it.
   bool flushLog();
+  void releaseModule();
 
   FormsApi& api_;
   UserInterface& ui_;
   std::FILE* log_ = nullptr;
   std::string logPath_;
   bool logLost_ = false;
+  // Written to the log in one block at the end of each module rather than line by line.
+  std::string pendingText_;
   ContextHandle context_ = nullptr;
   std::string modulePath_;
   std::string moduleKind_;

@@ -1,5 +1,6 @@
 #include "oplog/OperationWalk.h"
 
+#include "oplog/ParallelWalk.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
 
@@ -14,6 +15,7 @@ constexpr const char* kIdlePrompt = "Ready";
 
 // The walk over the modules, with the run started and the page prepared.
 void walkModules(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page) {
+  if (page.readsOnly() && walkModulesInParallel(run, modules, page)) return;
   for (const auto& path : modules) {
     run.openModule(path);
     page.operate(run);

@@ -20,6 +20,9 @@ class PageOperation {
   virtual bool prepare(OperationRun&) { return true; }
   // The page's work on the module just opened.
   virtual void operate(OperationRun& run) = 0;
+  // Whether operate only reads its module and keeps nothing from one module to the next, so
+  // that several modules may be worked on at once.
+  virtual bool readsOnly() const { return false; }
 };
 
 inline constexpr const char* kNoFormsSelected = "No Forms Selected.";

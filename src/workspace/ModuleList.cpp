@@ -24,14 +24,16 @@ bool beginsWithoutCase(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 int ModuleList::findPrefix(const std::string& text) const {
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (beginsWithoutCase(entries_[i], text)) return static_cast<int>(i);
-  return -1;
+  // The entries that begin with the text sort together, from the first one not below it.
+  auto first = std::lower_bound(entries_.begin(), entries_.end(), text, lessWithoutCase);
+  if (first == entries_.end() || !beginsWithoutCase(*first, text)) return -1;
+  return static_cast<int>(first - entries_.begin());
 }
 
 bool ModuleList::add(const std::string& path) {
-  if (findPrefix(path) >= 0) return false;
-  entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), path, lessWithoutCase), path);
+  auto place = std::lower_bound(entries_.begin(), entries_.end(), path, lessWithoutCase);
+  if (place != entries_.end() && beginsWithoutCase(*place, path)) return false;
+  entries_.insert(place, path);
   return true;
 }
 

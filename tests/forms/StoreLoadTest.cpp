@@ -149,6 +149,35 @@ TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
   }
 }
 
+// The store keeps what it listed of a directory across loads; a parent module that comes or
+// goes between two loads is seen by the second, as it would be by a store just made.
+TEST(LoadStatus, FollowsParentModulesThatComeAndGoBetweenLoads) {
+  TempDir modules;
+  writeFile(modules.path() / "child.fmb", subclassedForm("APPSTAND", "12"));
+  writeFile(modules.path() / "other.fmb", subclassedForm("other", "12"));
+  StoreSession s;
+  ModuleHandle module;
+  const struct {
+    const char* step;
+    const char* create;
+    const char* remove;
+    int status;
+  } steps[] = {
+      {"nothing there", nullptr, nullptr, LoadStatus::SubclassParentMissing},
+      {"the parent put there", "appstand.fmb", nullptr, LoadStatus::Loaded},
+      {"another file put there", "unrelated.fmb", nullptr, LoadStatus::Loaded},
+      {"the parent taken away", nullptr, "appstand.fmb", LoadStatus::SubclassParentMissing},
+      {"the parent back under another case", "AppStand.FMB", nullptr, LoadStatus::Loaded},
+  };
+  for (const auto& step : steps) {
+    if (step.create) writeFile(modules.path() / step.create, "");
+    if (step.remove) std::filesystem::remove(modules.path() / step.remove);
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), step.status) << step.step;
+    EXPECT_EQ(load(s.store, s.context, modules.file("other.fmb"), false, module), LoadStatus::Loaded)
+        << step.step << ": a module that is its own parent";
+  }
+}
+
 TEST(LoadStatus, LooksForParentModulesAlongFormsSixtyPath) {
   TempDir modules, library;
   writeFile(modules.path() / "child.fmb", subclassedForm("stndrd20.olb", "25"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,34 @@ TEST(ModuleList, RefusesAPathThatAListedEntryBeginsWith) {
     EXPECT_EQ(list.add(c.added), c.accepted) << c.listed << " then " << c.added;
     EXPECT_EQ(list.count(), c.accepted ? 2 : 1);
   }
+}
+
+// The list finds prefixes by binary search; the plain scan from the first entry is the rule.
+TEST(ModuleList, AgreesWithAScanFromTheFirstEntry) {
+  auto lowered = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::mt19937 random(7);
+  const std::string letters = "aAbB_.";
+  ModuleList list;
+  std::vector<std::string> reference;
+  for (int i = 0; i < 3000; ++i) {
+    std::string path(1 + random() % 5, ' ');
+    for (char& c : path) c = letters[random() % letters.size()];
+    const bool listed = std::any_of(reference.begin(), reference.end(), [&](const std::string& entry) {
+      return lowered(entry).starts_with(lowered(path));
+    });
+    ASSERT_EQ(list.add(path), !listed) << path;
+    if (!listed) reference.push_back(path);
+    const int first = list.findPrefix(path);
+    ASSERT_GE(first, 0) << path;
+    for (int j = 0; j < first; ++j) ASSERT_FALSE(lowered(list.entries()[j]).starts_with(lowered(path)));
+  }
+  EXPECT_EQ(list.count(), static_cast<int>(reference.size()));
+  EXPECT_TRUE(
+      std::is_sorted(list.entries().begin(), list.entries().end(),
+                     [&](const std::string& a, const std::string& b) { return lowered(a) < lowered(b); }));
 }
 
 TEST(ModuleList, RemoveAndClear) {

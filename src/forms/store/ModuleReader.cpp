@@ -93,7 +93,8 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
   if (!moduleElement) return {kLoadFailed, {}};
   if (!parentModulesPresent(module->document().document_element(),
-                            std::filesystem::path(request.path).parent_path(), request.searchPath))
+                            std::filesystem::path(request.path).parent_path(), request.searchPath,
+                            request.listings))
     return {LoadStatus::SubclassParentMissing, {}};
   module->indexModule(moduleElement, request.moduleKind);
   return {LoadStatus::Loaded, std::move(module)};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/ObjectKind.h"
+#include "forms/store/DirectoryListings.h"
 #include "forms/store/LiveObjects.h"
 #include "forms/store/StoreModule.h"
 
@@ -15,6 +16,7 @@ struct ReadRequest {
   ObjectKind moduleKind;        // FormModule or LibraryModule
   std::uintmax_t maximumBytes;  // a larger file counts as running out of memory
   std::string searchPath;       // where parent modules are looked for besides the module's directory
+  DirectoryListings& listings;  // the directories' file names, kept across loads
 };
 
 struct ReadResult {

@@ -47,11 +47,14 @@ int statusOf(bool done) { return done ? kDone : kFailed; }
 }  // namespace
 
 struct ModuleStore::State {
-  explicit State(ModuleStoreOptions options) : options(std::move(options)) {}
+  State(ModuleStoreOptions options, std::shared_ptr<store::DirectoryListings> listings)
+      : options(std::move(options)), listings(std::move(listings)) {}
 
   ModuleStoreOptions options;
   // Declared before the contexts, whose modules unregister their objects when they go.
   store::LiveObjects live;
+  // Shared with the workers, which look in the same directories.
+  std::shared_ptr<store::DirectoryListings> listings;
   std::unordered_map<const void*, std::unique_ptr<StoreContext>> contexts;
   std::unordered_map<int, std::string> propertyNames;
 
@@ -88,7 +91,7 @@ struct ModuleStore::State {
     module = nullptr;
     StoreContext* held = context(contextHandle);
     if (!held) return kFailed;
-    auto result = store::readModule({path, kind, options.maximumModuleBytes, searchPath()}, live);
+    auto result = store::readModule({path, kind, options.maximumModuleBytes, searchPath(), *listings}, live);
     if (result.status != LoadStatus::Loaded) return result.status;
     StoreObject* loaded = result.module->moduleObject();
     held->modules.push_back(std::move(result.module));
@@ -124,7 +127,15 @@ struct ModuleStore::State {
   }
 };
 
-ModuleStore::ModuleStore(ModuleStoreOptions options) : state_(std::make_unique<State>(std::move(options))) {}
+ModuleStore::ModuleStore(ModuleStoreOptions options)
+    : state_(std::make_unique<State>(std::move(options), std::make_shared<store::DirectoryListings>())) {}
+
+ModuleStore::ModuleStore(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+std::unique_ptr<FormsApi> ModuleStore::createWorker() {
+  return std::unique_ptr<FormsApi>(
+      new ModuleStore(std::make_unique<State>(state_->options, state_->listings)));
+}
 
 ModuleStore::~ModuleStore() = default;
 

@@ -25,6 +25,9 @@ class ModuleStore : public FormsApi {
   ModuleStore(const ModuleStore&) = delete;
   ModuleStore& operator=(const ModuleStore&) = delete;
 
+  // A store of its own, with the same options, that shares the directory listings.
+  std::unique_ptr<FormsApi> createWorker() override;
+
   int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
   int destroyContext(ContextHandle context) override;
 
@@ -59,6 +62,7 @@ class ModuleStore : public FormsApi {
 
  private:
   struct State;
+  explicit ModuleStore(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
 

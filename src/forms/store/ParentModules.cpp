@@ -1,8 +1,6 @@
 #include "forms/store/ParentModules.h"
 
-#include <map>
 #include <set>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -24,13 +22,6 @@ constexpr std::string_view kPathSeparators = ";";
 constexpr std::string_view kPathSeparators = ";:";
 #endif
 
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 std::string_view attributeByLocalName(pugi::xml_node element, std::string_view name) {
   for (auto attribute : element.attributes())
     if (localName(attribute.name()) == name) return attribute.value();
@@ -48,26 +39,6 @@ std::string parentFileName(pugi::xml_node element, std::string_view recorded) {
   return name;
 }
 
-// The lower-cased names of the files in each directory, read once per check.
-class DirectoryNames {
- public:
-  bool holds(const std::filesystem::path& directory, const std::string& lowerName) {
-    auto [it, inserted] = names_.try_emplace(directory.string());
-    if (inserted) {
-      std::error_code error;
-      for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
-           entry.increment(error)) {
-        std::error_code ignored;
-        if (!entry->is_directory(ignored)) it->second.insert(lowerCase(entry->path().filename().string()));
-      }
-    }
-    return it->second.contains(lowerName);
-  }
-
- private:
-  std::map<std::string, std::set<std::string>> names_;
-};
-
 // The directories of a search path such as FORMS60_PATH.
 std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath) {
   std::vector<std::filesystem::path> directories;
@@ -84,19 +55,20 @@ std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath
 }  // namespace
 
 bool parentModulesPresent(pugi::xml_node root, const std::filesystem::path& moduleDirectory,
-                          std::string_view searchPath) {
+                          std::string_view searchPath, DirectoryListings& listings) {
   // Walks every element and stops at the first parent module that is nowhere to be found.
   class Walker : public pugi::xml_tree_walker {
    public:
-    explicit Walker(std::vector<std::filesystem::path> directories) : directories_(std::move(directories)) {}
+    Walker(std::vector<std::filesystem::path> directories, DirectoryListings& listings)
+        : directories_(std::move(directories)), listings_(listings) {}
     bool for_each(pugi::xml_node& node) override {
       if (node.type() != pugi::node_element) return true;
       std::string_view recorded = attributeByLocalName(node, "ParentFilename");
       if (recorded.empty()) return true;
-      std::string wanted = lowerCase(parentFileName(node, recorded));
+      std::string wanted = lowerCasedName(parentFileName(node, recorded));
       if (found_.contains(wanted)) return true;
       for (const auto& directory : directories_)
-        if (names_.holds(directory, wanted)) {
+        if (listings_.holds(directory, wanted)) {
           found_.insert(wanted);
           return true;
         }
@@ -107,13 +79,13 @@ bool parentModulesPresent(pugi::xml_node root, const std::filesystem::path& modu
 
    private:
     std::vector<std::filesystem::path> directories_;
-    DirectoryNames names_;
+    DirectoryListings& listings_;
     std::set<std::string> found_;
   };
 
   std::vector<std::filesystem::path> directories{moduleDirectory.empty() ? "." : moduleDirectory};
   for (auto& directory : searchDirectories(searchPath)) directories.push_back(std::move(directory));
-  Walker walker(std::move(directories));
+  Walker walker(std::move(directories), listings);
   root.traverse(walker);
   return !walker.missing;
 }

@@ -1,0 +1,108 @@
+// Find works on several modules at once over the module store; one module after the other is
+// the reference, through a Forms API that offers no workers.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "find/FindCommand.h"
+#include "forms/store/ModuleStore.h"
+#include "kit/ModuleGenerator.h"
+#include "kit/ObservingFormsApi.h"
+#include "report/ResultsWindow.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+#include "workspace/Pages.h"
+
+namespace torvane::testing {
+namespace {
+
+// What a run left: its log, every user-interface call in order, and its outcome.
+struct RunTrace {
+  std::string log;
+  std::vector<std::string> calls;
+  bool ran;
+  bool trouble;
+  int entries;
+};
+
+RunTrace runFind(FormsApi& api, const TempDir& dir, const FindCriteria& criteria,
+                 const std::vector<std::string>& modules) {
+  RecordingUserInterface ui;
+  ResultsWindow results(ui);
+  CommandEnvironment env{api, ui, results, dir.file("Torvane.log")};
+  const CommandOutcome outcome = findCommand(env, criteria, modules);
+  return {readFile(dir.file("Torvane.log")), ui.calls, outcome.ran, outcome.trouble, outcome.entries};
+}
+
+FindCriteria everyKind(const std::string& searchText) {
+  FindPage page;
+  page.click(FindBox::SelectAll, true);
+  page.click(FindBox::PlsqlCode, true);
+  page.criteria.searchText = searchText;
+  return page.criteria;
+}
+
+// Forms and libraries with hits, and among them every way a module fails to load: not there,
+// not a module, a parent module missing, and a module listed twice.
+std::vector<std::string> generatedModules(const TempDir& dir, std::mt19937& random) {
+  const ModuleShape shape = smallRandomShape();
+  writeModule(dir.file("PARENT.fmb"), generateForm(random, shape));
+  std::vector<std::string> modules;
+  for (int i = 0; i < 48; ++i) {
+    const std::string stem = dir.file("M" + std::to_string(i));
+    switch (random() % 8) {
+      case 0:
+        modules.push_back(stem + ".pll");
+        writeModule(modules.back(), generateLibrary(random, shape));
+        break;
+      case 1:
+        modules.push_back(stem + ".fmb");
+        writeFile(modules.back(), "not a module");
+        break;
+      case 2:
+        modules.push_back(stem + ".fmb");
+        break;
+      case 3:
+        modules.push_back(stem + ".fmb");
+        writeModule(modules.back(),
+                    generateForm(random, shape).set("ParentFilename", random() % 2 ? "parent" : "ABSENT"));
+        break;
+      default:
+        modules.push_back(stem + ".fmb");
+        writeModule(modules.back(), generateForm(random, shape));
+    }
+  }
+  modules.push_back(modules[random() % modules.size()]);
+  return modules;
+}
+
+TEST(ParallelFind, GivesTheLogMessagesAndOutcomeOfOneModuleAfterTheOther) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    TempDir dir;
+    std::mt19937 random(seed);
+    const std::vector<std::string> modules = generatedModules(dir, random);
+    const struct {
+      const char* text;
+      int fewestHits;
+    } searches[] = {{"A", 100}, {"B_", 1}, {"found in no module", 0}};
+    for (const auto& [text, fewestHits] : searches) {
+      ModuleStore store;
+      ObservingFormsApi oneThread(store);
+      const RunTrace serial = runFind(oneThread, dir, everyKind(text), modules);
+      const RunTrace parallel = runFind(store, dir, everyKind(text), modules);
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", text " + text);
+      EXPECT_EQ(parallel.log, serial.log);
+      EXPECT_EQ(parallel.calls, serial.calls);
+      EXPECT_EQ(parallel.ran, serial.ran);
+      EXPECT_EQ(parallel.trouble, serial.trouble);
+      EXPECT_EQ(parallel.entries, serial.entries);
+      EXPECT_TRUE(serial.trouble);
+      EXPECT_GE(serial.entries, fewestHits);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace torvane::testing
