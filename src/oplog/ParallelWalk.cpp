@@ -32,11 +32,14 @@ class Schedule {
   }
 
   void deliver(std::size_t index, ModuleOutcome outcome) {
+    bool turnReady = false;
     {
       std::lock_guard lock(mutex_);
       outcomes_[index] = std::move(outcome);
+      turnReady = index == turn_;
     }
-    delivered_.notify_all();
+    // Only the walk waits for an outcome, and only for the one whose turn it is.
+    if (turnReady) delivered_.notify_one();
   }
 
   // The outcome of the module whose turn it is, once delivered; the turn passes on.
@@ -47,7 +50,8 @@ class Schedule {
     outcomes_[turn_].reset();
     ++turn_;
     lock.unlock();
-    claimable_.notify_all();
+    // One more module may be handed out.
+    claimable_.notify_one();
     return outcome;
   }
 

@@ -1,0 +1,61 @@
+// Writes the module sets that bench/ratios.sh times:
+//   generate_modules find DIRECTORY COUNT    COUNT small forms, one in seven subclassed from a
+//                                            parent module in the same directory
+//   generate_modules compare DIRECTORY SCALE A.fmb and B.fmb, the large form at that scale and
+//                                            a copy with 1% of its objects and values changed
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "kit/ModuleGenerator.h"
+
+namespace {
+
+using namespace torvane::testing;
+
+constexpr int kSubclassedEvery = 7;
+
+void writeFindSet(const std::filesystem::path& directory, int count) {
+  std::mt19937 random(1);
+  const ModuleShape shape = smallRandomShape();
+  writeModule(directory / "PARENT.fmb", generateForm(random, shape));
+  for (int i = 0; i < count; ++i) {
+    XmlElement form = generateForm(random, shape);
+    if (i % kSubclassedEvery == 0 && !form.children.empty())
+      form.children.front()
+          .set("ParentModule", "PARENT")
+          .set("ParentModuleType", "12")
+          .set("ParentFilename", "PARENT");
+    writeModule(directory / ("F" + std::to_string(i) + ".fmb"), form);
+  }
+}
+
+void writeComparePair(const std::filesystem::path& directory, int scale) {
+  std::mt19937 random(static_cast<unsigned>(scale));
+  const ModuleShape shape = largeFormShape(scale);
+  const XmlElement a = generateForm(random, shape);
+  writeModule(directory / "A.fmb", a);
+  writeModule(directory / "B.fmb", changedCopy(a, random, shape, Changes{0.01, 0.01}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: generate_modules find|compare DIRECTORY COUNT|SCALE\n";
+    return 2;
+  }
+  const std::string what = argv[1];
+  const std::filesystem::path directory = argv[2];
+  const int number = std::atoi(argv[3]);
+  std::filesystem::create_directories(directory);
+  if (what == "find")
+    writeFindSet(directory, number);
+  else if (what == "compare")
+    writeComparePair(directory, number);
+  else
+    return 2;
+  return 0;
+}
