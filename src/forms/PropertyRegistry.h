@@ -8,9 +8,9 @@
 
 namespace torvane {
 
-// A word of an enumerated number property and the number it stands for.
+// A word of an enumerated property and the number it stands for.
 struct EnumWord {
-  std::string_view word;
+  const char* word;
   std::int32_t number;
 };
 
@@ -27,9 +27,9 @@ struct PropertyInfo {
   std::string_view displayName;  // what propertyName returns and the reports print
   std::string_view attribute;    // the attribute's local name on most elements
   std::span<const AttributeOverride> overrides;
-  std::span<const EnumWord> words;    // enumerated numbers only
+  std::span<const EnumWord> words;    // enumerated properties only, of either type
   const char* defaultText = nullptr;  // an absent text attribute: null means no text
-  std::int32_t defaultValue = 0;      // an absent boolean or number attribute
+  std::int32_t defaultValue = 0;      // an absent attribute read as boolean or number
 };
 
 // Null when the code has no entry.

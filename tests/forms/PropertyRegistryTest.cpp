@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "compare/PropertyCatalogue.h"
 #include "forms/FormsApi.h"
+#include "forms/KindDefaults.h"
 #include "support/RealExports.h"
 #include "support/TempDir.h"
 
@@ -103,13 +106,14 @@ TEST(PropertyRegistry, HoldsTheEntriesThatLogicAndReportsRelyOn) {
   }
 }
 
-TEST(PropertyRegistry, EnumeratedNumbersKnowTheirWords) {
+TEST(PropertyRegistry, EnumeratedPropertiesKnowTheirWords) {
   const struct {
     int code;
     std::vector<std::pair<std::string_view, int>> words;
   } cases[] = {
-      {344, {{"Procedure", 1}, {"Function", 2}, {"Package Spec", 3}, {"Package Body", 4}}},
+      {344, {{"Unknown", 0}, {"Procedure", 1}, {"Function", 2}, {"Package Spec", 3}, {"Package Body", 4}}},
       {59, {{"Content", 0}, {"Stacked", 1}, {"Vertical Toolbar", 2}, {"Horizontal Toolbar", 3}, {"Tab", 4}}},
+      {361, {{"Hidden", 0}, {"First Record", 1}, {"All Records", 2}}},
   };
   for (const auto& c : cases) {
     const PropertyInfo* info = findProperty(c.code);
@@ -117,6 +121,44 @@ TEST(PropertyRegistry, EnumeratedNumbersKnowTheirWords) {
     std::vector<std::pair<std::string_view, int>> words;
     for (const auto& w : info->words) words.emplace_back(w.word, w.number);
     EXPECT_EQ(words, c.words) << "code " << c.code;
+  }
+}
+
+// A number or a word that stood for two values would read as either.
+TEST(PropertyRegistry, EveryWordAndNumberOfAnEnumerationStandsForOneValue) {
+  for (const auto& info : allProperties()) {
+    std::set<int> numbers;
+    std::set<std::string> words;
+    for (const auto& w : info.words) {
+      EXPECT_TRUE(numbers.insert(w.number).second) << "code " << info.code << ": " << w.number;
+      std::string folded = w.word;
+      for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_TRUE(words.insert(folded).second) << "code " << info.code << ": " << w.word;
+    }
+  }
+}
+
+// The registry's defaults are what an absent attribute reads on the kinds that the defaults table
+// does not hold, and on subclassed objects: where the table knows a kind, they must agree with it.
+TEST(PropertyRegistry, DefaultsAgreeWithFormsDefaultsOfTheKindsThatShowThem) {
+  for (const auto& row : allKindDefaults()) {
+    const PropertyInfo* info = findProperty(row.code);
+    ASSERT_NE(info, nullptr) << objectKindName(row.kind) << " code " << row.code;
+    if (row.sameAs != 0) {
+      EXPECT_NE(findProperty(row.sameAs), nullptr) << "code " << row.code;
+      continue;
+    }
+    if (info->defaultText == nullptr && info->defaultValue == 0) continue;
+    const std::string value = row.value;
+    const std::string where = std::string(objectKindName(row.kind)) + " code " + std::to_string(row.code);
+    if (info->type == PropertyType::Text) {
+      std::string word = value;
+      for (const auto& w : info->words)
+        if (std::to_string(w.number) == value) word = w.word;
+      EXPECT_STREQ(info->defaultText, word.c_str()) << where;
+    } else {
+      EXPECT_EQ(info->defaultValue, value == "true" ? 1 : value == "false" ? 0 : std::stoi(value)) << where;
+    }
   }
 }
 
@@ -163,12 +205,13 @@ TEST(PropertyRegistry, NoTwoPropertiesOfOneRunShareAnAttribute) {
   }
 }
 
-// Every value the real exports write for a boolean or number property must read as one.
+// Every value the real exports write for a boolean or number property must read as one, and every
+// value of an enumerated text as one of its words.
 TEST(PropertyRegistry, TypesFitTheValuesOfRealExports) {
   TORVANE_NEED_REAL_EXPORTS();
   std::map<std::string_view, std::vector<const PropertyInfo*>> byAttribute;
   for (const auto& info : allProperties())
-    if (info.type != PropertyType::Text) byAttribute[info.attribute].push_back(&info);
+    if (info.type != PropertyType::Text || !info.words.empty()) byAttribute[info.attribute].push_back(&info);
 
   const std::regex attribute(R"re(\s(?:[\w.-]+:)?(\w+)="([^"]*)")re");
   const std::regex decimal("-?[0-9]+");
@@ -182,9 +225,9 @@ TEST(PropertyRegistry, TypesFitTheValuesOfRealExports) {
       if (found == byAttribute.end()) continue;
       const std::string value = (*m)[2].str();
       for (const PropertyInfo* info : found->second) {
-        bool fits = std::regex_match(value, decimal);
+        bool fits = info->type != PropertyType::Text && std::regex_match(value, decimal);
         if (info->type == PropertyType::Boolean) fits = fits || value == "true" || value == "false";
-        for (const auto& w : info->words) fits = fits || w.word == value;
+        for (const auto& w : info->words) fits = fits || w.word == value || std::to_string(w.number) == value;
         EXPECT_TRUE(fits) << entry.path().filename() << ": code " << info->code << " " << info->attribute
                           << "=\"" << value << "\"";
       }

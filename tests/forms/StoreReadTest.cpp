@@ -199,6 +199,7 @@ TEST_F(StoreEveryList, ReadGivesBooleansNumbersAndEnumerationWords) {
   EXPECT_EQ(s.number(K::Canvas, tabs, prop::CanvasType), prop::kTabCanvas);
   EXPECT_EQ(s.number(K::Canvas, body, prop::CanvasType), 0) << "absent: Content";
   EXPECT_EQ(s.text(K::ProgramUnit, unit[0], prop::ProgramUnitType), "Package Spec");
+  EXPECT_EQ(s.text(K::ProgramUnit, unit[1], prop::ProgramUnitType), "Package Body") << "the number 4";
 
   std::int32_t value = -1;
   EXPECT_NE(s.store.getNumProp(K::Alert, s.context, alert, prop::Title, value), 0) << "Question is no number";
@@ -285,6 +286,57 @@ TEST(StoreRead, SubclassedObjectsInheritWhatTheyDoNotSet) {
   EXPECT_EQ(s.store.isPropInherited(K::Trigger, s.context, triggers[0], prop::Comments), kApiYes)
       << "not written: it comes from the parent";
   EXPECT_NE(s.store.isPropInherited(K::Trigger, s.context, triggers[1], prop::TriggerText), kApiYes);
+}
+
+TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubclassed) {
+  TempDir dir;
+  writeFile(dir.path() / "STANDARDS.OLB", "");
+  writeFile(
+      dir.path() / "defaults.fmb",
+      "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"><Alert Name=\"ASK\"/>"
+      "<Block Name=\"EMP\" QueryDataSourceName=\"EMP\"><Item Name=\"EMPNO\"/></Block>"
+      "<Block Name=\"EMP_VIEW\" QueryDataSourceName=\"EMP\" DMLDataName=\"EMP_V\"/><Block Name=\"CONTROL\"/>"
+      "<Window Name=\"MAIN\"/><Window Name=\"STD\" ParentModule=\"STANDARDS\" ParentModuleType=\"25\" "
+      "ParentType=\"530\" ParentName=\"STD\" ParentFilename=\"standards\"/></FormModule></Module>");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("defaults.fmb"));
+  auto block = [&](const char* name) { return s.named(K::FormModule, form, prop::Blocks, K::Block, name); };
+  auto window = [&](const char* name) {
+    return s.named(K::FormModule, form, prop::Windows, K::Window, name);
+  };
+  ObjectHandle item = s.named(K::Block, block("EMP"), prop::Items, K::Item, "EMPNO");
+  ObjectHandle alert = s.named(K::FormModule, form, prop::Alerts, K::Alert, "ASK");
+  constexpr int kDeferRequiredEnforcement = 86, kDmlDataName = 105, kFontWeight = 158, kItemType = 230,
+                kWindowStyle = 531, kVisualAttributeGroup = 506;
+  struct Case {
+    const char* what;
+    K kind;
+    ObjectHandle object;
+    int code;
+    std::optional<std::string> text;
+    std::optional<std::int32_t> number;  // not read when absent
+  };
+  const Case cases[] = {
+      {"an item's type", K::Item, item, kItemType, "Text Item", 8},
+      {"where the registry knows no default", K::Item, item, kVisualAttributeGroup, "DEFAULT", std::nullopt},
+      {"where the registry's default is another", K::FormModule, form, kDeferRequiredEnforcement, "1", 1},
+      {"a window's style", K::Window, window("MAIN"), kWindowStyle, "Document", 0},
+      {"a window's font weight", K::Window, window("MAIN"), kFontWeight, "Medium", 4},
+      {"a DML target: the query data source", K::Block, block("EMP"), kDmlDataName, "EMP", std::nullopt},
+      {"a DML target of its own", K::Block, block("EMP_VIEW"), kDmlDataName, "EMP_V", std::nullopt},
+      {"a DML target without a data source", K::Block, block("CONTROL"), kDmlDataName, std::nullopt,
+       std::nullopt},
+      {"subclassed: what the parent holds is not read", K::Window, window("STD"), kVisualAttributeGroup,
+       std::nullopt, std::nullopt},
+      {"subclassed: the registry's default", K::Window, window("STD"), kWindowStyle, "Document", 0},
+      {"a kind whose defaults are not known: the registry's", K::Alert, alert, kFontWeight, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(s.text(c.kind, c.object, c.code), c.text) << c.what;
+    if (c.number) {
+      EXPECT_EQ(s.number(c.kind, c.object, c.code), *c.number) << c.what;
+    }
+  }
 }
 
 }  // namespace

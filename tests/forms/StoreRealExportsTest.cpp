@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "StoreSession.h"
+#include "forms/KindDefaults.h"
 #include "forms/PropertyCodes.h"
+#include "forms/PropertyRegistry.h"
 #include "support/RealExports.h"
 #include "support/TempDir.h"
 
@@ -133,27 +138,35 @@ std::size_t multiLineValuesIn(const std::string& text, const std::string& attrib
   return count;
 }
 
+// Every object below the owner, each with the kind it was reached as, in walking order.
+void walk(StoreSession& s, K ownerKind, ObjectHandle owner, std::vector<std::pair<K, ObjectHandle>>& all) {
+  for (const auto& list : kLists) {
+    if (list.owner != ownerKind) continue;
+    for (auto object : s.list(ownerKind, owner, list.code, list.kind)) {
+      all.emplace_back(list.kind, object);
+      walk(s, list.kind, object, all);
+    }
+  }
+}
+
+std::vector<std::pair<K, ObjectHandle>> everyObject(StoreSession& s, ModuleHandle form) {
+  std::vector<std::pair<K, ObjectHandle>> all{{K::FormModule, form}};
+  walk(s, K::FormModule, form, all);
+  return all;
+}
+
+std::string realExport(const std::string& stem) { return (realExportsDir() / (stem + "_fmb.xml")).string(); }
+
 class RealExportTest : public ::testing::TestWithParam<RealExport> {
  protected:
   void SetUp() override {
     TORVANE_NEED_REAL_EXPORTS();
-    source = (realExportsDir() / (std::string(GetParam().stem) + "_fmb.xml")).string();
+    source = realExport(GetParam().stem);
     original = readFile(source);
     ASSERT_FALSE(original.empty()) << source;
     path = dir.file(std::string(GetParam().stem) + ".fmb");
     copyWritable(source, path);
     if (*GetParam().parentModule) writeFile(dir.path() / GetParam().parentModule, "");
-  }
-
-  // Every object below the owner, each with the kind it was reached as.
-  void walk(StoreSession& s, K ownerKind, ObjectHandle owner, std::vector<std::pair<K, ObjectHandle>>& all) {
-    for (const auto& list : kLists) {
-      if (list.owner != ownerKind) continue;
-      for (auto object : s.list(ownerKind, owner, list.code, list.kind)) {
-        all.emplace_back(list.kind, object);
-        walk(s, list.kind, object, all);
-      }
-    }
   }
 
   TempDir dir;
@@ -208,7 +221,7 @@ TEST(StoreRealExports, NeedTheParentModuleFilesTheyName) {
   for (const auto& real : kExports) {
     if (!*real.parentModule) continue;
     TempDir dir;
-    fs::copy_file(realExportsDir() / (std::string(real.stem) + "_fmb.xml"), dir.path() / "form.fmb");
+    fs::copy_file(realExport(real.stem), dir.path() / "form.fmb");
     StoreSession s;
     ModuleHandle module = nullptr;
     EXPECT_EQ(s.store.loadForm(s.context, module, dir.file("form.fmb")), LoadStatus::SubclassParentMissing)
@@ -216,57 +229,110 @@ TEST(StoreRealExports, NeedTheParentModuleFilesTheyName) {
   }
 }
 
-TEST(StoreRealExports, EnumerationsReadTheSameNumberFromAWordAndFromTheDumpNumber) {
-  TORVANE_NEED_REAL_EXPORTS();
+TEST(StoreRealExports, EnumerationsReadTheSameFromAWordAndFromTheDumpNumber) {
   struct Pair {
     const char* element;
+    K kind;
+    int list;
     const char* attribute;
     int code;
-    const char* word;
-    int number;
+    const char* written;  // by the default mode
+    const char* word;     // what a text read gives
+    int number;           // what a number read gives; the Dump with USE_PROPERTY_IDS writes it
   };
   const Pair pairs[] = {
-      {"Canvas", "CanvasType", prop::CanvasType, "Content", 0},
-      {"Canvas", "CanvasType", prop::CanvasType, "Stacked", 1},
-      {"Canvas", "CanvasType", prop::CanvasType, "Vertical Toolbar", 2},
-      {"Canvas", "CanvasType", prop::CanvasType, "Horizontal Toolbar", 3},
-      {"Canvas", "CanvasType", prop::CanvasType, "Tab", 4},
-      {"ProgramUnit", "ProgramUnitType", prop::ProgramUnitType, "Procedure", 1},
-      {"ProgramUnit", "ProgramUnitType", prop::ProgramUnitType, "Function", 2},
-      {"ProgramUnit", "ProgramUnitType", prop::ProgramUnitType, "Package Spec", 3},
-      {"ProgramUnit", "ProgramUnitType", prop::ProgramUnitType, "Package Body", 4},
+      {"Canvas", K::Canvas, prop::Canvases, "CanvasType", prop::CanvasType, "Content", "Content", 0},
+      {"Canvas", K::Canvas, prop::Canvases, "CanvasType", prop::CanvasType, "Tab", "Tab", 4},
+      {"Canvas", K::Canvas, prop::Canvases, "CanvasType", prop::CanvasType, "stacked", "Stacked", 1},
+      {"ProgramUnit", K::ProgramUnit, prop::ProgramUnits, "ProgramUnitType", prop::ProgramUnitType,
+       "Package Body", "Package Body", 4},
+      {"Canvas", K::Canvas, prop::Canvases, "Bevel", 26, "Inset", "Inset", 3},
+      {"Window", K::Window, prop::Windows, "WindowStyle", 531, "Dialog", "Dialog", 1},
+      {"Trigger", K::Trigger, prop::Triggers, "ExecuteHierarchy", 143, "After", "After", 2},
+      {"Alert", K::Alert, prop::Alerts, "AlertStyle", 11, "Caution", "Caution", 1},
+      {"Alert", K::Alert, prop::Alerts, "FontWeight", 158, "Demilight", "Demilight", 3},
+      {"Alert", K::Alert, prop::Alerts, "DefaultAlertButton", 94, "Button 2", "Button 2", 1},
+      {"PropertyClass", K::PropertyClass, prop::PropertyClasses, "ItemType", 230, "Display Item",
+       "Display Item", 2},
   };
   TempDir dir;
   for (const auto& pair : pairs) {
     const std::string element = pair.element;
-    // The default mode writes the word, Dump="All" with USE_PROPERTY_IDS the number under a prefix.
     writeFile(dir.path() / "pair.fmb",
               "<Module Dump=\"All\" xmlns:F_default=\"http://xmlns.oracle.com/Forms\" "
               "xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"><" +
-                  element + " Name=\"WORD\" " + pair.attribute + "=\"" + pair.word + "\"/><" + element +
+                  element + " Name=\"WORD\" " + pair.attribute + "=\"" + pair.written + "\"/><" + element +
                   " F_default:Name=\"NUMBER\" F_default:" + pair.attribute + "=\"" +
                   std::to_string(pair.number) + "\"/></FormModule></Module>");
     StoreSession s;
     ModuleHandle form = s.form(dir.file("pair.fmb"));
-    const bool canvas = element == "Canvas";
-    K kind = canvas ? K::Canvas : K::ProgramUnit;
-    auto objects = s.list(K::FormModule, form, canvas ? prop::Canvases : prop::ProgramUnits, kind);
-    ASSERT_EQ(objects.size(), 2u);
-    EXPECT_EQ(s.number(kind, objects[0], pair.code), pair.number) << pair.word;
-    EXPECT_EQ(s.number(kind, objects[1], pair.code), pair.number) << pair.word;
+    auto objects = s.list(K::FormModule, form, pair.list, pair.kind);
+    ASSERT_EQ(objects.size(), 2u) << pair.written;
+    for (ObjectHandle object : objects) {
+      EXPECT_EQ(s.number(pair.kind, object, pair.code), pair.number) << pair.written;
+      EXPECT_EQ(s.text(pair.kind, object, pair.code), pair.word) << pair.written;
+    }
+  }
+}
+
+// Every attribute that a Dump="All" export writes under its "_default" prefix.
+std::string withoutDefaults(const std::string& text) {
+  static const std::regex written(R"re(\s[\w.-]+_default:\w+="[^"]*")re");
+  return std::regex_replace(text, written, "");
+}
+
+// The (element, attribute) pairs of the same.
+std::set<std::pair<std::string, std::string>> defaultsWritten(const std::string& text) {
+  static const std::regex element(R"re(<(\w+)\s([^>]*)>)re");
+  static const std::regex attribute(R"re([\w.-]+_default:(\w+)=")re");
+  std::set<std::pair<std::string, std::string>> written;
+  for (std::sregex_iterator e(text.begin(), text.end(), element), end; e != end; ++e) {
+    const std::string attributes = (*e)[2].str();
+    for (std::sregex_iterator a(attributes.begin(), attributes.end(), attribute); a != end; ++a)
+      written.emplace((*e)[1].str(), (*a)[1].str());
+  }
+  return written;
+}
+
+TEST(StoreRealExports, FormsDefaultsReadTheSameWrittenOrLeftOut) {
+  TORVANE_NEED_REAL_EXPORTS();
+  const std::string dump = readFile(realExport("khalidh_QAFE_FORM1"));
+  const std::string leftOut = withoutDefaults(dump);
+  ASSERT_LT(leftOut.size(), dump.size());
+  TempDir dir;
+  writeFile(dir.path() / "written.fmb", dump);
+  writeFile(dir.path() / "left_out.fmb", leftOut);
+  StoreSession s;
+  const auto written = everyObject(s, s.form(dir.file("written.fmb")));
+  const auto absent = everyObject(s, s.form(dir.file("left_out.fmb")));
+  ASSERT_EQ(written.size(), absent.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const auto [kind, object] = written[i];
+    const std::string where = std::string(objectKindName(kind)) + " " + s.name(kind, object);
+    for (const auto& info : allProperties()) {
+      EXPECT_EQ(s.text(kind, object, info.code), s.text(kind, absent[i].second, info.code))
+          << where << " code " << info.code;
+      std::int32_t a = -1, b = -1;
+      EXPECT_EQ(s.store.getNumProp(kind, s.context, object, info.code, a),
+                s.store.getNumProp(kind, s.context, absent[i].second, info.code, b))
+          << where << " code " << info.code;
+      EXPECT_EQ(a, b) << where << " code " << info.code;
+    }
   }
 
-  // The same form exported both ways.
-  StoreSession s;
-  auto canvasTypeOf = [&](const char* stem) {
-    TempDir copy;
-    fs::copy_file(realExportsDir() / (std::string(stem) + "_fmb.xml"), copy.path() / "form.fmb");
-    ModuleHandle form = s.form(copy.file("form.fmb"));
-    auto canvases = s.list(K::FormModule, form, prop::Canvases, K::Canvas);
-    return canvases.empty() ? -1 : s.number(K::Canvas, canvases.front(), prop::CanvasType);
+  // And the table holds nothing that the export does not write.
+  const auto shown = defaultsWritten(dump);
+  auto elementOf = [](K kind) -> std::string {
+    if (kind == K::FormModule) return "FormModule";
+    const auto found = std::find_if(std::begin(kElements), std::end(kElements),
+                                    [&](const auto& e) { return e.second == kind; });
+    return found != std::end(kElements) ? found->first : "";
   };
-  EXPECT_EQ(canvasTypeOf("khalidh_QAFE_FORM1"), 0) << "the number 0";
-  EXPECT_EQ(canvasTypeOf("pratikdas_QAFE_FORM1"), 0) << "no attribute: Content";
+  for (const auto& row : allKindDefaults()) {
+    const std::string attribute(attributeName(*findProperty(row.code), row.kind));
+    EXPECT_TRUE(shown.contains({elementOf(row.kind), attribute}))
+        << objectKindName(row.kind) << " " << attribute;
+  }
 }
 
 }  // namespace

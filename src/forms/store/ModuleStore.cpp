@@ -15,6 +15,7 @@
 #include "forms/store/LiveObjects.h"
 #include "forms/store/ModuleReader.h"
 #include "forms/store/ObjectEditing.h"
+#include "forms/store/PropertyValue.h"
 #include "forms/store/StoreModule.h"
 #include "forms/store/ValueCodec.h"
 #include "forms/store/XmlWriter.h"
@@ -118,7 +119,7 @@ struct ModuleStore::State {
     auto target = read(kind, contextHandle, handle, property);
     if (!target) return kFailed;
     value = target->info->defaultValue;
-    const char* text = target->object->text(attributeName(*target->info, kind));
+    const char* text = store::heldValue(*target->object, *target->info);
     if (!text) return kDone;
     auto parsed = store::parseInteger(text, target->info->words);
     if (!parsed) return kFailed;
@@ -198,10 +199,13 @@ int ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandl
   value = nullptr;
   auto target = state_->read(kind, context, object, property);
   if (!target) return kFailed;
-  const char* text = target->object->text(attributeName(*target->info, kind));
+  const char* text = store::heldValue(*target->object, *target->info);
+  if (!text) {
+    value = target->info->defaultText;
+    return kDone;
+  }
   // Forms has no empty texts: an export writes "" for a property without a value.
-  if (text && *text == '\0') return kDone;
-  value = text ? text : target->info->defaultText;
+  if (*text != '\0') value = store::enumerationWord(text, *target->info);
   return kDone;
 }
 
@@ -260,8 +264,7 @@ int ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHan
 int ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
   StoreObject* found = state_->object(kind, object);
   if (!state_->context(context) || !found) return kFailed;
-  const auto* parent = found->attribute("ParentModule");
-  return parent && *parent->attribute.value() ? kApiYes : kAnswerNo;
+  return store::isSubclassedObject(*found) ? kApiYes : kAnswerNo;
 }
 
 int ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) {

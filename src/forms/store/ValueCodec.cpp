@@ -95,12 +95,22 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
   return value;
 }
 
+const EnumWord* findWord(std::string_view text, std::span<const EnumWord> words) {
+  if (auto number = parseDecimal(text)) {
+    for (const auto& word : words)
+      if (word.number == *number) return &word;
+    return nullptr;
+  }
+  for (const auto& word : words)
+    if (word.word == text) return &word;
+  for (const auto& word : words)
+    if (equalsIgnoringCase(word.word, text)) return &word;
+  return nullptr;
+}
+
 std::optional<std::int32_t> parseInteger(std::string_view text, std::span<const EnumWord> words) {
   if (auto number = parseDecimal(text)) return number;
-  for (const auto& word : words)
-    if (word.word == text) return word.number;
-  for (const auto& word : words)
-    if (equalsIgnoringCase(word.word, text)) return word.number;
+  if (const EnumWord* word = findWord(text, words)) return word->number;
   if (text == "true") return 1;
   if (text == "false") return 0;
   return std::nullopt;

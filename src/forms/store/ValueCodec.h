@@ -20,6 +20,10 @@ std::string encodeControlCharacters(std::string_view text);
 // A decimal 32-bit value, an optional minus sign included.
 std::optional<std::int32_t> parseDecimal(std::string_view text);
 
+// The word that a value stands for: written as the word's number, as the word, or as the word in
+// another case. Null when it is none of them.
+const EnumWord* findWord(std::string_view text, std::span<const EnumWord> words);
+
 // A value read as a number: decimal, one of the property's words, or true/false.
 std::optional<std::int32_t> parseInteger(std::string_view text, std::span<const EnumWord> words);
 

@@ -1,0 +1,29 @@
+#include "forms/store/PropertyValue.h"
+
+#include "forms/KindDefaults.h"
+#include "forms/store/ValueCodec.h"
+
+namespace torvane::store {
+
+bool isSubclassedObject(const StoreObject& object) {
+  const auto* parent = object.attribute("ParentModule");
+  return parent && *parent->attribute.value();
+}
+
+const char* heldValue(StoreObject& object, const PropertyInfo& info) {
+  if (const char* written = object.text(attributeName(info, object.kind()))) return written;
+  // What a subclassed object does not write comes from its parent, which the store does not read.
+  if (isSubclassedObject(object)) return nullptr;
+  const KindDefault* byKind = findKindDefault(object.kind(), info.code);
+  if (!byKind) return nullptr;
+  if (byKind->sameAs == 0) return byKind->value;
+  const PropertyInfo* source = findProperty(byKind->sameAs);
+  return source ? heldValue(object, *source) : nullptr;
+}
+
+const char* enumerationWord(const char* value, const PropertyInfo& info) {
+  const EnumWord* word = findWord(value, info.words);
+  return word ? word->word : value;
+}
+
+}  // namespace torvane::store

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "forms/PropertyRegistry.h"
+#include "forms/store/StoreObject.h"
+
+namespace torvane::store {
+
+// Whether the object subclasses another module's object.
+bool isSubclassedObject(const StoreObject& object);
+
+// The value of the property on the object as text: the attribute as written, or, when the object
+// does not write it and is not subclassed, Forms' default for its kind. Null when neither is
+// known, and the registry's default applies. It stays valid as long as the object.
+const char* heldValue(StoreObject& object, const PropertyInfo& info);
+
+// The word of an enumerated value, whether it was written as its number or as its word in any
+// case; any other value as it is.
+const char* enumerationWord(const char* value, const PropertyInfo& info);
+
+}  // namespace torvane::store
