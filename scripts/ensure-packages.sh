@@ -30,7 +30,7 @@ TORVANE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libcli11-dev libicu-dev libdtl-dev nlohmann-json3-dev libacl1-dev libattr1-dev
-  qt6-base-dev qtbase5-dev
+  qt6-base-dev qtbase5-dev libx11-dev
   clang-format poppler-utils fonts-dejavu-core
   chromium xvfb xauth
 )

@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,7 +36,8 @@ constexpr std::array<ButtonIcon, 6> kButtonIcons = {{
     {Command::HelpContents, QStyle::SP_MessageBoxQuestion},
 }};
 
-constexpr std::array<const char*, 3> kIndicatorTexts = {"CAP", "NUM", "SCRL"};
+// The panes' texts, in the order of kLockKeys.
+constexpr std::array<const char*, kLockKeys.size()> kIndicatorTexts = {"CAP", "NUM", "SCRL"};
 
 }  // namespace
 
@@ -50,6 +52,9 @@ CMainFrame::CMainFrame(ShellContext& context, QWidget* parent)
   setCentralWidget(view_);
   // The window fits the view exactly.
   adjustSize();
+  showLockStates();
+  // A lock key may change in any window of the program, dialogs included.
+  qApp->installEventFilter(this);
 }
 
 QAction* CMainFrame::action(int command) const {
@@ -65,6 +70,24 @@ CDialogPage& CMainFrame::activePage() const {
 void CMainFrame::showAbout() {
   CAboutDlg about(this);
   context_.services.runModal(about);
+}
+
+void CMainFrame::showLockStates() {
+  for (std::size_t i = 0; i < kLockKeys.size(); ++i)
+    indicators_[i]->setText(context_.services.lockState(kLockKeys[i]).value_or(false)
+                                ? QString::fromLatin1(kIndicatorTexts[i])
+                                : QString());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) showLockStates();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  // A lock may have changed while another program had the keyboard.
+  if (event->type() == QEvent::ActivationChange) showLockStates();
+  QMainWindow::changeEvent(event);
 }
 
 void CMainFrame::createActions() {
@@ -137,7 +160,7 @@ void CMainFrame::createStatusBar() {
   messagePane_ = new CMessagePane(statusBar());
   statusBar()->addWidget(messagePane_, 1);
   for (std::size_t i = 0; i < kIndicatorTexts.size(); ++i) {
-    auto* indicator = new QLabel(QString::fromLatin1(kIndicatorTexts[i]), statusBar());
+    auto* indicator = new QLabel(statusBar());
     indicator->setAlignment(Qt::AlignCenter);
     indicator->setFrameShape(QFrame::Panel);
     indicator->setFrameShadow(QFrame::Sunken);

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "shell/LockKeys.h"
 #include "shell/ShellContext.h"
 
 class QAction;
@@ -26,13 +27,19 @@ class CMainFrame : public QMainWindow {
   QAction* action(int command) const;
   QToolBar& toolBar() const { return *toolBar_; }
   CMessagePane& messagePane() const { return *messagePane_; }
-  // The Caps Lock, Num Lock and Scroll Lock panes.
+  // The Caps Lock, Num Lock and Scroll Lock panes, in the order of kLockKeys.
   const std::array<QLabel*, 3>& indicators() const { return indicators_; }
   CTorvaneView& view() const { return *view_; }
   // The page on show, which owns the messages of its command.
   CDialogPage& activePage() const;
 
   void showAbout();
+  // Shows CAP, NUM and SCRL while their lock is on.
+  void showLockStates();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void createActions();

@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QProcess>
+#include <memory>
 
 namespace torvane {
 
 ShellServices platformServices() {
+  auto lockKeys = std::make_shared<const LockKeys>();
   return {
       [](QDialog& dialog) { dialog.exec(); },
       [](QFileDialog& dialog) {
@@ -17,6 +19,7 @@ ShellServices platformServices() {
         return QProcess::startDetached(program, arguments);
       },
       [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+      [lockKeys](LockKey key) { return lockKeys->isOn(key); },
       QProcessEnvironment::systemEnvironment(),
   };
 }

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
+
+#include "shell/LockKeys.h"
 
 class QDialog;
 class QFileDialog;
@@ -11,7 +14,7 @@ class QFileDialog;
 namespace torvane {
 
 // What the shell asks of the platform beyond its widgets: running modal dialogs,
-// choosing files, starting programs. Tests replace these to answer without blocking.
+// choosing files, starting programs, reading the lock keys. Tests replace these to answer without blocking.
 struct ShellServices {
   // Runs a modal dialog until it is closed.
   std::function<void(QDialog&)> runModal;
@@ -20,6 +23,8 @@ struct ShellServices {
   // Starts a program with its arguments, without a shell and without waiting for it.
   std::function<bool(const QString& program, const QStringList& arguments)> startProgram;
   std::function<bool(const QUrl&)> openUrl;
+  // Whether a lock key is on; nothing where the platform cannot tell.
+  std::function<std::optional<bool>(LockKey)> lockState;
   // Where the user's text editor is named.
   QProcessEnvironment environment;
 };

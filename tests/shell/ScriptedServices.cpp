@@ -21,6 +21,7 @@ ShellServices ScriptedServices::services() {
         openedUrls.push_back(url);
         return true;
       },
+      [this](LockKey key) { return lockStates[static_cast<std::size_t>(key)]; },
       environment,
   };
 }

@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ class ScriptedServices {
   std::vector<ProgramCommand> startedPrograms;
   std::vector<QUrl> openedUrls;
   QProcessEnvironment environment;
+  // Caps, Num and Scroll Lock, in the order of kLockKeys; unknown unless set.
+  std::array<std::optional<bool>, kLockKeys.size()> lockStates{};
 
  private:
   void runModal(QDialog& dialog);

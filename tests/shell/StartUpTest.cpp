@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -6,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include "ShellTest.h"
 #include "report/ReportPath.h"
@@ -26,9 +28,8 @@ TEST_F(StartUp, OpensTheMainWindowWithTheDefaultLogPath) {
   EXPECT_EQ(session->document().logPath(), toCore(startDirectory()) + kPathSeparator + "Torvane.log");
   EXPECT_EQ(frame().messagePane().text(), "Ready");
   EXPECT_EQ(frame().messagePane().progressBar(), nullptr);
-  std::vector<QString> indicators;
-  for (const QLabel* indicator : frame().indicators()) indicators.push_back(indicator->text());
-  EXPECT_EQ(indicators, (std::vector<QString>{"CAP", "NUM", "SCRL"}));
+  // Where the platform cannot tell whether a lock is on, its pane stays blank.
+  for (const QLabel* indicator : frame().indicators()) EXPECT_EQ(indicator->text(), "");
   EXPECT_EQ(view().moduleListBox().count(), 0);
 
   std::vector<QString> tabs;
@@ -103,6 +104,30 @@ TEST_F(StartUp, TheStatusBarCanBeHiddenAndShownFromTheViewMenu) {
   frame().action(Command::ToggleToolbar)->trigger();
   EXPECT_FALSE(frame().toolBar().isVisible());
   EXPECT_FALSE(frame().action(Command::ToggleToolbar)->isChecked());
+}
+
+TEST_F(StartUp, LockPanesShowTheirTextWhileTheLockIsOn) {
+  const auto shown = [this] {
+    std::vector<QString> texts;
+    for (const QLabel* indicator : frame().indicators()) texts.push_back(indicator->text());
+    return texts;
+  };
+  // The locks as the program starts.
+  script.lockStates = {true, false, std::nullopt};
+  session.reset();
+  SetUp();
+  EXPECT_EQ(shown(), (std::vector<QString>{"CAP", "", ""}));
+
+  // Read again on every key, wherever the focus is.
+  script.lockStates = {false, true, true};
+  QTest::keyClick(&view().moduleListBox(), Qt::Key_CapsLock);
+  EXPECT_EQ(shown(), (std::vector<QString>{"", "NUM", "SCRL"}));
+
+  // And when the window is activated, since a lock may have changed in another program.
+  script.lockStates = {true, true, false};
+  QEvent activation(QEvent::ActivationChange);
+  QApplication::sendEvent(&frame(), &activation);
+  EXPECT_EQ(shown(), (std::vector<QString>{"CAP", "NUM", ""}));
 }
 
 TEST_F(StartUp, AboutBoxShowsTheVersionFollowedByTheBuild) {

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The desktop program on an X server (Xvfb): the lock panes as the X keyboard extension tells
+# them, and the screenshots of its windows, written to build/screenshots/ to look at.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/ensure-packages.sh
+ensure_packages xvfb xauth
+
+shell_tests=${TORVANE_SHELL_TESTS:-build/tests/shell/shell_tests}
+xvfb-run -a -s "-screen 0 1024x768x24" "$shell_tests" --gtest_filter='LockKeysOnX11.*:Screenshots.*'
