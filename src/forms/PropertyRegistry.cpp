@@ -381,12 +381,22 @@ constexpr bool ascendingAndUnique() {
 }
 static_assert(ascendingAndUnique(), "property rows must be sorted by code, each code once");
 
+// The row of each code, or -1: every property read looks its code up, so the look-up is one index.
+constexpr int kNoRow = -1;
+constexpr auto kRowOfCode = [] {
+  std::array<int, kProperties.back().code + 1> rows{};
+  rows.fill(kNoRow);
+  for (std::size_t i = 0; i < kProperties.size(); ++i)
+    rows[static_cast<std::size_t>(kProperties[i].code)] = static_cast<int>(i);
+  return rows;
+}();
+
 }  // namespace
 
 const PropertyInfo* findProperty(int code) {
-  auto it = std::lower_bound(kProperties.begin(), kProperties.end(), code,
-                             [](const PropertyInfo& info, int c) { return info.code < c; });
-  return it != kProperties.end() && it->code == code ? &*it : nullptr;
+  if (code < 0 || static_cast<std::size_t>(code) >= kRowOfCode.size()) return nullptr;
+  const int row = kRowOfCode[static_cast<std::size_t>(code)];
+  return row == kNoRow ? nullptr : &kProperties[static_cast<std::size_t>(row)];
 }
 
 std::string_view attributeName(const PropertyInfo& info, ObjectKind kind) {

@@ -1,5 +1,7 @@
 #include "report/ResultsWindow.h"
 
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -9,6 +11,9 @@
 namespace torvane {
 
 namespace {
+
+// The report is written in blocks of this size rather than line by line.
+constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
 
 MessageRequest logFileMessage(std::string text) {
   return {MessageOwner::ResultsWindow, "Error",          std::move(text), MessageIcon::Warning,
@@ -31,12 +36,15 @@ void ResultsWindow::openForWriting() {
   reportFile_ = std::fopen(reportPath_.c_str(), "w");
   if (reportFile_ == nullptr)
     ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Write"));
+  else
+    std::setvbuf(reportFile_, nullptr, _IOFBF, kWriteBlock);
 }
 
 void ResultsWindow::writeLine(std::string_view text) {
   if (reportFile_ == nullptr) return;
+  // Buffered: the report reaches the disk in large blocks, and whole when it is closed, before it is read.
   const bool written = std::fwrite(text.data(), 1, text.size(), reportFile_) == text.size() &&
-                       std::fputc('\n', reportFile_) != EOF && std::fflush(reportFile_) == 0;
+                       std::fputc('\n', reportFile_) != EOF;
   if (!written) noteWriteFailure();
   ++linesWritten_;
 }

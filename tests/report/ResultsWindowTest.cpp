@@ -28,18 +28,21 @@ TEST(ReportPath, TrailingSeparatorNamesTheDefaultFile) {
   EXPECT_EQ(completeReportPath(""), "");
 }
 
-TEST(ResultsWindow, WritesEachLineAndFlushesIt) {
+TEST(ResultsWindow, WritesEachLineAndHasTheWholeReportOnDiskOnceClosed) {
   TempDir dir;
   RecordingUserInterface ui;
   ResultsWindow window(ui);
   window.setPath(dir.file("report.log"));
   window.openForWriting();
   window.writeLine("\nfirst");
-  // Flushed at once: the file is complete while still open.
-  EXPECT_EQ(testing::readFile(dir.file("report.log")), "\nfirst\n");
   window.writeLine("");
+  // Written in large blocks: the file is complete once closed, and closed before it is shown.
   window.close();
   EXPECT_EQ(testing::readFile(dir.file("report.log")), "\nfirst\n\n");
+  window.openForWriting();
+  window.writeLine("shown");
+  window.closeAndShow();
+  EXPECT_EQ(ui.shownResults, std::vector<std::string>{"shown\n"});
   EXPECT_TRUE(ui.messages.empty());
 }
 
