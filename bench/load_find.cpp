@@ -1,5 +1,5 @@
-// Find over 1,000 generated forms with every kind ticked: the run keeps every module loaded
-// until it ends, so its peak memory follows the sum of the files.
+// Find over 1,000 generated forms with every kind ticked: each module is released once
+// searched, so the peak memory follows the modules searched at once, not the sum of the files.
 #include <benchmark/benchmark.h>
 
 #include <random>
