@@ -24,8 +24,9 @@ TEST(StoreValueCodec, EncodesLineBreaksAndTabsAsTheExportsDo) {
   EXPECT_EQ(decodeCharacterReferences(encodeControlCharacters("x\ny\tz")), "x\ny\tz");
 }
 
+constexpr EnumWord kWords[] = {{"Package Spec", 3}, {"Package Body", 4}};
+
 TEST(StoreValueCodec, ReadsNumbersWordsAndBooleans) {
-  constexpr EnumWord kWords[] = {{"Package Spec", 3}, {"Package Body", 4}};
   const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
       {"42", 42},
       {"-127", -127},
@@ -41,6 +42,21 @@ TEST(StoreValueCodec, ReadsNumbersWordsAndBooleans) {
       {" 1", std::nullopt},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(parseInteger(text, kWords), number) << text;
+}
+
+TEST(StoreValueCodec, FindsTheWordOfANumberOrOfAWordInAnyCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"4", "Package Body"},
+      {"Package Spec", "Package Spec"},
+      {"PACKAGE SPEC", "Package Spec"},
+      {"5", nullptr},
+      {"true", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& [text, word] : cases) {
+    const EnumWord* found = findWord(text, kWords);
+    EXPECT_STREQ(found ? found->word : nullptr, word) << text;
+  }
 }
 
 }  // namespace

@@ -12,10 +12,9 @@ bool isSubclassedObject(const StoreObject& object) {
 
 const char* heldValue(StoreObject& object, const PropertyInfo& info) {
   if (const char* written = object.text(attributeName(info, object.kind()))) return written;
-  // What a subclassed object does not write comes from its parent, which the store does not read.
-  if (isSubclassedObject(object)) return nullptr;
   const KindDefault* byKind = findKindDefault(object.kind(), info.code);
-  if (!byKind) return nullptr;
+  // What a subclassed object does not write comes from its parent, which the store does not read.
+  if (!byKind || isSubclassedObject(object)) return nullptr;
   if (byKind->sameAs == 0) return byKind->value;
   const PropertyInfo* source = findProperty(byKind->sameAs);
   return source ? heldValue(object, *source) : nullptr;
