@@ -178,19 +178,33 @@ TEST(LoadStatus, FollowsParentModulesThatComeAndGoBetweenLoads) {
   }
 }
 
-TEST(LoadStatus, LooksForParentModulesAlongFormsSixtyPath) {
-  TempDir modules, library;
-  writeFile(modules.path() / "child.fmb", subclassedForm("stndrd20.olb", "25"));
-  writeFile(library.path() / "stndrd20.olb", "");
+// Split on ";" and on ":", so that a path written for Windows or for here works; empty parts
+// are skipped.
+TEST(LoadStatus, LooksForParentModulesInEveryDirectoryOfFormsSixtyPath) {
+  TempDir modules, first, second, third;
   const char* saved = std::getenv("FORMS60_PATH");
   const std::string previous = saved ? saved : "";
-  ::setenv("FORMS60_PATH", library.path().string().c_str(), 1);
+  const std::string path = std::string(";")
+                               .append(first.path().string())
+                               .append(":")
+                               .append(second.path().string())
+                               .append(";;")
+                               .append(third.path().string());
+  const TempDir* directories[] = {&first, &second, &third};
   StoreSession s;
-  ModuleHandle module;
-  EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), LoadStatus::Loaded);
-  ::unsetenv("FORMS60_PATH");
-  EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module),
-            LoadStatus::SubclassParentMissing);
+  for (const TempDir* directory : directories) {
+    const std::string parent = directory->path().filename().string() + ".olb";
+    writeFile(directory->path() / parent, "");
+    writeFile(modules.path() / "child.fmb", subclassedForm(parent, "25"));
+    ModuleHandle module;
+    ::setenv("FORMS60_PATH", path.c_str(), 1);
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), LoadStatus::Loaded)
+        << parent << " along " << path;
+    ::unsetenv("FORMS60_PATH");
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module),
+              LoadStatus::SubclassParentMissing)
+        << parent;
+  }
   if (saved) ::setenv("FORMS60_PATH", previous.c_str(), 1);
 }
 

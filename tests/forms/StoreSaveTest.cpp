@@ -121,6 +121,37 @@ TEST(StoreSave, FailureLeavesTheOriginalAsItWasAndIsReported) {
   }
 }
 
+// Makes a directory current and removes it, for its lifetime; then the previous one is current again.
+class RemovedCurrentDirectory {
+ public:
+  explicit RemovedCurrentDirectory(const fs::path& directory) : previous_(fs::current_path()) {
+    fs::create_directory(directory);
+    fs::current_path(directory);
+    fs::remove(directory);
+  }
+  ~RemovedCurrentDirectory() { fs::current_path(previous_); }
+  RemovedCurrentDirectory(const RemovedCurrentDirectory&) = delete;
+  RemovedCurrentDirectory& operator=(const RemovedCurrentDirectory&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+// The temporary file goes beside the form: made in the current directory, it could not be
+// renamed over a form on another file system, nor made at all where that directory is gone.
+TEST(StoreSave, MakesItsTemporaryFileBesideTheFormWhateverTheCurrentDirectory) {
+  TempDir dir, elsewhere;
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "form.fmb");
+  RemovedCurrentDirectory current(elsewhere.path() / "gone");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("form.fmb"));
+  ObjectHandle alert = nullptr;
+  s.store.createObject(K::Alert, s.context, form, alert, "ADDED");
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  EXPECT_NE(readFile(dir.path() / "form.fmb").find("<Alert Name=\"ADDED\"/>"), std::string::npos);
+  EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"form.fmb"});
+}
+
 TEST(StoreSave, RefusesLibrariesAndObjectsThatAreNoForm) {
   TempDir dir;
   fs::copy_file(formsFixture("units.pll"), dir.path() / "units.pll");

@@ -88,6 +88,10 @@ const FindCase kFindCases[] = {
      "EMP",
      {&FindCriteria::programUnitName, &FindCriteria::programUnitText},
      "PROGRAM UNIT NAME ===> EMP_PKG     \n\nPROGRAM UNIT NAME ===> HELPER     \n\n"},
+    {"a program unit whose name matches and text does not, by name and text",
+     "UNRELATED",
+     {&FindCriteria::programUnitName, &FindCriteria::programUnitText, &FindCriteria::plsqlCode},
+     "PROGRAM UNIT NAME ===> UNRELATED     \n\nnull;\n\n"},
     {"program units with their PL/SQL code",
      "EMP",
      {&FindCriteria::programUnitText, &FindCriteria::plsqlCode},
@@ -106,6 +110,11 @@ const FindCase kFindCases[] = {
     {"triggers by name",
      "WHEN-",
      {&FindCriteria::triggerName},
+     "FORM TRIGGER NAME ===> WHEN-NEW-FORM-INSTANCE     \n\n"
+     "ITEM TRIGGER NAME ===> EMP.EMPNO.WHEN-VALIDATE-ITEM     \n\n"},
+    {"triggers whose names match and texts do not, by name and text",
+     "WHEN-",
+     {&FindCriteria::triggerName, &FindCriteria::triggerText},
      "FORM TRIGGER NAME ===> WHEN-NEW-FORM-INSTANCE     \n\n"
      "ITEM TRIGGER NAME ===> EMP.EMPNO.WHEN-VALIDATE-ITEM     \n\n"},
     {"a trigger with its PL/SQL code",
@@ -190,6 +199,10 @@ TEST_F(FindTest, SearchesOnlyTheProgramUnitsOfALibrary) {
   EXPECT_EQ(logText(), criteriaLine("EMP") + header(library) +
                            "LIBRARY PROGRAM UNIT NAME ===> EMP_UTIL\n\n"
                            "LIBRARY PROGRAM UNIT NAME ===> LOGGER\n\n");
+
+  // A name that matches is a hit, though the text is searched too and does not.
+  find("PLAIN", {&FindCriteria::programUnitName, &FindCriteria::programUnitText}, {library});
+  EXPECT_EQ(logText(), criteriaLine("PLAIN") + header(library) + "LIBRARY PROGRAM UNIT NAME ===> PLAIN\n\n");
 
   // The other kinds have no effect on libraries.
   const auto outcome = find("EMP", {&FindCriteria::alerts, &FindCriteria::blocks}, {library, library});
