@@ -50,10 +50,7 @@ class PairDirectory {
 
  private:
   std::string file(int scale, const std::string& name) const {
-    // Appended rather than "x" + std::to_string(scale): GCC 12 at -O3 reads that as an
-    // overlapping copy (a false -Wrestrict).
-    const auto fileName = std::string("x").append(std::to_string(scale)).append("_").append(name);
-    return (directory_.path() / fileName).string();
+    return (directory_.path() / ("x" + std::to_string(scale) + "_" + name)).string();
   }
 
   bench::ModuleDirectory directory_;

@@ -46,15 +46,6 @@ void forEachListedName(std::string_view list, Use use) {
   }
 }
 
-// The text in single quotes. Built by appending: GCC 12 at -O3 takes "'" + std::string(text)
-// for an overlapping copy (a false -Wrestrict).
-std::string quoted(std::string_view text) {
-  std::string result = "'";
-  result += text;
-  result += '\'';
-  return result;
-}
-
 const FindKindName* findKindNamed(std::string_view name) {
   for (const auto& kind : kFindKindNames)
     if (kind.name == name) return &kind;
@@ -91,14 +82,14 @@ std::string canonicalObjectType(std::string_view text) { return upperCased(std::
 
 std::string objectTypeProblem(std::string_view text) {
   if (findObjectType(canonicalObjectType(text))) return {};
-  return quoted(text) + " is not a type; the types are " + objectTypeTexts();
+  return "'" + std::string(text) + "' is not a type; the types are " + objectTypeTexts();
 }
 
 std::string kindsProblem(std::string_view list) {
   std::string problem;
   forEachListedName(list, [&](std::string_view name) {
     if (problem.empty() && findKindNamed(name) == nullptr)
-      problem = quoted(name) + " is not a kind; the kinds are " + findKindNamesText();
+      problem = "'" + std::string(name) + "' is not a kind; the kinds are " + findKindNamesText();
   });
   return problem;
 }

@@ -93,8 +93,7 @@ TEST(TerminalProgress, DrawnOnlyWhenStandardErrorIsATerminal) {
   const auto bar = [](int filled, const char* count) {
     return "\rProcessing... [" + std::string(filled, '#') + std::string(30 - filled, '.') + "] " + count;
   };
-  // Appended: "\r" + std::string(n, ' ') is a false -Wrestrict for GCC 12 at -O3.
-  const auto erase = std::string("\r").append(bar(0, "0/2").size() - 1, ' ').append("\r");
+  const std::string erase = "\r" + std::string(bar(0, "0/2").size() - 1, ' ') + "\r";
   EXPECT_EQ(shown.err.str(), bar(0, "0/2") + bar(15, "1/2") + erase + "Error: Could not Load Form X.fmb\n" +
                                  bar(15, "1/2") + bar(30, "2/2") + bar(30, "2/2") + erase);
 }

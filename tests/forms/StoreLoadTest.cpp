@@ -184,12 +184,8 @@ TEST(LoadStatus, LooksForParentModulesInEveryDirectoryOfFormsSixtyPath) {
   TempDir modules, first, second, third;
   const char* saved = std::getenv("FORMS60_PATH");
   const std::string previous = saved ? saved : "";
-  const std::string path = std::string(";")
-                               .append(first.path().string())
-                               .append(":")
-                               .append(second.path().string())
-                               .append(";;")
-                               .append(third.path().string());
+  const std::string path =
+      ";" + first.path().string() + ":" + second.path().string() + ";;" + third.path().string();
   const TempDir* directories[] = {&first, &second, &third};
   StoreSession s;
   for (const TempDir* directory : directories) {

@@ -257,9 +257,8 @@ TEST_F(StoreEveryList, ReadTextsStayValidWhileTheirObjectLives) {
   s.store.loadForm(other, parentForm, formsFixture("every_list.fmb"));
   ObjectHandle parent = nullptr, created = nullptr, copy = nullptr;
   s.store.getObjProp(K::FormModule, other, parentForm, prop::Alerts, parent);
-  // Appended: "A" + std::to_string(i) is a false -Wrestrict for GCC 12 at -O3.
   for (int i = 0; i < 50; ++i)
-    s.store.createObject(K::Alert, s.context, form, created, std::string("A").append(std::to_string(i)));
+    s.store.createObject(K::Alert, s.context, form, created, "A" + std::to_string(i));
   s.store.copyObject(K::Alert, s.context, form, alert, copy, "COPY");
   s.store.subclassObject(K::Alert, s.context, alert, parent);
   s.store.destroyContext(other);

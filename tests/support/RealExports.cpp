@@ -23,12 +23,8 @@ std::string realExportsMissing() {
   const auto directory = realExportsDir();
   std::error_code ignored;
   if (std::filesystem::is_directory(directory, ignored)) return {};
-  std::string missing = "The real exports are not at ";
-  missing += directory.string();
-  missing += "; set ";
-  missing += kDirectoryVariable;
-  missing += " (environment or CMake cache) to their directory";
-  return missing;
+  return "The real exports are not at " + directory.string() + "; set " + kDirectoryVariable +
+         " (environment or CMake cache) to their directory";
 }
 
 bool realExportsRequired() {
