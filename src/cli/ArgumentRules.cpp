@@ -1,6 +1,6 @@
 #include "cli/ArgumentRules.h"
 
-#include "oplog/ObjectTypes.h"
+#include "operation/ObjectTypes.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"
 

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "destroy/DestroyEntries.h"
-#include "oplog/EntryFormat.h"
-#include "oplog/ListWalk.h"
-#include "oplog/ObjectTypes.h"
-#include "oplog/OperationWalk.h"
+#include "operation/EntryFormat.h"
+#include "operation/ListWalk.h"
+#include "operation/ObjectTypes.h"
+#include "operation/OperationWalk.h"
 #include "ui/Messages.h"
 
 namespace torvane {

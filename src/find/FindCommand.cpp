@@ -3,8 +3,8 @@
 #include "find/FindSearches.h"
 #include "find/ModuleSearch.h"
 #include "forms/ModuleLoading.h"
-#include "oplog/EntryFormat.h"
-#include "oplog/OperationWalk.h"
+#include "operation/EntryFormat.h"
+#include "operation/OperationWalk.h"
 #include "ui/Messages.h"
 
 namespace torvane {

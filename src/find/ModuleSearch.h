@@ -6,7 +6,7 @@
 
 #include "find/FindCriteria.h"
 #include "find/FindSearches.h"
-#include "oplog/OperationRun.h"
+#include "operation/OperationRun.h"
 
 namespace torvane {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <string>
 
-#include "oplog/ObjectTypes.h"
+#include "operation/ObjectTypes.h"
 #include "shell/ComboListControl.h"
 
 namespace torvane {

@@ -1,6 +1,6 @@
 #include "forms/FormsApi.h"
-#include "oplog/ListWalk.h"
-#include "oplog/ObjectTypes.h"
+#include "operation/ListWalk.h"
+#include "operation/ObjectTypes.h"
 #include "template/TemplateCommand.h"
 #include "ui/Messages.h"
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "oplog/EntryFormat.h"
-#include "oplog/ListWalk.h"
-#include "oplog/ObjectTypes.h"
-#include "oplog/OperationWalk.h"
+#include "operation/EntryFormat.h"
+#include "operation/ListWalk.h"
+#include "operation/ObjectTypes.h"
+#include "operation/OperationWalk.h"
 #include "template/TemplateEntries.h"
 #include "ui/Messages.h"
 

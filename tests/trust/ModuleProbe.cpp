@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "oplog/EntryFormat.h"
-#include "oplog/ListWalk.h"
+#include "operation/EntryFormat.h"
+#include "operation/ListWalk.h"
 
 namespace torvane::testing {
 

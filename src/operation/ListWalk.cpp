@@ -1,4 +1,4 @@
-#include "oplog/ListWalk.h"
+#include "operation/ListWalk.h"
 
 #include "forms/PropertyCodes.h"
 

@@ -1,4 +1,4 @@
-#include "oplog/DeferredMessages.h"
+#include "operation/DeferredMessages.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "oplog/OperationRun.h"
-#include "oplog/OperationWalk.h"
+#include "operation/OperationRun.h"
+#include "operation/OperationWalk.h"
 
 namespace torvane {
 

@@ -1,4 +1,4 @@
-#include "oplog/ParallelWalk.h"
+#include "operation/ParallelWalk.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "oplog/DeferredMessages.h"
+#include "operation/DeferredMessages.h"
 
 namespace torvane {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "oplog/OperationRun.h"
+#include "operation/OperationRun.h"
 #include "report/CommandEnvironment.h"
 
 namespace torvane {

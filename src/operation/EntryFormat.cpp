@@ -1,4 +1,4 @@
-#include "oplog/EntryFormat.h"
+#include "operation/EntryFormat.h"
 
 namespace torvane {
 

@@ -1,9 +1,9 @@
-#include "oplog/OperationRun.h"
+#include "operation/OperationRun.h"
 
 #include <utility>
 
 #include "forms/ModuleLoading.h"
-#include "oplog/EntryFormat.h"
+#include "operation/EntryFormat.h"
 #include "report/ReportPath.h"
 #include "ui/Messages.h"
 

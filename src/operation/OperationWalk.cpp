@@ -1,6 +1,6 @@
-#include "oplog/OperationWalk.h"
+#include "operation/OperationWalk.h"
 
-#include "oplog/ParallelWalk.h"
+#include "operation/ParallelWalk.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
 
