@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "destroy/DestroyEntries.h"
+#include "forms/ListWalk.h"
 #include "operation/EntryFormat.h"
-#include "operation/ListWalk.h"
 #include "operation/ObjectTypes.h"
 #include "operation/OperationWalk.h"
 #include "ui/Messages.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <variant>
 
+#include "forms/ListWalk.h"
 #include "operation/EntryFormat.h"
-#include "operation/ListWalk.h"
 
 namespace torvane {
 

@@ -1,5 +1,5 @@
 #include "forms/FormsApi.h"
-#include "operation/ListWalk.h"
+#include "forms/ListWalk.h"
 #include "operation/ObjectTypes.h"
 #include "template/TemplateCommand.h"
 #include "ui/Messages.h"

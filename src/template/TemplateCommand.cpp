@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "forms/ListWalk.h"
 #include "operation/EntryFormat.h"
-#include "operation/ListWalk.h"
 #include "operation/ObjectTypes.h"
 #include "operation/OperationWalk.h"
 #include "template/TemplateEntries.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "forms/ListWalk.h"
 #include "operation/EntryFormat.h"
-#include "operation/ListWalk.h"
 
 namespace torvane::testing {
 

@@ -1,4 +1,4 @@
-#include "operation/ListWalk.h"
+#include "forms/ListWalk.h"
 
 #include "forms/PropertyCodes.h"
 
