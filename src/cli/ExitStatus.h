@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CliRequest.h"
-#include "report/CommandEnvironment.h"
+#include "operation/CommandEnvironment.h"
 
 namespace torvane {
 

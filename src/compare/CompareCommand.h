@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/CommandEnvironment.h"
+#include "operation/CommandEnvironment.h"
 
 namespace torvane {
 

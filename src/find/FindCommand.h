@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "find/FindCriteria.h"
-#include "report/CommandEnvironment.h"
+#include "operation/CommandEnvironment.h"
 
 namespace torvane {
 

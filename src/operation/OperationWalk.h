@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "operation/CommandEnvironment.h"
 #include "operation/OperationRun.h"
-#include "report/CommandEnvironment.h"
 
 namespace torvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/CommandEnvironment.h"
+#include "operation/CommandEnvironment.h"
 #include "shell/CTorvaneDoc.h"
 
 namespace torvane {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "report/CommandEnvironment.h"
+#include "operation/CommandEnvironment.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {

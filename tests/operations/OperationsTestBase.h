@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/store/ModuleStore.h"
-#include "report/CommandEnvironment.h"
+#include "operation/CommandEnvironment.h"
 #include "report/ResultsWindow.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"

@@ -8,7 +8,7 @@
 
 #include "destroy/DestroyCommand.h"
 #include "forms/store/ModuleStore.h"
-#include "report/CommandEnvironment.h"
+#include "operation/CommandEnvironment.h"
 #include "report/ResultsWindow.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
