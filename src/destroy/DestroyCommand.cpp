@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "destroy/DestroyEntries.h"
 #include "forms/ListWalk.h"
 #include "operation/EntryFormat.h"
 #include "operation/ObjectTypes.h"
@@ -12,6 +11,35 @@
 namespace torvane {
 
 namespace {
+
+struct DestroyEntry {
+  std::string_view type;
+  std::string_view format;
+};
+
+constexpr DestroyEntry kDestroyEntries[] = {
+    {"ALERT", "DESTROY ALERT ===> %s\n\n"},
+    {"BLOCK", "DESTROY BLOCK ===> %s\n\n"},
+    {"CANVAS", "DESTROY CANVAS ===> %s\n\n"},
+    {"EDITOR", "DESTROY EDITOR ===> %s\n\n"},
+    {"LIBRARY", "DESTROY ATTACHED LIBRARY ===> %s\n\n"},
+    {"LIST OF VALUES", "DESTROY LOV ===> %s\n\n"},
+    {"OBJECT GROUP", "DESTROY OBJECT GROUP ===> %s\n\n"},
+    {"PROGRAM UNIT", "DESTROY PROGRAM UNIT ===> %s\n\n"},
+    {"PROPERTY CLASS", "DESTROY PROPERTY CLASS ===> %s\n\n"},
+    {"RECORD GROUP", "DESTROY RECORD GROUP ===> %s\n\n"},
+    {"TRIGGER", "DESTROY TRIGGER ===> %s\n"},
+    {"VISUAL ATTRIBUTE", "DESTROY VISUAL ATTRIBUTE ===> %s\n\n"},
+    {"WINDOW", "DESTROY WINDOW ===> %s\n\n"},
+};
+
+// The log entry of one removed object of that type text, filled with its name; empty
+// for a text that is not one of the thirteen types.
+std::string_view destroyEntryFormat(std::string_view type) {
+  for (const auto& entry : kDestroyEntries)
+    if (entry.type == type) return entry.format;
+  return {};
+}
 
 MessageRequest confirmation(const DestroyRequest& request) {
   return {MessageOwner::Page,
