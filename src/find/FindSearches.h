@@ -5,10 +5,12 @@
 #include <variant>
 
 #include "find/FindCriteria.h"
-#include "find/TextMatch.h"
 #include "forms/ObjectKind.h"
 
 namespace torvane {
+
+// How a candidate text is tested: names and the like as stored, free texts upper-cased.
+enum class TextCase { AsStored, UpperCased };
 
 // One step down: the list on the owner and the kind of the objects in it.
 struct ListStep {

@@ -6,6 +6,7 @@
 
 #include "forms/ListWalk.h"
 #include "operation/EntryFormat.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -15,6 +16,13 @@ constexpr std::string_view kReferencedMark = "===> IS REFERENCED";
 constexpr std::string_view kModifiedMark = " / MODIFIED";
 constexpr std::string_view kNoMark = " ";
 constexpr std::string_view kVerbatim = "%s\n\n";
+
+// The search text occurs in the candidate, byte by byte; a null candidate never matches.
+bool textMatches(const char* candidate, std::string_view searchText, TextCase textCase) {
+  if (candidate == nullptr) return false;
+  if (textCase == TextCase::UpperCased) return upperCased(candidate).find(searchText) != std::string::npos;
+  return std::string_view(candidate).find(searchText) != std::string_view::npos;
+}
 
 std::vector<std::string_view> valuesOf(const std::vector<std::string>& names) {
   return {names.begin(), names.end()};
