@@ -1,13 +1,33 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "cli/CommandLine.h"
 #include "cli/CommandRunner.h"
 #include "cli/ExitStatus.h"
-#include "cli/Terminal.h"
+#include "cli/TerminalUserInterface.h"
 #include "forms/PlatformFormsApi.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Whether the standard stream with that descriptor (0, 1 or 2) is a terminal.
+bool isTerminal(int descriptor) {
+#ifdef _WIN32
+  return _isatty(descriptor) != 0;
+#else
+  return isatty(descriptor) != 0;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace torvane;
