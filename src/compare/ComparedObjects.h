@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "compare/LineWriter.h"
 #include "compare/PropertyValues.h"
 #include "compare/ReportSection.h"
+#include "compare/TextDifferences.h"
 #include "forms/FormsApi.h"
 
 namespace torvane {

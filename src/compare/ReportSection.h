@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "compare/LineWriter.h"
+#include "compare/TextDifferences.h"
 #include "report/ResultsWindow.h"
 
 namespace torvane {

@@ -6,9 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "compare/LineWriter.h"
-
 namespace torvane {
+
+// Where a comparison writes its report lines, each ended by one line break.
+class LineWriter {
+ public:
+  virtual ~LineWriter() = default;
+  virtual void writeReportLine(std::string_view text) = 0;
+};
 
 // The signature of a line's non-blank bytes; blank-only and empty lines give 0.
 std::uint32_t lineHash(std::string_view line);

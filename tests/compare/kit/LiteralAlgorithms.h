@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "compare/ComparedObjects.h"
-#include "compare/LineWriter.h"
+#include "compare/TextDifferences.h"
 #include "forms/FormsApi.h"
 #include "report/ResultsWindow.h"
 #include "ui/UserInterface.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "compare/LineWriter.h"
+#include "compare/TextDifferences.h"
 
 namespace torvane::testing {
 
