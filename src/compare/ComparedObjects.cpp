@@ -1,10 +1,97 @@
 #include "compare/ComparedObjects.h"
 
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
-#include "compare/ObjectComparison.h"
+#include "compare/PropertyCatalogue.h"
+#include "compare/TextDifferences.h"
 
 namespace torvane {
+
+namespace {
+
+// What identifies an object across the two modules.
+struct MatchKey {
+  std::string name;
+  std::int32_t number = 0;
+  bool operator==(const MatchKey&) const = default;
+};
+
+struct MatchKeyHash {
+  std::size_t operator()(const MatchKey& key) const {
+    const std::size_t h = std::hash<std::string>{}(key.name);
+    return h ^ (std::hash<std::int32_t>{}(key.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
+  }
+};
+
+// Every object's key, read once, in the objects' order.
+std::vector<MatchKey> readKeys(ComparedObjects& objects) {
+  std::vector<MatchKey> keys;
+  keys.reserve(static_cast<std::size_t>(objects.count()));
+  const int numberCode = objects.rules().matchNumberCode;
+  for (objects.rewind(); !objects.atEnd(); objects.advance())
+    keys.push_back({objects.currentName(), numberCode != 0 ? objects.numberValue(numberCode) : 0});
+  return keys;
+}
+
+struct TypedProperty {
+  int code;
+  int type;
+};
+
+// The kind's catalogue run with each property's type, without the types that are never compared.
+std::vector<TypedProperty> comparedProperties(const ComparedObjects& a) {
+  std::vector<TypedProperty> properties;
+  const int typeCode = a.rules().typeCode;
+  PropertyCatalogue catalogue;
+  for (catalogue.selectType(typeCode); !catalogue.atEndOfType(typeCode); catalogue.nextRow()) {
+    const int code = catalogue.currentPropertyCode();
+    const int type = propertyValueType(a.api(), a.context(), code);
+    if (isComparedType(type)) properties.push_back({code, type});
+  }
+  return properties;
+}
+
+// Compares the current objects of a and b, property by property, and writes their differences.
+class PairComparison {
+ public:
+  explicit PairComparison(ComparedObjects& a) : a_(a), properties_(comparedProperties(a)) {}
+
+  void compare(ComparedObjects& b, const std::string& name) {
+    bool changedWritten = false;
+    for (const auto& property : properties_) {
+      const auto values = differingValues(a_, b, property.type, property.code);
+      if (!values) continue;
+      if (!changedWritten) {
+        a_.writeReportLine("\n" + name + " *** CHANGED ***");
+        changedWritten = true;
+      }
+      writeDetail(property.code, values->valueA, values->valueB);
+    }
+  }
+
+ private:
+  void writeDetail(int code, const std::string& valueA, const std::string& valueB) {
+    const std::string heading = "\n*** " + propertyDisplayName(a_.api(), a_.context(), code) + " ***";
+    if (code == a_.rules().plsqlTextCode) {
+      a_.writeReportLine(heading);
+      listTextDifferences(valueA, valueB, listing_, a_);
+    } else if (a_.rules().detail == DetailForm::Open) {
+      a_.writeReportLine(heading + "\nForm A: \n" + valueA + "\nForm B: \n" + valueB);
+    } else {
+      a_.writeReportLine(heading + "\nForm A: " + valueA + "\nForm B: " + valueB);
+    }
+  }
+
+  ComparedObjects& a_;
+  std::vector<TypedProperty> properties_;
+  TextListingStorage listing_;
+};
+
+}  // namespace
 
 ComparedObjects::ComparedObjects(FormsApi& api, ContextHandle context, ObjectKind kind, int nameCode,
                                  const ComparisonRules& rules, ComparisonReport& report,
@@ -40,7 +127,37 @@ std::string ComparedObjects::currentName() {
   return name;
 }
 
-void ComparedObjects::compareWith(ComparedObjects& other) { compareObjects(*this, other); }
+void ComparedObjects::compareWith(ComparedObjects& other) {
+  ComparedObjects& a = *this;
+  ComparedObjects& b = other;
+  const std::vector<MatchKey> keysA = readKeys(a);
+  const std::vector<MatchKey> keysB = readKeys(b);
+
+  std::unordered_map<MatchKey, std::vector<int>, MatchKeyHash> matchesInB;
+  for (int j = 0; j < b.count(); ++j) matchesInB[keysB[static_cast<std::size_t>(j)]].push_back(j);
+
+  PairComparison pairs(a);
+  for (int i = 0; i < a.count(); ++i) {
+    const MatchKey& key = keysA[static_cast<std::size_t>(i)];
+    const auto matches = matchesInB.find(key);
+    if (matches == matchesInB.end()) {
+      a.writeReportLine("\n" + key.name + " *** DELETED ***");
+      continue;
+    }
+    a.moveTo(i);
+    for (int j : matches->second) {
+      b.moveTo(j);
+      pairs.compare(b, key.name);
+    }
+  }
+
+  const std::unordered_set<MatchKey, MatchKeyHash> inA(keysA.begin(), keysA.end());
+  for (const auto& key : keysB)
+    if (!inA.contains(key)) a.writeReportLine("\n" + key.name + " *** NEW ***");
+
+  a.moveTo(a.count());
+  b.moveTo(b.count());
+}
 
 void ComparedObjects::append(ObjectHandle object, std::string prefix) {
   objects_.push_back({object, std::move(prefix)});
