@@ -1,6 +1,7 @@
 #include "compare/LibraryCompareSide.h"
 
 #include "compare/CollectionKinds.h"
+#include "forms/ListWalk.h"
 #include "forms/PropertyCodes.h"
 
 namespace torvane {
@@ -16,12 +17,10 @@ LibraryCompareSide::ProgramUnits::ProgramUnits(const SideModule& module, Compari
     : ComparedObjects(module.api(), module.context(), ObjectKind::LibraryProgramUnit, prop::Name,
                       programUnitKind().rules, report, programUnitKind().header) {
   if (!module.loaded()) return;
-  ObjectHandle unit = nullptr;
-  api().getObjProp(ObjectKind::LibraryModule, context(), module.module(), prop::LibraryProgramUnits, unit);
-  while (unit != nullptr) {
-    append(unit, "");
-    api().getObjProp(ObjectKind::LibraryProgramUnit, context(), unit, prop::Next, unit);
-  }
+  for (ListWalk units(api(), context(), ObjectKind::LibraryModule, module.module(), prop::LibraryProgramUnits,
+                      ObjectKind::LibraryProgramUnit);
+       !units.done(); units.advance())
+    append(units.current(), "");
 }
 
 LibraryCompareSide::LibraryCompareSide(FormsApi& api, UserInterface& ui, ComparisonReport& report,

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "compare/FormCompareSide.h"
-#include "forms/PropertyCodes.h"
+#include "forms/ListWalk.h"
 
 namespace torvane {
 
@@ -38,24 +38,17 @@ void ObjectCollection::walk(const WalkStage& stage, std::size_t depth, ObjectKin
   const auto owners = stage.owners.view();
   if (depth < owners.size()) {
     const OwnerLevel& level = owners[depth];
-    ObjectHandle next = nullptr;
-    api().getObjProp(ownerKind, context(), owner, level.listCode, next);
-    while (next != nullptr) {
-      const char* name = nullptr;
-      api().getTextProp(level.kind, context(), next, prop::Name, name);
-      walk(stage, depth + 1, level.kind, next, ownerNames + (name != nullptr ? name : "") + ".");
-      api().getObjProp(level.kind, context(), next, prop::Next, next);
+    for (ListWalk list(api(), context(), ownerKind, owner, level.listCode, level.kind); !list.done();
+         list.advance()) {
+      const char* name = objectName(api(), context(), level.kind, list.current());
+      walk(stage, depth + 1, level.kind, list.current(), ownerNames + (name != nullptr ? name : "") + ".");
     }
     return;
   }
-  for (const auto& list : stage.lists.view()) {
-    ObjectHandle object = nullptr;
-    api().getObjProp(ownerKind, context(), owner, list.listCode, object);
-    while (object != nullptr) {
-      append(object, std::string(list.lead) + ownerNames);
-      api().getObjProp(kind(), context(), object, prop::Next, object);
-    }
-  }
+  for (const auto& list : stage.lists.view())
+    for (ListWalk objects(api(), context(), ownerKind, owner, list.listCode, kind()); !objects.done();
+         objects.advance())
+      append(objects.current(), std::string(list.lead) + ownerNames);
 }
 
 std::unique_ptr<ObjectCollection> makeCollection(FormCompareSide& side, std::string_view selectionKey) {
