@@ -1,6 +1,8 @@
 #include "cli/CommandRunner.h"
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "cli/ArgumentRules.h"
@@ -8,6 +10,7 @@
 #include "compare/CompareCommand.h"
 #include "destroy/DestroyCommand.h"
 #include "find/FindCommand.h"
+#include "operation/CommandEnvironment.h"
 #include "report/ResultsWindow.h"
 #include "template/TemplateCommand.h"
 #include "ui/UpperCase.h"
@@ -30,7 +33,16 @@ class NameList : public ListControl {
   std::vector<std::string> entries_;
 };
 
-CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env) {
+CommandOutcome listNames(const CliRequest& request, CommandEnvironment& env, std::ostream& out) {
+  NameList names;
+  const CommandOutcome outcome =
+      fillNameList(env.api, env.ui, names, request.copyReference.type, request.copyReference.templatePath);
+  for (const auto& name : names.entries()) out << name << '\n';
+  out.flush();
+  return outcome;
+}
+
+CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, std::ostream& out) {
   switch (request.subcommand) {
     case Subcommand::Compare: {
       auto compare = request.compare;
@@ -43,28 +55,18 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env) {
     case Subcommand::Template:
       return copyReferenceCommand(env, request.copyReference, listedModules(request.modules));
     case Subcommand::Names:
-      break;
+      return listNames(request, env, out);
   }
   return {};
-}
-
-int listNames(const CliRequest& request, FormsApi& api, TerminalUserInterface& ui, std::ostream& out) {
-  NameList names;
-  fillNameList(api, ui, names, request.copyReference.type, request.copyReference.templatePath);
-  for (const auto& name : names.entries()) out << name << '\n';
-  out.flush();
-  return ui.errorShown() ? ExitStatus::Trouble : ExitStatus::Success;
 }
 
 }  // namespace
 
 int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& ui,
                const std::string& startDirectory, std::ostream& out) {
-  if (request.subcommand == Subcommand::Names) return listNames(request, api, ui, out);
   ResultsWindow results(ui);
   CommandEnvironment env{api, ui, results, logPathFor(request.logPath, startDirectory)};
-  const auto outcome = runCommand(request, env);
-  return exitStatusFor(request.subcommand, outcome, ui.errorShown());
+  return exitStatusFor(request.subcommand, runCommand(request, env, out));
 }
 
 }  // namespace torvane

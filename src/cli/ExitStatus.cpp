@@ -2,8 +2,8 @@
 
 namespace torvane {
 
-int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome, bool errorShown) {
-  if (!outcome.ran || outcome.trouble || errorShown) return ExitStatus::Trouble;
+int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome) {
+  if (!outcome.ran || outcome.trouble) return ExitStatus::Trouble;
   switch (subcommand) {
     case Subcommand::Compare:
       return outcome.entries == 0 ? ExitStatus::Success : ExitStatus::NoResult;

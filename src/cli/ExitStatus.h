@@ -12,7 +12,7 @@ inline constexpr int NoResult = 1;  // compare: differences; find: no hit
 inline constexpr int Trouble = 2;   // a refused check, a cancel, a failure, a usage error
 }  // namespace ExitStatus
 
-// errorShown: the run showed an error message (a load, the log, a save failed).
-int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome, bool errorShown);
+// Trouble of any kind, or a command that did not run, is Trouble; otherwise the subcommand's result.
+int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome);
 
 }  // namespace torvane

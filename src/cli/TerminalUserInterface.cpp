@@ -28,8 +28,6 @@ bool needsConfirmation(const MessageRequest& request) {
   return request.buttons == MessageButtons::OkCancel && request.defaultAnswer == MessageAnswer::Cancel;
 }
 
-bool isErrorCaption(const std::string& caption) { return caption == "Error" || caption == "Exception"; }
-
 }  // namespace
 
 std::string progressLine(const std::string& label, int position, int lower, int upper, int width) {
@@ -51,7 +49,6 @@ TerminalUserInterface::TerminalUserInterface(std::ostream& out, std::ostream& er
     : out_(out), err_(err), in_(in), settings_(settings) {}
 
 MessageAnswer TerminalUserInterface::showMessage(const MessageRequest& request) {
-  if (isErrorCaption(request.caption)) errorShown_ = true;
   eraseProgress();
   const auto line = request.caption + ": " + oneLine(request.text);
   MessageAnswer answer = MessageAnswer::Ok;

@@ -31,9 +31,6 @@ class TerminalUserInterface : public UserInterface {
   void setWaitCursor(bool) override {}
   void showResults(ResultsWindow& window) override;
 
-  // An "Error" or "Exception" message was shown.
-  bool errorShown() const { return errorShown_; }
-
  private:
   MessageAnswer confirm(const std::string& line);
   void drawProgress();
@@ -43,7 +40,6 @@ class TerminalUserInterface : public UserInterface {
   std::ostream& err_;
   std::istream& in_;
   TerminalSettings settings_;
-  bool errorShown_ = false;
   std::string statusText_;
   bool progressActive_ = false;
   std::size_t drawnLength_ = 0;  // of the bar on screen; 0 when none is

@@ -34,13 +34,13 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
 
   env.results.setPath(env.logPath);
   env.results.openForWriting();
-  outcome.trouble = !env.results.isOpen();
+  if (!env.results.isOpen()) outcome.trouble.add(Trouble::Log);
 
   env.ui.setStatusText("Processing...");
   env.ui.createProgress(0, kProgressSteps, 1);
   env.ui.setWaitCursor(true);
 
-  if (!CompareRun(env.api, env.ui, env.results, request.formA, request.formB).run()) outcome.trouble = true;
+  outcome.trouble.add(CompareRun(env.api, env.ui, env.results, request.formA, request.formB).run());
 
   env.ui.setStatusText("Ready");
   env.ui.repaintStatusBar();
@@ -50,7 +50,7 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
   env.ui.removeProgress();
 
   outcome.entries = env.results.linesWritten();
-  if (env.results.writeFailed()) outcome.trouble = true;
+  if (env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
   return outcome;
 }
 

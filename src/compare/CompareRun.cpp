@@ -15,8 +15,9 @@ CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& repor
                        std::string pathB)
     : api_(api), ui_(ui), report_(report), pathA_(std::move(pathA)), pathB_(std::move(pathB)) {}
 
-bool CompareRun::run() {
+Troubles CompareRun::run() {
   advance(1);
+  Troubles troubles;
   bool compared = false;
   try {
     compared = moduleKindOf(pathA_) == kLibraryKind ? compareLibraries() : compareForms();
@@ -24,11 +25,15 @@ bool CompareRun::run() {
     // The sides have ended on the way out; an unfinished report is not shown.
     report_.close();
     ui_.showMessage(errorMessage("Not enough free Memory to compare " + pathA_ + " with " + pathB_));
-    return false;
+    troubles.add(Trouble::Memory);
+    return troubles;
   }
   // Both sides have ended, and released their modules, before the report is shown.
-  if (compared) report_.closeAndShow();
-  return compared;
+  if (!compared)
+    troubles.add(Trouble::Load);
+  else if (!report_.closeAndShow())
+    troubles.add(Trouble::Log);
+  return troubles;
 }
 
 bool CompareRun::compareLibraries() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/FormsApi.h"
+#include "operation/CommandEnvironment.h"
 #include "report/ResultsWindow.h"
 #include "ui/UserInterface.h"
 
@@ -16,8 +17,9 @@ class CompareRun {
   CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, std::string pathA,
              std::string pathB);
 
-  // False when a module failed to load or memory ran out: the report was closed and is not shown.
-  bool run();
+  // Load or Memory when a module failed to load or memory ran out: the report was closed and
+  // is not shown.
+  Troubles run();
 
  private:
   // False when a module failed to load.

@@ -17,11 +17,34 @@ struct CommandEnvironment {
   std::string logPath;
 };
 
+// What went wrong in a command; the user was told of each as it happened.
+enum class Trouble {
+  Load,      // a module of the list or a compared module could not be loaded
+  Log,       // the log or report could not be opened, written whole or read back
+  Template,  // the template could not be opened, or lacks the source object
+  Save,      // a changed form was not saved
+  Memory,    // memory ran out during a comparison
+};
+
+// The kinds of trouble a command had; false when it had none.
+class Troubles {
+ public:
+  void add(Trouble trouble) { bits_ |= bitOf(trouble); }
+  void add(Troubles troubles) { bits_ |= troubles.bits_; }
+  bool has(Trouble trouble) const { return (bits_ & bitOf(trouble)) != 0; }
+  explicit operator bool() const { return bits_ != 0; }
+  bool operator==(const Troubles&) const = default;
+
+ private:
+  static constexpr unsigned bitOf(Trouble trouble) { return 1u << static_cast<unsigned>(trouble); }
+  unsigned bits_ = 0;
+};
+
 // What a command tells its front end, so that scripts get an exit status.
 struct CommandOutcome {
-  bool ran = false;      // passed its checks (and confirmation) and went to work
-  bool trouble = false;  // a load, the log or report, the template or a save failed
-  int entries = 0;       // Find: hits; Destroy, Template: entries; Compare: report lines
+  bool ran = false;  // passed its checks (and confirmation) and went to work
+  Troubles trouble;
+  int entries = 0;  // Find: hits; Destroy, Template: entries; Compare: report lines; Names: names
 };
 
 }  // namespace torvane

@@ -29,7 +29,7 @@ bool OperationRun::start(const std::string& logPath) {
   log_ = std::fopen(logPath_.c_str(), "w");
   if (log_ == nullptr) {
     ui_.showMessage(errorQuestion("Unable to Open File '" + logPath_ + "'"));
-    trouble_ = true;
+    noteTrouble(Trouble::Log);
     return false;
   }
   return true;
@@ -46,7 +46,7 @@ void OperationRun::openModule(const std::string& path) {
   moduleKind_ = opened.kind;
   formModule_ = opened.formModule;
   libraryModule_ = opened.libraryModule;
-  if (opened.status != LoadStatus::Loaded) trouble_ = true;
+  if (opened.status != LoadStatus::Loaded) noteTrouble(Trouble::Load);
 }
 
 void OperationRun::finishModule() {
@@ -65,7 +65,7 @@ void OperationRun::finishModule() {
 void OperationRun::noteFormNotSaved() {
   writeText(formatEntry(kFormNotSaved, {modulePath_}));
   flushLog();
-  trouble_ = true;
+  noteTrouble(Trouble::Save);
 }
 
 ModuleOutcome OperationRun::finishModuleApart() {
@@ -73,7 +73,7 @@ ModuleOutcome OperationRun::finishModuleApart() {
   ModuleOutcome outcome;
   outcome.text = std::exchange(pendingText_, {});
   outcome.entries = std::exchange(entries_, 0);
-  outcome.trouble = std::exchange(trouble_, false);
+  outcome.trouble = std::exchange(troubles_, {});
   return outcome;
 }
 
@@ -82,7 +82,7 @@ void OperationRun::addModuleOutcome(ModuleOutcome outcome) {
   writeText(outcome.text);
   flushLog();
   entries_ += outcome.entries;
-  trouble_ = trouble_ || outcome.trouble;
+  troubles_.add(outcome.trouble);
 }
 
 void OperationRun::releaseModule() {
@@ -123,7 +123,7 @@ void OperationRun::closeLog() {
   // A log that lost entries (a full disk) no longer tells what the run did.
   if (logLost_) {
     ui_.showMessage(errorMessage("Unable to Write File '" + logPath_ + "'"));
-    trouble_ = true;
+    noteTrouble(Trouble::Log);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/FormsApi.h"
+#include "operation/CommandEnvironment.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -16,7 +17,7 @@ struct ModuleOutcome {
   std::string text;
   std::vector<MessageRequest> messages;
   int entries = 0;
-  bool trouble = false;
+  Troubles trouble;
 };
 
 // One Find, Destroy or Template run: the open log, the current module in a Forms API
@@ -54,7 +55,7 @@ class OperationRun {
   void closeLog();
 
   // Something went wrong that the user was told about.
-  void noteTrouble() { trouble_ = true; }
+  void noteTrouble(Trouble trouble) { troubles_.add(trouble); }
 
   FormsApi& api() { return api_; }
   UserInterface& ui() { return ui_; }
@@ -68,7 +69,7 @@ class OperationRun {
   bool moduleChanged = false;
 
   int entries() const { return entries_; }
-  bool trouble() const { return trouble_; }
+  Troubles troubles() const { return troubles_; }
 
  private:
   // The module header, once per opened module, before its first entry.
@@ -91,7 +92,7 @@ class OperationRun {
   ModuleHandle libraryModule_ = nullptr;
   bool moduleHeaderPending_ = false;
   int entries_ = 0;
-  bool trouble_ = false;
+  Troubles troubles_;
 };
 
 }  // namespace torvane

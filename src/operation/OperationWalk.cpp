@@ -56,8 +56,8 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
     if (walked) walkModules(run, modules, page);
     showReady(ui);
     run.closeLog();
-    if (walked) env.results.closeAndShow();
-    outcome.trouble = run.trouble();
+    if (walked && !env.results.closeAndShow()) run.noteTrouble(Trouble::Log);
+    outcome.trouble = run.troubles();
     outcome.entries = run.entries();
   }
   ui.setWaitCursor(false);

@@ -61,9 +61,11 @@ void ResultsWindow::noteWriteFailure() {
   writeFailed_ = true;
 }
 
-void ResultsWindow::closeAndShow() {
+bool ResultsWindow::closeAndShow() {
   close();
+  readFailed_ = false;
   ui_.showResults(*this);
+  return !readFailed_;
 }
 
 bool ResultsWindow::loadInto(TextSink& sink) {
@@ -73,6 +75,7 @@ bool ResultsWindow::loadInto(TextSink& sink) {
       std::filesystem::is_regular_file(reportPath_, ignored) ? std::fopen(reportPath_.c_str(), "r") : nullptr;
   if (file == nullptr) {
     ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Read"));
+    readFailed_ = true;
     return false;
   }
   std::string buffer;

@@ -27,7 +27,8 @@ class ResultsWindow {
   void openForWriting();
   void writeLine(std::string_view text);
   void close();
-  void closeAndShow();
+  // False when the report could not be read back to be shown (the user was told).
+  bool closeAndShow();
   // Lines written since the last openForWriting.
   int linesWritten() const { return linesWritten_; }
   bool isOpen() const { return reportFile_ != nullptr; }
@@ -44,6 +45,7 @@ class ResultsWindow {
   std::FILE* reportFile_ = nullptr;
   int linesWritten_ = 0;
   bool writeFailed_ = false;
+  bool readFailed_ = false;
 
   void noteWriteFailure();
 };

@@ -6,8 +6,10 @@
 
 namespace torvane {
 
-void fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
-                  const std::string& templatePath) {
+CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
+                            const std::string& templatePath) {
+  CommandOutcome outcome;
+  outcome.ran = true;
   ui.setWaitCursor(true);
   nameList.clearEntries();
   ContextHandle context = nullptr;
@@ -15,14 +17,18 @@ void fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const
   ModuleHandle module = nullptr;
   if (api.loadForm(context, module, templatePath) != LoadStatus::Loaded) {
     ui.showMessage(errorQuestion("Could not Load Form " + templatePath));
+    outcome.trouble.add(Trouble::Template);
   } else if (const auto objectType = findObjectType(type)) {
     for (ListWalk list(api, context, ObjectKind::FormModule, module, objectType->listCode, objectType->kind);
          !list.done(); list.advance())
-      if (const char* name = objectName(api, context, objectType->kind, list.current()))
+      if (const char* name = objectName(api, context, objectType->kind, list.current())) {
         nameList.addEntry(name);
+        ++outcome.entries;
+      }
   }
   api.destroyContext(context);
   ui.setWaitCursor(false);
+  return outcome;
 }
 
 }  // namespace torvane

@@ -83,7 +83,7 @@ class TemplateOperation : public PageOperation {
     ModuleHandle templateModule = nullptr;
     if (api_.loadForm(templateContext_, templateModule, request_.templatePath) != LoadStatus::Loaded) {
       run.ui().showMessage(errorQuestion("Could not Open Template Form " + request_.templatePath));
-      run.noteTrouble();
+      run.noteTrouble(Trouble::Template);
       return false;
     }
     if (!type_) return true;
@@ -96,7 +96,7 @@ class TemplateOperation : public PageOperation {
     if (source_ == nullptr) {
       run.ui().showMessage(
           informationMessage("Object Not Found In Template: " + request_.type + " " + request_.name));
-      run.noteTrouble();
+      run.noteTrouble(Trouble::Template);
       return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/FormsApi.h"
 #include "operation/CommandEnvironment.h"
 #include "ui/UserInterface.h"
 
@@ -22,8 +23,9 @@ struct TemplateRequest {
 CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateRequest& request,
                                     const std::vector<std::string>& modules);
 
-// Fills the Name list with the names of the template's objects of that type.
-void fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
-                  const std::string& templatePath);
+// Fills the Name list with the names of the template's objects of that type; the outcome
+// counts them, and has Template trouble when the template could not be loaded.
+CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
+                            const std::string& templatePath);
 
 }  // namespace torvane

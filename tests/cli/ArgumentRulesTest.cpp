@@ -70,24 +70,39 @@ TEST(OneLine, LineBreaksAndTheirBlanksBecomeOneBlank) {
 }
 
 TEST(ExitStatusOf, EachSubcommandAsScriptsExpect) {
+  const auto troubled = [](Trouble trouble) {
+    Troubles troubles;
+    troubles.add(trouble);
+    return troubles;
+  };
+  const Troubles none;
   const struct {
     Subcommand subcommand;
     CommandOutcome outcome;
-    bool errorShown;
     int expected;
   } cases[] = {
-      {Subcommand::Compare, {true, false, 0}, false, 0},  {Subcommand::Compare, {true, false, 12}, false, 1},
-      {Subcommand::Compare, {false, false, 0}, false, 2}, {Subcommand::Compare, {true, true, 0}, false, 2},
-      {Subcommand::Find, {true, false, 3}, false, 0},     {Subcommand::Find, {true, false, 0}, false, 1},
-      {Subcommand::Find, {true, true, 3}, false, 2},      {Subcommand::Find, {true, false, 3}, true, 2},
-      {Subcommand::Find, {false, false, 0}, false, 2},    {Subcommand::Destroy, {true, false, 0}, false, 0},
-      {Subcommand::Destroy, {false, false, 0}, false, 2}, {Subcommand::Destroy, {true, true, 1}, false, 2},
-      {Subcommand::Template, {true, false, 2}, false, 0}, {Subcommand::Template, {true, false, 0}, true, 2},
+      {Subcommand::Compare, {true, none, 0}, 0},
+      {Subcommand::Compare, {true, none, 12}, 1},
+      {Subcommand::Compare, {false, none, 0}, 2},
+      {Subcommand::Compare, {true, troubled(Trouble::Load), 0}, 2},
+      {Subcommand::Compare, {true, troubled(Trouble::Memory), 0}, 2},
+      {Subcommand::Find, {true, none, 3}, 0},
+      {Subcommand::Find, {true, none, 0}, 1},
+      {Subcommand::Find, {true, troubled(Trouble::Load), 3}, 2},
+      {Subcommand::Find, {true, troubled(Trouble::Log), 3}, 2},
+      {Subcommand::Find, {false, none, 0}, 2},
+      {Subcommand::Destroy, {true, none, 0}, 0},
+      {Subcommand::Destroy, {false, none, 0}, 2},
+      {Subcommand::Destroy, {true, troubled(Trouble::Save), 1}, 2},
+      {Subcommand::Template, {true, none, 2}, 0},
+      {Subcommand::Template, {true, troubled(Trouble::Template), 0}, 2},
+      {Subcommand::Names, {true, none, 0}, 0},
+      {Subcommand::Names, {true, troubled(Trouble::Template), 0}, 2},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(exitStatusFor(c.subcommand, c.outcome, c.errorShown), c.expected)
-        << static_cast<int>(c.subcommand) << " ran=" << c.outcome.ran << " trouble=" << c.outcome.trouble
-        << " entries=" << c.outcome.entries << " error=" << c.errorShown;
+    EXPECT_EQ(exitStatusFor(c.subcommand, c.outcome), c.expected)
+        << static_cast<int>(c.subcommand) << " ran=" << c.outcome.ran
+        << " trouble=" << static_cast<bool>(c.outcome.trouble) << " entries=" << c.outcome.entries;
 }
 
 }  // namespace

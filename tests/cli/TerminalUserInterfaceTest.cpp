@@ -38,13 +38,6 @@ TEST(TerminalMessages, OneLineOnStandardErrorAndOkForEveryOtherQuestion) {
   EXPECT_EQ(terminal.err.str(),
             "Information: No Forms Selected.\nError: Could not Open Template Form T.fmb\n");
   EXPECT_EQ(terminal.out.str(), "");
-  EXPECT_TRUE(terminal.ui.errorShown());
-}
-
-TEST(TerminalMessages, InformationIsNoError) {
-  Terminal terminal({});
-  terminal.ui.showMessage(informationMessage("No Search Text."));
-  EXPECT_FALSE(terminal.ui.errorShown());
 }
 
 TEST(TerminalMessages, TheConfirmationAsksOnlyOnATerminalAndOtherwiseNeedsYes) {
@@ -121,10 +114,9 @@ TEST(TerminalResults, AReportThatCannotBeReadIsAnError) {
   Terminal terminal({});
   ResultsWindow window(terminal.ui);
   window.setPath(dir.file("missing.log"));
-  terminal.ui.showResults(window);
+  EXPECT_FALSE(window.closeAndShow());
   EXPECT_EQ(terminal.out.str(), "");
   EXPECT_EQ(terminal.err.str(), "Error: Cannot Open Log File '" + dir.file("missing.log") + "' For Read\n");
-  EXPECT_TRUE(terminal.ui.errorShown());
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(CompareCommand, LoadFailureStopsTheRunWithoutResults) {
     EXPECT_FALSE(h.results.isOpen()) << c.what << ": the report is closed";
     EXPECT_EQ(readFile(h.logPath), "") << c.what;
     EXPECT_EQ(h.api.liveContexts, 0) << c.what;
-    EXPECT_TRUE(outcome.ran && outcome.trouble) << c.what;
+    EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Load)) << c.what;
   }
 }
 
@@ -169,7 +169,7 @@ TEST(CompareCommand, ReportThatCannotBeOpenedStillRunsTheComparison) {
   expected.insert(expected.end(), run.begin(), run.end());
   EXPECT_EQ(h.ui.calls, expected);
   EXPECT_EQ(h.ui.shownResults, std::vector<std::string>{""});
-  EXPECT_TRUE(outcome.ran && outcome.trouble);
+  EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Log));
 }
 
 TEST(CompareCommand, LogPathEndingInTheSeparatorNamesTheDefaultReport) {
@@ -205,7 +205,11 @@ TEST(CompareCommand, RunningOutOfMemoryIsReportedAndShowsNoResults) {
   EXPECT_FALSE(h.results.isOpen());
   EXPECT_EQ(h.api.liveContexts, 0);
   EXPECT_FALSE(h.ui.progressVisible);
-  EXPECT_TRUE(outcome.trouble);
+  EXPECT_EQ(outcome.trouble, [] {
+    Troubles memory;
+    memory.add(Trouble::Memory);
+    return memory;
+  }());
 }
 
 }  // namespace

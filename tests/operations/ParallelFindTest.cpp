@@ -23,7 +23,7 @@ struct RunTrace {
   std::string log;
   std::vector<std::string> calls;
   bool ran;
-  bool trouble;
+  Troubles trouble;
   int entries;
 };
 

@@ -218,8 +218,10 @@ TEST_F(TemplateTest, AnEmptyNameIsRefused) {
 
 TEST_F(TemplateTest, FillsTheNameListFromTheTemplate) {
   SortedList names;
-  fillNameList(store, ui, names, "BLOCK", templatePath);
+  const CommandOutcome filled = fillNameList(store, ui, names, "BLOCK", templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_DEPT"}));
+  EXPECT_TRUE(filled.ran && !filled.trouble);
+  EXPECT_EQ(filled.entries, 2);
   fillNameList(store, ui, names, "ALERT", templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_OLD"}));
   fillNameList(store, ui, names, "", templatePath);
@@ -228,7 +230,8 @@ TEST_F(TemplateTest, FillsTheNameListFromTheTemplate) {
 
   names.addEntry("STALE");
   const std::string missing = dir.file("MISSING.fmb");
-  fillNameList(store, ui, names, "BLOCK", missing);
+  const CommandOutcome failed = fillNameList(store, ui, names, "BLOCK", missing);
+  EXPECT_TRUE(failed.trouble.has(Trouble::Template));
   EXPECT_TRUE(names.entries.empty());
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error: Could not Load Form " + missing});
   EXPECT_EQ(ui.messages[0].request.owner, MessageOwner::None);

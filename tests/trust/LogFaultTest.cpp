@@ -47,7 +47,7 @@ TEST_P(UnopenableLogTest, IsReportedAndNoFormIsWritten) {
 
   CommandOutcome outcome = destroyDoomed({form});
 
-  EXPECT_TRUE(outcome.ran && outcome.trouble);
+  EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Log));
   EXPECT_EQ(errors(), Names{"Unable to Open File '" + env.logPath + "'"});
   EXPECT_TRUE(readFile(form) == before) << "a form was written without a log";
   EXPECT_TRUE(ui.shownResults.empty());
@@ -88,7 +88,7 @@ TEST_F(LogWriteFaultTest, AComparisonReportThatFillsTheDiskIsReported) {
     FileSizeLimit full(kLogRoom);
     outcome = compareCommand(env, request);
   }
-  EXPECT_TRUE(outcome.trouble);
+  EXPECT_TRUE(outcome.trouble.has(Trouble::Log));
   EXPECT_EQ(errors(), Names{"Cannot Write Log File '" + env.logPath + "'"});
 }
 

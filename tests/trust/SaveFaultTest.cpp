@@ -28,7 +28,7 @@ class SaveFaultTest : public CommandFixture {
   // Destroy over a form that cannot be saved and one that can, in that order.
   void expectFirstKeptAndSecondSaved(const std::string& stuck, const std::string& free,
                                      const std::string& before, const CommandOutcome& outcome) {
-    EXPECT_TRUE(outcome.ran && outcome.trouble);
+    EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Save));
     EXPECT_EQ(errors(), Names{"Could not Save Form " + stuck});
     EXPECT_TRUE(readFile(stuck) == before) << "the form that could not be saved changed";
     EXPECT_EQ(alertsOnDisk(free), Names{"KEPT"});
