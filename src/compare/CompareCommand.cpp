@@ -4,6 +4,7 @@
 #include "forms/ModuleLoading.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
+#include "ui/ProcessingStatus.h"
 
 namespace torvane {
 
@@ -36,18 +37,12 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
   env.results.openForWriting();
   if (!env.results.isOpen()) outcome.trouble.add(Trouble::Log);
 
-  env.ui.setStatusText("Processing...");
-  env.ui.createProgress(0, kProgressSteps, 1);
-  env.ui.setWaitCursor(true);
-
-  outcome.trouble.add(CompareRun(env.api, env.ui, env.results, request.formA, request.formB).run());
-
-  env.ui.setStatusText("Ready");
-  env.ui.repaintStatusBar();
-  env.ui.setStatusText("Ready");  // the idle prompt
-  env.ui.repaintStatusBar();
-  env.ui.setWaitCursor(false);
-  env.ui.removeProgress();
+  {
+    ProcessingStatus status(env.ui, kProgressSteps, StatusRepaint::WithNextRepaint);
+    outcome.trouble.add(CompareRun(env.api, env.ui, env.results, request.formA, request.formB).run());
+    // After the results window has closed.
+    status.showReady();
+  }
 
   outcome.entries = env.results.linesWritten();
   if (env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
