@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -16,6 +17,7 @@
 #include "shell/CMyPropertySheet.h"
 #include "shell/CTorvaneView.h"
 #include "shell/FrameCommands.h"
+#include "shell/ScreenFit.h"
 #include "shell/ShellServices.h"
 
 namespace torvane {
@@ -36,6 +38,18 @@ constexpr std::array<ButtonIcon, 6> kButtonIcons = {{
     {Command::HelpContents, QStyle::SP_MessageBoxQuestion},
 }};
 
+// The view keeps the size of its template, and a window smaller than that scrolls it. The
+// area asks for the view's whole size, where a scroll area's own hint stops at a fixed cap.
+class ViewScrollArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget()->size() + QSize(frame, frame);
+  }
+};
+
 // The panes' texts, in the order of kLockKeys.
 constexpr std::array<const char*, kLockKeys.size()> kIndicatorTexts = {"CAP", "NUM", "SCRL"};
 
@@ -49,9 +63,12 @@ CMainFrame::CMainFrame(ShellContext& context, QWidget* parent)
   createMenus();
   createToolBar();
   createStatusBar();
-  setCentralWidget(view_);
-  // The window fits the view exactly.
-  adjustSize();
+  auto* scroller = new ViewScrollArea(this);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidget(view_);
+  setCentralWidget(scroller);
+  // The window fits the view exactly, unless the screen is smaller.
+  resize(sizeOnScreen(*this, sizeHint()));
   showLockStates();
   // A lock key may change in any window of the program, dialogs included.
   qApp->installEventFilter(this);

@@ -17,7 +17,8 @@ class CDialogPage;
 class CMessagePane;
 class CTorvaneView;
 
-// The main window: title, menu, toolbar, status bar and the module-list view.
+// The main window: title, menu, toolbar, status bar and the module-list view, which
+// scrolls in a window smaller than it.
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 

@@ -11,21 +11,37 @@
 #include "shell/DialogBuilder.h"
 #include "shell/PageSetupSettings.h"
 #include "shell/ReportPrinter.h"
+#include "shell/ScreenFit.h"
 #include "shell/ShellUserInterface.h"
 #include "shell/TextBoxSink.h"
 #include "shell/TextConversion.h"
 
 namespace torvane {
 
+namespace {
+
+// The template's places that follow the window's size: "Ok" keeps its distance from the
+// right edge, the text box its margins.
+constexpr int kOkLeft = 361;
+constexpr int kTextLeft = 7;
+constexpr int kTextTop = 25;
+constexpr int kTextMargin = 7;  // right and bottom
+// Small enough for any screen, large enough that "Ok" stays clear of "Page Setup".
+constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = 60;
+
+}  // namespace
+
 CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
                                QWidget* owner)
-    : QDialog(owner), window_(window), ui_(ui), pageSetup_(pageSetup) {
+    : QDialog(owner), window_(window), ui_(ui), pageSetup_(pageSetup), units_(font()) {
   setWindowTitle(QStringLiteral("Torvane Results"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   const DialogBuilder build(*this);
-  okButton_ = build.button(QStringLiteral("Ok"), 361, 7, 50, 14);
+  okButton_ = build.button(QStringLiteral("Ok"), kOkLeft, 7, 50, 14);
   okButton_->setDefault(true);
   textBox_ = new QPlainTextEdit(this);
-  textBox_->setGeometry(build.units().rect(7, 25, 404, 213));
   textBox_->setReadOnly(true);
   textBox_->setUndoRedoEnabled(false);
   textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -37,11 +53,25 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, Pa
   setTabOrder(okButton_, textBox_);
   setTabOrder(textBox_, printButton_);
   setTabOrder(printButton_, pageSetupButton_);
-  setFixedSize(build.units().size(418, 245));
+  setMinimumSize(units_.size(kMinimumWidth, kMinimumHeight));
+  resize(sizeOnScreen(*this, units_.size(kTemplateWidth, kTemplateHeight)));
+  placeControls();
 
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(printButton_, &QPushButton::clicked, this, &CResultsDialog::print);
   connect(pageSetupButton_, &QPushButton::clicked, this, &CResultsDialog::pageSetup);
+}
+
+void CResultsDialog::resizeEvent(QResizeEvent* event) {
+  placeControls();
+  QDialog::resizeEvent(event);
+}
+
+void CResultsDialog::placeControls() {
+  okButton_->move(width() - units_.x(kTemplateWidth - kOkLeft), okButton_->y());
+  textBox_->setGeometry(
+      QRect(QPoint(units_.x(kTextLeft), units_.y(kTextTop)),
+            QPoint(width() - units_.x(kTextMargin) - 1, height() - units_.y(kTextMargin) - 1)));
 }
 
 void CResultsDialog::loadReport() {

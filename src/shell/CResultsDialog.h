@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "shell/DialogUnits.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -12,11 +14,15 @@ class ResultsWindow;
 class ShellUserInterface;
 
 // The results window on screen: "Torvane Results" with the report in a read-only text
-// box, "Ok", "Print" and "Page Setup". Built anew, with an empty text box, each time.
+// box, "Ok", "Print" and "Page Setup". Built anew, with an empty text box, each time. It
+// can be resized and maximised; the text box fills it below the buttons.
 class CResultsDialog : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr int kTemplateWidth = 418;
+  static constexpr int kTemplateHeight = 245;
+
   CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup, QWidget* owner);
 
   // Fills the text box from the report file, as the window opens.
@@ -31,10 +37,16 @@ class CResultsDialog : public QDialog {
   // The chunks appended by the last loading.
   int loadedChunks() const { return loadedChunks_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void placeControls();
+
   ResultsWindow& window_;
   ShellUserInterface& ui_;
   PageSetupSettings& pageSetup_;
+  DialogUnits units_;
   QPushButton* okButton_;
   QPlainTextEdit* textBox_;
   QPushButton* printButton_;

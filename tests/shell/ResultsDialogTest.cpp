@@ -4,11 +4,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <algorithm>
 
 #include "ShellTest.h"
 #include "shell/CResultsDialog.h"
+#include "shell/DialogUnits.h"
 #include "shell/TextConversion.h"
 
 namespace torvane::testing {
@@ -74,6 +76,27 @@ TEST_F(ResultsDialog, ShowsTheWholeReportReadOnlyWithoutWrapping) {
   ASSERT_EQ(script.resultsTexts.size(), 1u);
   EXPECT_EQ(script.resultsTexts[0], fromCore(readFile(logPath())));
   EXPECT_GT(script.resultsTexts[0].size(), 32767);
+}
+
+TEST_F(ResultsDialog, CanBeResizedAndMaximisedWithTheTextBoxFollowing) {
+  script.expectResults([](CResultsDialog& results) {
+    EXPECT_TRUE(results.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const DialogUnits units(results.font());
+    EXPECT_EQ(results.size(), units.size(CResultsDialog::kTemplateWidth, CResultsDialog::kTemplateHeight)
+                                  .boundedTo(results.screen()->availableGeometry().size()));
+    results.show();
+    const QRect box = results.textBox().geometry();
+    const int okFromRight = results.width() - results.okButton().x();
+    const QSize before = results.size();
+    for (const QSize& size : {before + QSize(300, 200), before - QSize(100, 50)}) {
+      results.resize(size);
+      const QSize grown = size - before;
+      EXPECT_EQ(results.textBox().geometry(), box.adjusted(0, 0, grown.width(), grown.height()));
+      EXPECT_EQ(results.width() - results.okButton().x(), okFromRight);
+    }
+    EXPECT_LT(results.minimumWidth(), before.width() - 100);
+  });
+  showFile("text\n");
 }
 
 TEST_F(ResultsDialog, AppendsTheReportInChunksAndKeepsCharactersThatAChunkSplits) {

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -13,9 +15,11 @@
 #include "report/ReportPath.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CMessagePane.h"
+#include "shell/CMyPropPageFind.h"
 #include "shell/CTorvaneApp.h"
 #include "shell/DialogUnits.h"
 #include "shell/FrameCommands.h"
+#include "shell/ScreenFit.h"
 #include "shell/TextConversion.h"
 
 namespace torvane::testing {
@@ -36,10 +40,45 @@ TEST_F(StartUp, OpensTheMainWindowWithTheDefaultLogPath) {
   for (int i = 0; i < sheet().count(); ++i) tabs.push_back(sheet().tabText(i));
   EXPECT_EQ(tabs, (std::vector<QString>{"Find", "Template", "Destroy", "Compare", "Settings"}));
   EXPECT_EQ(sheet().currentIndex(), 0);
-  // The view has the size of its template, and the window fits it.
+  // The view has the size of its template, and the window fits it unless the screen is smaller.
   const DialogUnits units(view().font());
   EXPECT_EQ(view().size(), units.size(CTorvaneView::kTemplateWidth, CTorvaneView::kTemplateHeight));
-  EXPECT_EQ(frame().centralWidget(), &view());
+  const auto* area = qobject_cast<const QScrollArea*>(frame().centralWidget());
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->widget(), &view());
+  EXPECT_EQ(area->sizeHint(), view().size());
+  EXPECT_EQ(frame().size(), frame().sizeHint().boundedTo(frame().screen()->availableGeometry().size()));
+}
+
+TEST_F(StartUp, AWindowSmallerThanTheViewScrollsToEveryControl) {
+  frame().show();
+  frame().resize(400, 300);
+  EXPECT_EQ(frame().size(), QSize(400, 300));
+  const DialogUnits units(view().font());
+  EXPECT_EQ(view().size(), units.size(CTorvaneView::kTemplateWidth, CTorvaneView::kTemplateHeight));
+  auto& area = *qobject_cast<QScrollArea*>(frame().centralWidget());
+  QWidget& search = sheet().findPage().searchButton();
+  area.ensureWidgetVisible(&search);
+  EXPECT_TRUE(
+      area.viewport()->rect().contains(QRect(search.mapTo(area.viewport(), QPoint()), search.size())));
+  EXPECT_TRUE(frame().rect().contains(frame().statusBar()->geometry()));
+}
+
+TEST_F(StartUp, AWindowOpensAtItsOwnSizeOrTheScreensWhicheverIsSmaller) {
+  const QSize screen = frame().screen()->availableGeometry().size();
+  const struct {
+    QSize wanted;
+    QSize expected;
+  } cases[] = {
+      {QSize(300, 200), QSize(300, 200)},
+      {QSize(screen.width() + 100, 200), QSize(screen.width(), 200)},
+      {QSize(300, screen.height() + 1), QSize(300, screen.height())},
+      {screen * 2, screen},
+  };
+  for (const auto& c : cases) {
+    const QWidget window;
+    EXPECT_EQ(sizeOnScreen(window, c.wanted), c.expected) << c.wanted.width() << " x " << c.wanted.height();
+  }
 }
 
 TEST_F(StartUp, MenuHasEveryItemWithItsTextInOrder) {
