@@ -8,32 +8,42 @@
 
 #include "compare/PropertyCatalogue.h"
 #include "compare/TextDifferences.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
 namespace {
 
-// What identifies an object across the two modules.
+// What identifies an object across the two modules: Forms names are matched without regard to case.
 struct MatchKey {
-  std::string name;
+  std::string upperName;
   std::int32_t number = 0;
   bool operator==(const MatchKey&) const = default;
 };
 
 struct MatchKeyHash {
   std::size_t operator()(const MatchKey& key) const {
-    const std::size_t h = std::hash<std::string>{}(key.name);
+    const std::size_t h = std::hash<std::string>{}(key.upperName);
     return h ^ (std::hash<std::int32_t>{}(key.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
   }
 };
 
-// Every object's key, read once, in the objects' order.
-std::vector<MatchKey> readKeys(ComparedObjects& objects) {
-  std::vector<MatchKey> keys;
+// An object's report name as stored, and its key.
+struct NamedKey {
+  std::string name;
+  MatchKey key;
+};
+
+// Every object's name and key, read once, in the objects' order.
+std::vector<NamedKey> readKeys(ComparedObjects& objects) {
+  std::vector<NamedKey> keys;
   keys.reserve(static_cast<std::size_t>(objects.count()));
   const int numberCode = objects.rules().matchNumberCode;
-  for (objects.rewind(); !objects.atEnd(); objects.advance())
-    keys.push_back({objects.currentName(), numberCode != 0 ? objects.numberValue(numberCode) : 0});
+  for (objects.rewind(); !objects.atEnd(); objects.advance()) {
+    std::string name = objects.currentName();
+    MatchKey key{upperCased(name), numberCode != 0 ? objects.numberValue(numberCode) : 0};
+    keys.push_back({std::move(name), std::move(key)});
+  }
   return keys;
 }
 
@@ -130,30 +140,31 @@ std::string ComparedObjects::currentName() {
 void ComparedObjects::compareWith(ComparedObjects& other) {
   ComparedObjects& a = *this;
   ComparedObjects& b = other;
-  const std::vector<MatchKey> keysA = readKeys(a);
-  const std::vector<MatchKey> keysB = readKeys(b);
+  const std::vector<NamedKey> keysA = readKeys(a);
+  const std::vector<NamedKey> keysB = readKeys(b);
 
   std::unordered_map<MatchKey, std::vector<int>, MatchKeyHash> matchesInB;
-  for (int j = 0; j < b.count(); ++j) matchesInB[keysB[static_cast<std::size_t>(j)]].push_back(j);
+  for (int j = 0; j < b.count(); ++j) matchesInB[keysB[static_cast<std::size_t>(j)].key].push_back(j);
 
   PairComparison pairs(a);
   for (int i = 0; i < a.count(); ++i) {
-    const MatchKey& key = keysA[static_cast<std::size_t>(i)];
-    const auto matches = matchesInB.find(key);
+    const NamedKey& named = keysA[static_cast<std::size_t>(i)];
+    const auto matches = matchesInB.find(named.key);
     if (matches == matchesInB.end()) {
-      a.writeReportLine("\n" + key.name + " *** DELETED ***");
+      a.writeReportLine("\n" + named.name + " *** DELETED ***");
       continue;
     }
     a.moveTo(i);
     for (int j : matches->second) {
       b.moveTo(j);
-      pairs.compare(b, key.name);
+      pairs.compare(b, named.name);
     }
   }
 
-  const std::unordered_set<MatchKey, MatchKeyHash> inA(keysA.begin(), keysA.end());
-  for (const auto& key : keysB)
-    if (!inA.contains(key)) a.writeReportLine("\n" + key.name + " *** NEW ***");
+  std::unordered_set<MatchKey, MatchKeyHash> inA;
+  for (const auto& named : keysA) inA.insert(named.key);
+  for (const auto& named : keysB)
+    if (!inA.contains(named.key)) a.writeReportLine("\n" + named.name + " *** NEW ***");
 
   a.moveTo(a.count());
   b.moveTo(b.count());

@@ -46,7 +46,7 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   // Writes the section's banner before the first line.
   void writeReportLine(std::string_view text) override { section_.writeReportLine(text); }
 
-  // Matches these objects (Form A) with the other's (Form B) by report name, and by the rules'
+  // Matches these objects (Form A) with the other's (Form B) by upper-cased report name, and by the rules'
   // number when they have one, and writes through this one: each match's changed properties
   // under a CHANGED heading and each unmatched object as DELETED, in this order; then the
   // other's objects that match none of these as NEW, in its order. Each name is read once;

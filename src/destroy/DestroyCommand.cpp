@@ -7,6 +7,7 @@
 #include "operation/ObjectTypes.h"
 #include "operation/OperationWalk.h"
 #include "ui/Messages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -53,7 +54,8 @@ MessageRequest confirmation(const DestroyRequest& request) {
 
 class DestroyOperation : public PageOperation {
  public:
-  explicit DestroyOperation(const DestroyRequest& request) : request_(request) {}
+  explicit DestroyOperation(const DestroyRequest& request)
+      : request_(request), wanted_(upperCased(request.name)) {}
 
   bool check(UserInterface& ui) override {
     if (request_.name.empty()) {
@@ -66,7 +68,7 @@ class DestroyOperation : public PageOperation {
   void operate(OperationRun& run) override { destroyInModule(run); }
 
  private:
-  // Removes every object of the type with exactly that name that the form holds itself.
+  // Removes every object of the type with that name, in any case, that the form holds itself.
   void destroyInModule(OperationRun& run) {
     const auto type = findObjectType(request_.type);
     if (run.formModule() == nullptr || !type) return;
@@ -76,7 +78,7 @@ class DestroyOperation : public PageOperation {
                        type->kind);
          !list.done(); list.advance()) {
       const char* name = objectName(api, run.context(), type->kind, list.current());
-      if (name == nullptr || request_.name != name) continue;
+      if (name == nullptr || upperCased(name) != wanted_) continue;
       // The name is the entry's, and the API's text goes with its object.
       const std::string removed = name;
       api.destroyObject(type->kind, run.context(), list.current());
@@ -86,6 +88,7 @@ class DestroyOperation : public PageOperation {
   }
 
   const DestroyRequest& request_;
+  const std::string wanted_;
 };
 
 }  // namespace

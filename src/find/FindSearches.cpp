@@ -8,64 +8,56 @@ namespace {
 
 using K = ObjectKind;
 using P = TextPlace;
-constexpr TextCase kStored = TextCase::AsStored;
-constexpr TextCase kUpper = TextCase::UpperCased;
 
 constexpr ListStep kAlertsPath[] = {{K::Alert, prop::Alerts}};
 constexpr TextProbe kAlertProbes[] = {
-    {prop::Name, kStored, "ALERT NAME ===> %s\n\n", P::Name},
-    {prop::Title, kUpper, "ALERT NAME ===> %s, TITLE ===> %s\n\n"},
-    {prop::AlertMessage, kUpper, "ALERT NAME ===> %s, MESSAGE ===> %s\n\n"},
+    {prop::Name, "ALERT NAME ===> %s\n\n", P::Name},
+    {prop::Title, "ALERT NAME ===> %s, TITLE ===> %s\n\n"},
+    {prop::AlertMessage, "ALERT NAME ===> %s, MESSAGE ===> %s\n\n"},
 };
 
 constexpr ListStep kBlocksPath[] = {{K::Block, prop::Blocks}};
 constexpr TextProbe kBlockProbes[] = {
-    {prop::Name, kStored, "BLOCK NAME ===> %s\n\n", P::Name},
-    {prop::WhereClause, kUpper, "BLOCK ===> %s  ===> WHERE CLAUSE\n\n", P::Below},
-    {prop::OrderByClause, kUpper, "BLOCK ===> %s ===> ORDER BY\n\n", P::Below},
-    {prop::QueryDataSourceName, kUpper, "BLOCK ===> %s ===> DATA SOURCE NAME\n\n", P::Below},
+    {prop::Name, "BLOCK NAME ===> %s\n\n", P::Name},
+    {prop::WhereClause, "BLOCK ===> %s  ===> WHERE CLAUSE\n\n", P::Below},
+    {prop::OrderByClause, "BLOCK ===> %s ===> ORDER BY\n\n", P::Below},
+    {prop::QueryDataSourceName, "BLOCK ===> %s ===> DATA SOURCE NAME\n\n", P::Below},
 };
 
 constexpr ListStep kCanvasesPath[] = {{K::Canvas, prop::Canvases}};
 constexpr TextProbe kCanvasProbes[] = {
-    {prop::Name, kStored, "CANVAS NAME ===> %s\n\n", P::Name},
+    {prop::Name, "CANVAS NAME ===> %s\n\n", P::Name},
     {prop::Name,
-     kStored,
      "TABBED CANVAS PAGE NAME ===> %s.%s\n\n",
      P::InEntry,
      {K::TabPage, prop::TabPages},
      prop::CanvasType,
      prop::kTabCanvas},
-    {prop::WindowName, kUpper, "CANVAS NAME ===> %s, WINDOW ===> %s\n\n"},
+    {prop::WindowName, "CANVAS NAME ===> %s, WINDOW ===> %s\n\n"},
 };
 
 constexpr ListStep kEditorsPath[] = {{K::Editor, prop::Editors}};
 constexpr TextProbe kEditorProbes[] = {
-    {prop::Name, kStored, "EDITOR NAME ===> %s\n\n", P::Name},
-    {prop::Title, kStored, "EDITOR NAME ===> %s, TITLE ===> %s\n\n"},
+    {prop::Name, "EDITOR NAME ===> %s\n\n", P::Name},
+    {prop::Title, "EDITOR NAME ===> %s, TITLE ===> %s\n\n"},
 };
 
 constexpr ListStep kItemsPath[] = {{K::Block, prop::Blocks}, {K::Item, prop::Items}};
 constexpr TextProbe kItemProbes[] = {
-    {prop::Name, kStored, "ITEM NAME ===> %s.%s\n\n", P::Name},
-    {prop::ColumnName, kStored, "ITEM NAME ===> %s.%s DATABASE COLUMN ===> %s\n\n"},
-    {prop::Name,
-     kStored,
-     "ITEM NAME ===> %s.%s.%s\n\n",
-     P::InEntry,
-     {K::ItemSubObject, prop::ItemSubObjects}},
+    {prop::Name, "ITEM NAME ===> %s.%s\n\n", P::Name},
+    {prop::ColumnName, "ITEM NAME ===> %s.%s DATABASE COLUMN ===> %s\n\n"},
+    {prop::Name, "ITEM NAME ===> %s.%s.%s\n\n", P::InEntry, {K::ItemSubObject, prop::ItemSubObjects}},
 };
 
 constexpr ListStep kLovsPath[] = {{K::Lov, prop::Lovs}};
 constexpr TextProbe kLovProbes[] = {
-    {prop::Name, kStored, "LOV NAME ===> %s\n\n", P::Name},
-    {prop::RecordGroupName, kStored, "LOV ===> %s, RECORD GROUP NAME ===> %s\n\n"},
+    {prop::Name, "LOV NAME ===> %s\n\n", P::Name},
+    {prop::RecordGroupName, "LOV ===> %s, RECORD GROUP NAME ===> %s\n\n"},
     {prop::ReturnItem,
-     kStored,
      "LOV NAME ===> %s, RETURNS VALUE TO ITEM ===> %s\n\n",
      P::InEntry,
      {K::LovColumnMap, prop::LovColumnMaps}},
-    {prop::Title, kStored, "LOV ===> %s, TITLE ===> %s\n\n"},
+    {prop::Title, "LOV ===> %s, TITLE ===> %s\n\n"},
 };
 
 constexpr ListStep kProgramUnitsPath[] = {{K::ProgramUnit, prop::ProgramUnits}};
@@ -75,8 +67,8 @@ constexpr PlsqlSearch kProgramUnitSearch[] = {
 
 constexpr ListStep kRecordGroupsPath[] = {{K::RecordGroup, prop::RecordGroups}};
 constexpr TextProbe kRecordGroupProbes[] = {
-    {prop::Name, kStored, "RECORD GROUP NAME ===> %s\n\n", P::Name},
-    {prop::RecordGroupQuery, kUpper, "RECORD GROUP NAME ===> %s\n\n", P::Below},
+    {prop::Name, "RECORD GROUP NAME ===> %s\n\n", P::Name},
+    {prop::RecordGroupQuery, "RECORD GROUP NAME ===> %s\n\n", P::Below},
 };
 
 constexpr ListStep kFormTriggersPath[] = {{K::Trigger, prop::Triggers}};
@@ -91,18 +83,18 @@ constexpr PlsqlSearch kTriggerSearch[] = {
 
 constexpr ListStep kVisualAttributesPath[] = {{K::VisualAttribute, prop::VisualAttributes}};
 constexpr TextProbe kVisualAttributeProbes[] = {
-    {prop::Name, kStored, "VISUAL ATTRIBUTES NAME ===> %s\n\n", P::Name},
+    {prop::Name, "VISUAL ATTRIBUTES NAME ===> %s\n\n", P::Name},
 };
 
 constexpr ListStep kWindowsPath[] = {{K::Window, prop::Windows}};
 constexpr TextProbe kWindowProbes[] = {
-    {prop::Name, kStored, "WINDOW NAME ===> %s\n\n", P::Name},
-    {prop::Title, kStored, "WINDOW NAME ===> %s, TITLE ===> %s\n\n"},
+    {prop::Name, "WINDOW NAME ===> %s\n\n", P::Name},
+    {prop::Title, "WINDOW NAME ===> %s, TITLE ===> %s\n\n"},
 };
 
 constexpr ListStep kAttachedLibrariesPath[] = {{K::AttachedLibrary, prop::AttachedLibraries}};
 constexpr TextProbe kAttachedLibraryProbes[] = {
-    {prop::Name, kStored, "ATTACHED LIBRARY NAME ===> %s\n\n", P::Name},
+    {prop::Name, "ATTACHED LIBRARY NAME ===> %s\n\n", P::Name},
 };
 
 const FormSearch kFormSearches[] = {

@@ -9,9 +9,6 @@
 
 namespace torvane {
 
-// How a candidate text is tested: names and the like as stored, free texts upper-cased.
-enum class TextCase { AsStored, UpperCased };
-
 // One step down: the list on the owner and the kind of the objects in it.
 struct ListStep {
   ObjectKind kind;
@@ -28,7 +25,6 @@ enum class TextPlace {
 // A text tested on each visited object, or on each object of one of its lists.
 struct TextProbe {
   int property;
-  TextCase textCase;
   std::string_view entry;  // filled with the names along the walk, then the text if InEntry
   TextPlace place = TextPlace::InEntry;
   ListStep subList{};  // a listCode of 0: the text is the visited object's own
@@ -43,8 +39,8 @@ struct TextSearch {
   std::span<const TextProbe> probes;
 };
 
-// Visits program units or triggers at the end of the path, testing the name as stored
-// and the PL/SQL text upper-cased; a unit is written once however many texts match.
+// Visits program units or triggers at the end of the path, testing the name and then the
+// PL/SQL text; a unit is written once however many texts match.
 struct PlsqlSearch {
   std::span<const ListStep> path;
   int textProperty;

@@ -17,11 +17,10 @@ constexpr std::string_view kModifiedMark = " / MODIFIED";
 constexpr std::string_view kNoMark = " ";
 constexpr std::string_view kVerbatim = "%s\n\n";
 
-// The search text occurs in the candidate, byte by byte; a null candidate never matches.
-bool textMatches(const char* candidate, std::string_view searchText, TextCase textCase) {
-  if (candidate == nullptr) return false;
-  if (textCase == TextCase::UpperCased) return upperCased(candidate).find(searchText) != std::string::npos;
-  return std::string_view(candidate).find(searchText) != std::string_view::npos;
+// The search text occurs in the candidate upper-cased, as Forms names and texts are matched
+// without regard to case; a null candidate never matches.
+bool textMatches(const char* candidate, std::string_view searchText) {
+  return candidate != nullptr && upperCased(candidate).find(searchText) != std::string::npos;
 }
 
 std::vector<std::string_view> valuesOf(const std::vector<std::string>& names) {
@@ -31,7 +30,7 @@ std::vector<std::string_view> valuesOf(const std::vector<std::string>& names) {
 }  // namespace
 
 ModuleSearch::ModuleSearch(OperationRun& run, const FindCriteria& criteria)
-    : run_(run), criteria_(criteria) {}
+    : run_(run), criteria_(criteria), searchText_(upperCased(criteria.searchText)) {}
 
 void ModuleSearch::searchForm() {
   for (const auto& formSearch : formSearches()) {
@@ -105,7 +104,7 @@ void ModuleSearch::probe(const TextProbe& textProbe, ObjectKind kind, ObjectHand
 }
 
 void ModuleSearch::testText(const TextProbe& textProbe, const char* text, const Names& names) {
-  if (!textMatches(text, criteria_.searchText, textProbe.textCase)) return;
+  if (!textMatches(text, searchText_)) return;
   auto values = valuesOf(names);
   if (textProbe.place == TextPlace::InEntry) values.push_back(text);
   run_.writeEntry(formatEntry(textProbe.entry, values));
@@ -116,13 +115,13 @@ void ModuleSearch::testPlsql(const PlsqlSearch& search, bool byName, bool byText
                              ObjectHandle object, const char* name, const Names& names) {
   const char* text = nullptr;
   bool hit = false;
-  if (byName && textMatches(name, criteria_.searchText, TextCase::AsStored)) {
+  if (byName && textMatches(name, searchText_)) {
     text = readText(kind, object, search.textProperty);
     hit = true;
   }
   if (!hit && byText) {
     text = readText(kind, object, search.textProperty);
-    hit = textMatches(text, criteria_.searchText, TextCase::UpperCased);
+    hit = textMatches(text, searchText_);
   }
   if (!hit) return;
 

@@ -41,6 +41,8 @@ class ModuleSearch {
 
   OperationRun& run_;
   const FindCriteria& criteria_;
+  // The boxes upper-case what is typed; upper-cased here too, as every candidate is.
+  const std::string searchText_;
 };
 
 }  // namespace torvane

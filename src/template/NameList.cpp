@@ -1,8 +1,12 @@
+#include <string>
+#include <unordered_set>
+
 #include "forms/FormsApi.h"
 #include "forms/ListWalk.h"
 #include "operation/ObjectTypes.h"
 #include "template/TemplateCommand.h"
 #include "ui/Messages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -19,9 +23,12 @@ CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameL
     ui.showMessage(errorQuestion("Could not Load Form " + templatePath));
     outcome.trouble.add(Trouble::Template);
   } else if (const auto objectType = findObjectType(type)) {
+    // One entry per name as Forms tells names apart: a package's spec and body share one.
+    std::unordered_set<std::string> listed;
     for (ListWalk list(api, context, ObjectKind::FormModule, module, objectType->listCode, objectType->kind);
          !list.done(); list.advance())
-      if (const char* name = objectName(api, context, objectType->kind, list.current())) {
+      if (const char* name = objectName(api, context, objectType->kind, list.current());
+          name != nullptr && listed.insert(upperCased(name)).second) {
         nameList.addEntry(name);
         ++outcome.entries;
       }

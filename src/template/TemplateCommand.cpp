@@ -1,13 +1,19 @@
 #include "template/TemplateCommand.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/ListWalk.h"
+#include "forms/PropertyCodes.h"
 #include "operation/EntryFormat.h"
 #include "operation/ObjectTypes.h"
 #include "operation/OperationWalk.h"
 #include "ui/Messages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -51,11 +57,19 @@ const TemplateEntries* templateEntriesOf(std::string_view type) {
   return nullptr;
 }
 
+// A template object to put into every form, as the template stores it.
+struct SourceObject {
+  ObjectHandle handle;
+  std::string name;
+  std::int32_t unitType;  // program units only: a package spec and its body share a name
+};
+
 class TemplateOperation : public PageOperation {
  public:
   TemplateOperation(FormsApi& api, const TemplateRequest& request)
       : api_(api),
         request_(request),
+        wanted_(upperCased(request.name)),
         type_(findObjectType(request.type)),
         entries_(templateEntriesOf(request.type)) {}
 
@@ -77,7 +91,7 @@ class TemplateOperation : public PageOperation {
   void operate(OperationRun& run) override { copyInModule(run); }
 
  private:
-  // Loads the template into a context of its own and finds the source object in it.
+  // Loads the template into a context of its own and finds every source object in it.
   bool openTemplate(OperationRun& run) {
     api_.createContext(templateContext_, ContextAttributes{});
     ModuleHandle templateModule = nullptr;
@@ -86,14 +100,17 @@ class TemplateOperation : public PageOperation {
       run.noteTrouble(Trouble::Template);
       return false;
     }
-    if (!type_) return true;
+    // A library is attached by its name: the template's attachments are not used.
+    if (!type_ || isLibrary()) return true;
     for (ListWalk list(api_, templateContext_, ObjectKind::FormModule, templateModule, type_->listCode,
                        type_->kind);
-         !list.done() && source_ == nullptr; list.advance())
-      if (isRequested(objectName(api_, templateContext_, type_->kind, list.current())))
-        source_ = list.current();
+         !list.done(); list.advance()) {
+      const char* name = objectName(api_, templateContext_, type_->kind, list.current());
+      if (isRequested(name))
+        sources_.push_back({list.current(), name, unitTypeOf(templateContext_, list.current())});
+    }
     // The Forms API must never be given a null source, so a stale name stops the run here.
-    if (source_ == nullptr) {
+    if (sources_.empty()) {
       run.ui().showMessage(
           informationMessage("Object Not Found In Template: " + request_.type + " " + request_.name));
       run.noteTrouble(Trouble::Template);
@@ -102,45 +119,78 @@ class TemplateOperation : public PageOperation {
     return true;
   }
 
-  // Puts the template's object into the form, replacing the form's own when asked to.
+  // Puts the template's objects into the form, replacing the form's own when asked to.
   void copyInModule(OperationRun& run) {
     if (run.formModule() == nullptr || !type_) return;
+    const std::vector<std::int32_t> held = clearOrHold(run);
+    if (isLibrary()) {
+      // Copy and Reference attach the library alike.
+      if (!held.empty()) return;
+      ObjectHandle attached = nullptr;
+      api_.attachLibrary(run.context(), run.formModule(), attached, request_.name);
+      writePut(run, request_.name);
+      return;
+    }
+    for (const auto& source : sources_) {
+      if (std::find(held.begin(), held.end(), source.unitType) != held.end()) continue;
+      put(run, source);
+      writePut(run, source.name);
+    }
+  }
+
+  // With overwrite, removes every object of the name from the form; without, gives the
+  // program unit types (0 for other kinds) of those that the form keeps.
+  std::vector<std::int32_t> clearOrHold(OperationRun& run) {
+    std::vector<std::int32_t> held;
     const ContextHandle context = run.context();
-    bool exists = false;
     for (ListWalk list(api_, context, ObjectKind::FormModule, run.formModule(), type_->listCode, type_->kind);
          !list.done(); list.advance()) {
       if (!isRequested(objectName(api_, context, type_->kind, list.current()))) continue;
-      exists = true;
-      if (!request_.overwrite) continue;
+      if (!request_.overwrite) {
+        held.push_back(unitTypeOf(context, list.current()));
+        continue;
+      }
       api_.destroyObject(type_->kind, context, list.current());
-      exists = false;
       run.writeEntry(entries_->overwrite);
     }
-    if (exists) return;
-
-    ObjectHandle made = nullptr;
-    if (type_->kind == ObjectKind::AttachedLibrary) {
-      // Copy and Reference attach the library alike; the template's attachment is not used.
-      api_.attachLibrary(context, run.formModule(), made, request_.name);
-    } else if (request_.mode == TemplateMode::Copy) {
-      api_.copyObject(type_->kind, context, run.formModule(), source_, made, request_.name);
-    } else {
-      api_.createObject(type_->kind, context, run.formModule(), made, request_.name);
-      api_.subclassObject(type_->kind, context, made, source_);
-    }
-    run.moduleChanged = true;
-    const std::string_view entry = request_.mode == TemplateMode::Copy ? entries_->copy : entries_->reference;
-    run.writeEntry(formatEntry(entry, {request_.name}));
+    return held;
   }
 
-  bool isRequested(const char* name) const { return name != nullptr && request_.name == name; }
+  // A copy, or a new object subclassed from the source, under the source's own name.
+  void put(OperationRun& run, const SourceObject& source) {
+    const ContextHandle context = run.context();
+    ObjectHandle made = nullptr;
+    if (request_.mode == TemplateMode::Copy) {
+      api_.copyObject(type_->kind, context, run.formModule(), source.handle, made, source.name);
+    } else {
+      api_.createObject(type_->kind, context, run.formModule(), made, source.name);
+      api_.subclassObject(type_->kind, context, made, source.handle);
+    }
+  }
+
+  void writePut(OperationRun& run, const std::string& name) {
+    run.moduleChanged = true;
+    const std::string_view entry = request_.mode == TemplateMode::Copy ? entries_->copy : entries_->reference;
+    run.writeEntry(formatEntry(entry, {name}));
+  }
+
+  std::int32_t unitTypeOf(ContextHandle context, ObjectHandle object) const {
+    std::int32_t unitType = 0;
+    if (type_->kind == ObjectKind::ProgramUnit)
+      api_.getNumProp(ObjectKind::ProgramUnit, context, object, prop::ProgramUnitType, unitType);
+    return unitType;
+  }
+
+  bool isLibrary() const { return type_->kind == ObjectKind::AttachedLibrary; }
+  bool isRequested(const char* name) const { return name != nullptr && upperCased(name) == wanted_; }
 
   FormsApi& api_;
   const TemplateRequest& request_;
+  const std::string wanted_;
   const std::optional<ObjectType> type_;
   const TemplateEntries* const entries_;
   ContextHandle templateContext_ = nullptr;
-  ObjectHandle source_ = nullptr;
+  std::vector<SourceObject> sources_;
 };
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 namespace torvane {
 
-// Upper-cases every letter of an 8-bit text, as the upper-case boxes do with what is typed
-// and as Find does with the texts it tests upper-cased.
+// The upper case of a text as Forms compares names and as the upper-case boxes show what is
+// typed: each character mapped to its one simple upper-case character (a character whose upper
+// case is longer, such as "ß", stays). Texts are UTF-8, and bytes that are not stay as they are;
+// with the Windows binding they are in the system's ANSI code page, upper-cased by the system.
 std::string upperCased(std::string text);
 
 }  // namespace torvane

@@ -111,6 +111,28 @@ TEST_F(CliCommands, ARealExportOpensOnceRenamed) {
   EXPECT_EQ(run.err, "");
 }
 
+// The Summit CUSTOMERS form names its blocks Controls, NavigationControls, Navigator and Customers.
+TEST_F(CliCommands, TheNamesOfARealExportMatchWithoutRegardToCase) {
+  TORVANE_NEED_REAL_EXPORTS();
+  copyWritable(realExportsDir() / "customers_fmb.xml", dir_.path() / "customers.fmb");
+  writeFile(dir_.path() / "stndrd20.olb", "");
+  std::string renamed = file("customers.fmb");
+  renamed.replace(renamed.find("<Block Name=\"Controls\""), 22, "<Block Name=\"CONTROLS\"");
+  writeFile(dir_.path() / "renamed.fmb", renamed);
+
+  auto run = cli({"find", "navig", "--kinds", "blocks", "--quiet", "customers.fmb"});
+  EXPECT_EQ(log(),
+            "SEARCH CRITERIA SPECIFIED ===> NAVIG\n\n\nFORM ===> customers.fmb\n\n"
+            "BLOCK NAME ===> NavigationControls\n\nBLOCK NAME ===> Navigator\n\n");
+  run = cli({"names", "--template", "customers.fmb", "--type", "block"});
+  EXPECT_EQ(run.out, "CONTROLS\nCUSTOMERS\nNAVIGATIONCONTROLS\nNAVIGATOR\n");
+  run = cli({"compare", "customers.fmb", "renamed.fmb"});
+  EXPECT_EQ(run.status, 0) << "a block renamed only in case is the same block: " << run.out;
+  run = cli({"destroy", "--type", "block", "--name", "controls", "--yes", "--quiet", "customers.fmb"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(log(), "\nFORM ===> customers.fmb\n\nDESTROY BLOCK ===> Controls\n\n");
+}
+
 TEST_F(CliCommands, FindWithTheDisplayOptionsMarksReferencesAndPrintsTheCode) {
   const auto run = cli({"find", "error", "--kinds", "pu-name,trigger-name", "--plsql-code", "--referenced",
                         "CUSTOMERS.fmb", "TEMPLATE.fmb"});

@@ -24,22 +24,21 @@ FileState stateOf(const std::string& path) {
 
 class DestroyTest : public OperationsTest {};
 
-TEST_F(DestroyTest, RemovesTheObjectFromTheFormsThatHoldItAndSavesOnlyThose) {
+TEST_F(DestroyTest, RemovesTheObjectInAnyCaseFromTheFormsThatHoldItAndSavesOnlyThose) {
   const std::string first = fixture("FIRST.fmb");
   const std::string second = fixture("SECOND.fmb");
   const std::string third = fixture("THIRD.fmb");
   const FileState firstBefore = stateOf(first);
-  const FileState thirdBefore = stateOf(third);
   const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {first, second, third});
-  EXPECT_EQ(logText(), header(second) + "DESTROY BLOCK ===> EMP\n\n");
+  EXPECT_EQ(logText(),
+            header(second) + "DESTROY BLOCK ===> EMP\n\n" + header(third) + "DESTROY BLOCK ===> emp\n\n");
   EXPECT_EQ(ui.shownResults, std::vector<std::string>{logText()});
   EXPECT_EQ(stateOf(first), firstBefore);
-  EXPECT_EQ(stateOf(third), thirdBefore);
   EXPECT_EQ(Reloaded(second).names(ObjectKind::Block, prop::Blocks), Names{"EMP_DEPT"});
-  EXPECT_EQ(Reloaded(third).names(ObjectKind::Block, prop::Blocks), Names{"emp"});
+  EXPECT_EQ(Reloaded(third).names(ObjectKind::Block, prop::Blocks), Names{});
   EXPECT_TRUE(outcome.ran);
   EXPECT_FALSE(outcome.trouble);
-  EXPECT_EQ(outcome.entries, 1);
+  EXPECT_EQ(outcome.entries, 2);
 }
 
 TEST_F(DestroyTest, EachTypeRemovesOnlyItsOwnFormLevelObject) {
@@ -87,7 +86,7 @@ TEST_F(DestroyTest, AFormLevelTriggerGoesAndABlocksTriggerOfThatNameStays) {
   EXPECT_EQ(saved.names(ObjectKind::Trigger, prop::Triggers, ObjectKind::Block, block), Names{"EMP"});
 }
 
-TEST_F(DestroyTest, RemovesEveryObjectOfThatName) {
+TEST_F(DestroyTest, RemovesEveryObjectOfThatNameQuotingEachAsStored) {
   const std::string form = dir.file("TWICE.fmb");
   writeFile(form,
             "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
@@ -95,11 +94,11 @@ TEST_F(DestroyTest, RemovesEveryObjectOfThatName) {
             "   <FormModule Name=\"TWICE\">\n"
             "      <Alert Name=\"EMP\"/>\n"
             "      <Alert Name=\"KEEP\"/>\n"
-            "      <Alert Name=\"EMP\"/>\n"
+            "      <Alert Name=\"Emp\"/>\n"
             "   </FormModule>\n"
             "</Module>\n");
-  const auto outcome = destroyCommand(env, {"ALERT", "EMP"}, {form});
-  EXPECT_EQ(logText(), header(form) + "DESTROY ALERT ===> EMP\n\nDESTROY ALERT ===> EMP\n\n");
+  const auto outcome = destroyCommand(env, {"ALERT", "emp"}, {form});
+  EXPECT_EQ(logText(), header(form) + "DESTROY ALERT ===> EMP\n\nDESTROY ALERT ===> Emp\n\n");
   EXPECT_EQ(Reloaded(form).names(ObjectKind::Alert, prop::Alerts), Names{"KEEP"});
   EXPECT_EQ(outcome.entries, 2);
 }
@@ -110,8 +109,7 @@ TEST_F(DestroyTest, ChangesNothingForNamesThatDoNotMatchInFullOrForLibraries) {
   const FileState libraryBefore = stateOf(library);
   const FileState formBefore = stateOf(form);
   const DestroyRequest requests[] = {
-      {"BLOCK", "EMP "}, {"BLOCK", "emp"}, {"BLOCK", "EM"}, {"PROGRAM UNIT", "EMP_UTIL"},
-      {"", "EMP"},       {"ITEM", "EMP"},
+      {"BLOCK", "EMP "}, {"BLOCK", "EM"}, {"PROGRAM UNIT", "EMP_UTIL"}, {"", "EMP"}, {"ITEM", "EMP"},
   };
   for (const auto& request : requests) {
     ui.shownResults.clear();

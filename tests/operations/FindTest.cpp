@@ -36,12 +36,13 @@ struct FindCase {
 };
 
 const FindCase kFindCases[] = {
-    {"an alert hit by name, title and message",
+    {"an alert hit by name, title and message, and one by a lower-case name",
      "EMP",
      {&FindCriteria::alerts},
      "ALERT NAME ===> EMP_ALERT\n\n"
      "ALERT NAME ===> EMP_ALERT, TITLE ===> Emp warning\n\n"
-     "ALERT NAME ===> EMP_ALERT, MESSAGE ===> No emp found\n\n"},
+     "ALERT NAME ===> EMP_ALERT, MESSAGE ===> No emp found\n\n"
+     "ALERT NAME ===> quiet_emp\n\n"},
     {"block names in full and in part, clauses quoted as stored",
      "EMP",
      {&FindCriteria::blocks},
@@ -58,16 +59,18 @@ const FindCase kFindCases[] = {
      {&FindCriteria::canvas},
      "CANVAS NAME ===> MAIN_CANVAS, WINDOW ===> emp_window\n\n"
      "TABBED CANVAS PAGE NAME ===> TABS.EMP_PAGE\n\n"},
-    {"editor titles as stored",
+    {"editor titles in any case, quoted as stored",
      "EMP",
      {&FindCriteria::editors},
      "EDITOR NAME ===> EMP_EDITOR\n\n"
+     "EDITOR NAME ===> EMP_EDITOR, TITLE ===> Emp Editor\n\n"
      "EDITOR NAME ===> NOTES, TITLE ===> EMP NOTES\n\n"},
-    {"items, their columns as stored and their sub-objects",
+    {"items, their columns in any case and their sub-objects",
      "EMP",
      {&FindCriteria::items},
      "ITEM NAME ===> EMP.EMPNO\n\n"
      "ITEM NAME ===> EMP.EMPNO DATABASE COLUMN ===> EMPNO\n\n"
+     "ITEM NAME ===> EMP.STATUS DATABASE COLUMN ===> emp_status\n\n"
      "ITEM NAME ===> EMP.STATUS.EMP_ACTIVE\n\n"},
     {"LOVs with record group, column maps and title",
      "EMP",
@@ -75,6 +78,7 @@ const FindCase kFindCases[] = {
      "LOV NAME ===> EMP_LOV\n\n"
      "LOV ===> EMP_LOV, RECORD GROUP NAME ===> EMP_RG\n\n"
      "LOV NAME ===> EMP_LOV, RETURNS VALUE TO ITEM ===> EMP.EMPNO\n\n"
+     "LOV NAME ===> EMP_LOV, RETURNS VALUE TO ITEM ===> dept.emp\n\n"
      "LOV ===> EMP_LOV, TITLE ===> EMP LIST\n\n"},
     {"program units by name",
      "EMP",
@@ -126,12 +130,17 @@ const FindCase kFindCases[] = {
      {&FindCriteria::blocks, &FindCriteria::plsqlCode},
      "BLOCK ===> EMP  ===> WHERE CLAUSE\n\ndeptno = 10\n\n"},
     {"visual attributes", "EMP", {&FindCriteria::visualAttributes}, "VISUAL ATTRIBUTES NAME ===> EMP_VA\n\n"},
-    {"window titles as stored",
+    {"window titles in any case",
      "EMP",
      {&FindCriteria::windows},
-     "WINDOW NAME ===> EMP_WINDOW\n\nWINDOW NAME ===> DETAILS, TITLE ===> EMP DETAILS\n\n"},
+     "WINDOW NAME ===> EMP_WINDOW\n\nWINDOW NAME ===> EMP_WINDOW, TITLE ===> Employees\n\n"
+     "WINDOW NAME ===> DETAILS, TITLE ===> EMP DETAILS\n\n"},
+    {"a title in mixed case, whole",
+     "EMPLOYEES",
+     {&FindCriteria::windows, &FindCriteria::alerts},
+     "WINDOW NAME ===> EMP_WINDOW, TITLE ===> Employees\n\n"},
     {"attached libraries", "EMP", {&FindCriteria::attachedLibrary}, "ATTACHED LIBRARY NAME ===> EMPLIB\n\n"},
-    {"a text in no candidate", "EMPLOYEES", {&FindCriteria::windows, &FindCriteria::alerts}, ""},
+    {"a text in no candidate", "EMPLOYERS", {&FindCriteria::windows, &FindCriteria::alerts}, ""},
 };
 
 TEST_F(FindTest, WritesEachKindsEntriesAsStored) {
@@ -164,7 +173,7 @@ TEST_F(FindTest, SearchesTheKindsInTheirFixedOrderUnderOneHeader) {
       entries += c.entries;
   const auto outcome = find("EMP", all, {form});
   EXPECT_EQ(logText(), criteriaLine("EMP") + header(form) + entries);
-  EXPECT_EQ(outcome.entries, 29);
+  EXPECT_EQ(outcome.entries, 34);
 }
 
 TEST_F(FindTest, MarksReferencedUnitsAndTriggersWhenAsked) {
@@ -222,7 +231,7 @@ TEST_F(FindTest, WalksTheListInOrderWithAHeaderPerModuleThatHasHits) {
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error: Could not Load Form " + broken});
   EXPECT_TRUE(outcome.ran);
   EXPECT_TRUE(outcome.trouble);
-  EXPECT_EQ(outcome.entries, 6);
+  EXPECT_EQ(outcome.entries, 8);
   EXPECT_EQ(ui.progressSteps, 6);
 }
 

@@ -32,27 +32,99 @@ class TemplateTest : public OperationsTest {
   std::string templatePath;
 };
 
-TEST_F(TemplateTest, CopiesIntoTheFormsWithoutTheObjectAndLeavesTheOthersAlone) {
+TEST_F(TemplateTest, CopiesIntoTheFormsWithoutTheObjectInAnyCaseAndLeavesTheOthersAlone) {
   const std::string first = fixture("FIRST.fmb");
   const std::string second = fixture("SECOND.fmb");
   const std::string third = fixture("THIRD.fmb");
   const std::string secondBefore = readFile(second);
+  const std::string thirdBefore = readFile(third);
   const auto modified = std::filesystem::last_write_time(second);
-  const auto outcome = run("BLOCK", "EMP", TemplateMode::Copy, false, {first, second, third});
-  EXPECT_EQ(logText(), header(first) + "COPY BLOCK ===> EMP\n\n" + header(third) + "COPY BLOCK ===> EMP\n\n");
+  const auto outcome = run("BLOCK", "emp", TemplateMode::Copy, false, {first, second, third});
+  EXPECT_EQ(logText(), header(first) + "COPY BLOCK ===> EMP\n\n");
   EXPECT_EQ(ui.shownResults, std::vector<std::string>{logText()});
   EXPECT_EQ(readFile(second), secondBefore);
   EXPECT_EQ(std::filesystem::last_write_time(second), modified);
+  EXPECT_EQ(readFile(third), thirdBefore) << "a form holding the block as emp";
   Reloaded copied(first);
   const ObjectHandle block = copied.find(ObjectKind::Block, prop::Blocks, "EMP");
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(copied.text(ObjectKind::Block, block, prop::WhereClause), "deptno = 10");
   EXPECT_FALSE(copied.isSubclassed(ObjectKind::Block, block));
   EXPECT_EQ(copied.names(ObjectKind::Item, prop::Items, ObjectKind::Block, block), Names{"EMPNO"});
-  Reloaded beside(third);
-  EXPECT_EQ(beside.names(ObjectKind::Block, prop::Blocks).size(), 2u);
   EXPECT_TRUE(outcome.ran && !outcome.trouble);
-  EXPECT_EQ(outcome.entries, 2);
+  EXPECT_EQ(outcome.entries, 1);
+}
+
+// The template holds the package EMP_PKG twice: its spec as Emp_Pkg, then its body as EMP_PKG.
+TEST_F(TemplateTest, APackagesSpecAndBodyTravelTogetherEachUnderItsStoredName) {
+  const std::string specOnly =
+      "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+      "<Module version=\"122010400\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+      "   <FormModule Name=\"SPEC_ONLY\">\n"
+      "      <ProgramUnit Name=\"emp_pkg\" ProgramUnitType=\"Package Spec\" ProgramUnitText=\"own spec\"/>\n"
+      "   </FormModule>\n"
+      "</Module>\n";
+  const struct {
+    const char* what;
+    bool holdsSpec;
+    TemplateMode mode;
+    bool overwrite;
+    std::string entries;
+    Names units;  // the form's program units afterwards
+  } cases[] = {
+      {"copied into a form without it",
+       false,
+       TemplateMode::Copy,
+       false,
+       "COPY PROGRAM UNIT Emp_Pkg\n\nCOPY PROGRAM UNIT EMP_PKG\n\n",
+       {"Emp_Pkg", "EMP_PKG"}},
+      {"referenced into a form without it",
+       false,
+       TemplateMode::Reference,
+       false,
+       "REFERENCE PROGRAM UNIT ===> Emp_Pkg\n\nREFERENCE PROGRAM UNIT ===> EMP_PKG\n\n",
+       {"Emp_Pkg", "EMP_PKG"}},
+      {"a form with the spec only receives the body",
+       true,
+       TemplateMode::Copy,
+       false,
+       "COPY PROGRAM UNIT EMP_PKG\n\n",
+       {"emp_pkg", "EMP_PKG"}},
+      {"overwrite replaces the spec with both",
+       true,
+       TemplateMode::Copy,
+       true,
+       "OVERWRITE PROGRAM UNIT\nCOPY PROGRAM UNIT Emp_Pkg\n\nCOPY PROGRAM UNIT EMP_PKG\n\n",
+       {"Emp_Pkg", "EMP_PKG"}},
+  };
+  for (const auto& c : cases) {
+    const std::string form = dir.file("TARGET.fmb");
+    if (c.holdsSpec)
+      writeFile(form, specOnly);
+    else
+      fixture("FIRST.fmb", "TARGET.fmb");
+    const auto outcome = run("PROGRAM UNIT", "EMP_PKG", c.mode, c.overwrite, {form});
+    EXPECT_EQ(logText(), header(form) + c.entries) << c.what;
+    EXPECT_FALSE(outcome.trouble) << c.what;
+    Reloaded saved(form);
+    EXPECT_EQ(saved.names(ObjectKind::ProgramUnit, prop::ProgramUnits), c.units) << c.what;
+    const ObjectHandle body = saved.find(ObjectKind::ProgramUnit, prop::ProgramUnits, "EMP_PKG");
+    ASSERT_NE(body, nullptr) << c.what;
+    EXPECT_EQ(saved.text(ObjectKind::ProgramUnit, body, prop::ProgramUnitText),
+              "package body emp_pkg is\nend;")
+        << c.what;
+  }
+}
+
+TEST_F(TemplateTest, ALibraryIsAttachedByNameWhetherOrNotTheTemplateHoldsIt) {
+  for (const char* name : {"EMP", "NOT_IN_TEMPLATE"}) {
+    const std::string form = fixture("FIRST.fmb");
+    const auto outcome = run("LIBRARY", name, TemplateMode::Reference, false, {form});
+    EXPECT_TRUE(ui.messages.empty()) << name;
+    EXPECT_EQ(logText(), header(form) + "REFERENCE ATTACHED LIBRARY ===> " + name + "\n\n");
+    EXPECT_EQ(Reloaded(form).names(ObjectKind::AttachedLibrary, prop::AttachedLibraries), Names{name});
+    EXPECT_FALSE(outcome.trouble) << name;
+  }
 }
 
 TEST_F(TemplateTest, ReferenceWithOverwriteReplacesTheFormsOwnObject) {
@@ -154,7 +226,7 @@ TEST_F(TemplateTest, ATemplateThatCannotBeOpenedTouchesNoFormAndShowsNoResults) 
 TEST_F(TemplateTest, AnObjectMissingFromTheTemplateStopsTheRunBeforeTheWalk) {
   const std::string form = fixture("FIRST.fmb");
   const std::string before = readFile(form);
-  for (const char* type : {"BLOCK", "LIBRARY"}) {
+  for (const char* type : {"BLOCK", "PROGRAM UNIT"}) {
     ui.messages.clear();
     ui.shownResults.clear();
     const auto outcome = run(type, "DEPT", TemplateMode::Reference, true, {form});
@@ -224,6 +296,9 @@ TEST_F(TemplateTest, FillsTheNameListFromTheTemplate) {
   EXPECT_EQ(filled.entries, 2);
   fillNameList(store, ui, names, "ALERT", templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_OLD"}));
+  // A package's spec and body, Emp_Pkg and EMP_PKG, are one name.
+  fillNameList(store, ui, names, "PROGRAM UNIT", templatePath);
+  EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "Emp_Pkg"}));
   fillNameList(store, ui, names, "", templatePath);
   EXPECT_TRUE(names.entries.empty());
   EXPECT_TRUE(ui.messages.empty());

@@ -81,6 +81,10 @@ TEST_F(Pages, UpperCaseBoxesShowWhatIsTypedInUpperCase) {
   name.clear();
   name.insert("emp");
   EXPECT_EQ(name.text(), "EMP");
+  // Each letter to its one upper-case letter, as names are matched.
+  name.clear();
+  name.insert(QString::fromUtf8("pr\u00fcfen stra\u00dfe"));
+  EXPECT_EQ(name.text(), QString::fromUtf8("PR\u00dcFEN STRA\u00dfE"));
 }
 
 TEST_F(Pages, BoxesTakeNoMoreThanTheirLimits) {

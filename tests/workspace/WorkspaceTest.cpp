@@ -131,7 +131,33 @@ TEST(FindPage, TickingEveryBoxNeverTicksSelectAll) {
   EXPECT_TRUE(page.selectAll);
 }
 
-TEST(Pages, UpperCaseBoxes) { EXPECT_EQ(upperCased("emp_dept 1"), "EMP_DEPT 1"); }
+// The boxes, Find and every name match upper-case each character to one character.
+TEST(Pages, UpperCaseMapsEachCharacterToOne) {
+  static const struct {
+    const char* what;
+    std::string text;
+    std::string upper;
+  } cases[] = {
+      {"ASCII", "emp_dept 1", "EMP_DEPT 1"},
+      {"letters with marks",
+       "pr\xC3\xBC"
+       "fen",
+       "PR\xC3\x9C"
+       "FEN"},
+      {"a letter whose upper case is longer stays",
+       "stra\xC3\x9F"
+       "e",
+       "STRA\xC3\x9F"
+       "E"},
+      {"Greek and Cyrillic", "\xCE\xB1\xD0\xB6", "\xCE\x91\xD0\x96"},
+      {"dotless i shortens", "\xC4\xB1x", "IX"},
+      {"a Latin-1 byte is not UTF-8 and stays", "caf\xE9 bar", "CAF\xE9 BAR"},
+      {"a sequence cut short stays", "ab\xC3", "AB\xC3"},
+      {"an embedded zero", std::string("a\0b", 3), std::string("A\0B", 3)},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(upperCased(c.text), c.upper) << c.what;
+}
 
 }  // namespace
 }  // namespace torvane

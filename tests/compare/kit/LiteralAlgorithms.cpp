@@ -8,6 +8,7 @@
 #include "compare/PropertyCatalogue.h"
 #include "compare/TextDifferences.h"
 #include "forms/ModuleLoading.h"
+#include "ui/UpperCase.h"
 
 namespace torvane::testing {
 
@@ -50,8 +51,9 @@ std::string literalValue(ComparedObjects& objects, int type, int code) {
   return objects.boolValue(code) == 1 ? "TRUE" : "FALSE";
 }
 
+// Names are equal upper-cased, as Forms tells names apart.
 bool sameObject(ComparedObjects& a, ComparedObjects& b, const std::string& nameOfA) {
-  if (b.currentName() != nameOfA) return false;
+  if (upperCased(b.currentName()) != upperCased(nameOfA)) return false;
   const int numberCode = a.rules().matchNumberCode;
   return numberCode == 0 || a.numberValue(numberCode) == b.numberValue(numberCode);
 }

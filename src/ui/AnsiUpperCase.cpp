@@ -1,0 +1,13 @@
+#include <windows.h>
+
+#include "ui/UpperCase.h"
+
+namespace torvane {
+
+// The Forms library hands out texts in the system's ANSI code page, which the system upper-cases.
+std::string upperCased(std::string text) {
+  if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+}  // namespace torvane
