@@ -167,6 +167,29 @@ step template --template TEMPLATE.fmb --type "object group" --name standard_obje
 step find error --all --referenced ORDERS.fmb ORDERS_V2.fmb CUSTOMERS.fmb
 step compare ORDERS.fmb ORDERS_V2.fmb
 
+echo "-- The log never overwrites a module; Find and Compare print from memory with --log -"
+log_dir=$work/runs/log
+rm -rf "$log_dir" && mkdir -p "$log_dir" && cp "$root"/samples/* "$log_dir/"
+status=0
+(cd "$log_dir" && wine "$work/bin-complete/torvane-cli.exe" find ORDER --all --log ORDERS.fmb ORDERS.fmb \
+  >"$log_dir/.stdout" 2>"$log_dir/.stderr") || status=$?
+if [ "$status" != 2 ] || [ "$(sed 's/\r$//' "$log_dir/.stderr")" != "Error: Cannot Use Module 'ORDERS.fmb' As Log File" ]; then
+  fail "a log naming a module: exit status $status, messages: $(cat "$log_dir/.stderr")"
+elif ! cmp -s "$log_dir/ORDERS.fmb" "$root/samples/ORDERS.fmb"; then
+  fail "a log naming a module: the module was written over"
+else
+  echo "ok: a log naming a module is refused"
+fi
+status=0
+(cd "$log_dir" && wine "$work/bin-complete/torvane-cli.exe" compare --log - ORDERS.fmb ORDERS_V2.fmb \
+  >"$log_dir/.stdout" 2>"$log_dir/.stderr") || status=$?
+if [ "$status" != 1 ] || ! sed 's/\r$//' "$log_dir/.stdout" | cmp -s - "$root/tests/cli/golden/compare-orders.log" ||
+  [ -e "$log_dir/Torvane.log" ] || [ -e "$log_dir/-" ]; then
+  fail "compare --log -: exit status $status, or its report differs, or a log file was written"
+else
+  echo "ok: compare --log - prints the report and writes no file"
+fi
+
 echo "-- The library or one of its operations missing"
 expect_refusal() {
   local variant=$1 expected=$2 status=0

@@ -1,5 +1,8 @@
 #include "cli/ArgumentRules.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "operation/ObjectTypes.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"
@@ -98,6 +101,18 @@ void tickKinds(std::string_view list, FindPage& page) {
   forEachListedName(list, [&](std::string_view name) {
     if (const auto* kind = findKindNamed(name)) page.click(kind->box, true);
   });
+}
+
+bool namesNoLogFile(const std::optional<std::string>& logOption) {
+#ifdef _WIN32
+  constexpr const char* kNullDevice = "NUL";
+#else
+  constexpr const char* kNullDevice = "/dev/null";
+#endif
+  if (!logOption) return false;
+  std::error_code error;
+  return *logOption == kNoLogFile || *logOption == kNullDevice ||
+         (std::filesystem::equivalent(*logOption, kNullDevice, error) && !error);
 }
 
 std::string logPathFor(const std::optional<std::string>& logOption, const std::string& startDirectory) {

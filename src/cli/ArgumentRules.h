@@ -41,6 +41,11 @@ std::string canonicalObjectType(std::string_view text);
 // Ticks the boxes of the listed kinds on the page, as clicks do.
 void tickKinds(std::string_view list, FindPage& page);
 
+inline constexpr const char* kNoLogFile = "-";
+
+// --log "-", or the null device: the report is printed from memory, and no log file is written.
+bool namesNoLogFile(const std::optional<std::string>& logOption);
+
 // --log as given, or else the document's path with the default "Log File:" setting.
 std::string logPathFor(const std::optional<std::string>& logOption, const std::string& startDirectory);
 

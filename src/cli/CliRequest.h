@@ -7,6 +7,7 @@
 #include "compare/CompareCommand.h"
 #include "destroy/DestroyCommand.h"
 #include "find/FindCriteria.h"
+#include "report/ReportPath.h"
 #include "template/TemplateCommand.h"
 
 namespace torvane {
@@ -17,9 +18,10 @@ enum class Subcommand { Compare, Find, Destroy, Template, Names };
 // of the chosen subcommand are used.
 struct CliRequest {
   Subcommand subcommand = Subcommand::Compare;
-  std::optional<std::string> logPath;  // --log, as given
-  bool quiet = false;                  // do not print the results
-  bool assumeYes = false;              // answer Destroy's confirmation OK
+  std::optional<std::string> logPath;              // --log, as given
+  ReportStorage logStorage = ReportStorage::File;  // memory for "--log -" on compare and find
+  bool quiet = false;                              // do not print the results
+  bool assumeYes = false;                          // answer Destroy's confirmation OK
   CompareRequest compare;
   FindCriteria criteria;
   DestroyRequest destroy;

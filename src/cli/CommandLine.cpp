@@ -35,12 +35,26 @@ CLI::Validator boxLimit(std::size_t limit) {
 const CLI::Validator kObjectType([](std::string& text) { return objectTypeProblem(text); }, "");
 const CLI::Validator kKinds([](std::string& text) { return kindsProblem(text); }, "");
 
-void addOutputOptions(CLI::App& command, CliRequest& request) {
-  command
-      .add_option("--log", request.logPath,
-                  "The report's file, as given; in a directory when it ends in the separator (default: "
-                  "Torvane.log in the current directory)")
-      ->type_name("PATH");
+// Whether the command changes modules, which it does only with a log file of the changes.
+enum class Changes { NoModule, Modules };
+
+const CLI::Validator kLogFileRequired(
+    [](std::string& path) {
+      return path == kNoLogFile ? std::string("a command that changes forms needs a log file")
+                                : std::string();
+    },
+    "");
+
+void addOutputOptions(CLI::App& command, CliRequest& request, Changes changes) {
+  auto* log = command.add_option("--log", request.logPath,
+                                 changes == Changes::Modules
+                                     ? "The report's file, as given; in a directory when it ends in the "
+                                       "separator (default: Torvane.log in the current directory)"
+                                     : "The report's file, as given; in a directory when it ends in the "
+                                       "separator; - or the null device: no file, the report is only printed "
+                                       "(default: Torvane.log in the current directory)");
+  log->type_name("PATH");
+  if (changes == Changes::Modules) log->check(kLogFileRequired);
   command.add_flag("--quiet", request.quiet, "Do not print the report to standard output");
 }
 
@@ -103,7 +117,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->type_name("")
       ->required()
       ->check(boxLimit(kCompareFormLimit));
-  addOutputOptions(*compare, request);
+  addOutputOptions(*compare, request, Changes::NoModule);
   compare->callback([&] { request.subcommand = Subcommand::Compare; });
 
   auto* find = app.add_subcommand("find", "Find TEXT (upper-cased) in every MODULE");
@@ -118,7 +132,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   kinds->excludes(all);
   find->add_flag("--plsql-code", typed.plsqlCode, "Print the PL/SQL text of program unit and trigger hits");
   find->add_flag("--referenced", typed.referenced, "Mark hits that reference another module's object");
-  addOutputOptions(*find, request);
+  addOutputOptions(*find, request, Changes::NoModule);
   addModules(*find, request, "MODULE", "Forms and libraries to search");
   find->footer("Kinds: " + findKindNamesText() + "\n\n" + kExitStatuses);
   find->callback([&] {
@@ -135,7 +149,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->required()
       ->check(boxLimit(kDestroyNameLimit));
   destroy->add_flag("--yes", request.assumeYes, "Proceed without asking for confirmation");
-  addOutputOptions(*destroy, request);
+  addOutputOptions(*destroy, request, Changes::Modules);
   addModules(*destroy, request, "FORM", "Forms to change");
   destroy->callback([&] { request.subcommand = Subcommand::Destroy; });
 
@@ -152,7 +166,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->required();
   copy->add_flag("--reference", typed.reference, "Reference (subclass) the object instead of copying it");
   copy->add_flag("--overwrite", typed.overwrite, "Replace an object of the same name in a form");
-  addOutputOptions(*copy, request);
+  addOutputOptions(*copy, request, Changes::Modules);
   addModules(*copy, request, "FORM", "Forms to change");
   copy->callback([&] { request.subcommand = Subcommand::Template; });
 
@@ -173,6 +187,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     return {std::nullopt, status == 0 ? ExitStatus::Success : ExitStatus::Trouble};
   }
   fillFields(typed, request);
+  const bool changesNoModule =
+      request.subcommand == Subcommand::Compare || request.subcommand == Subcommand::Find;
+  if (changesNoModule && namesNoLogFile(request.logPath)) request.logStorage = ReportStorage::Memory;
   return {request, ExitStatus::Success};
 }
 

@@ -65,7 +65,7 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, st
 int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& ui,
                const std::string& startDirectory, std::ostream& out) {
   ResultsWindow results(ui);
-  CommandEnvironment env{api, ui, results, logPathFor(request.logPath, startDirectory)};
+  CommandEnvironment env{api, ui, results, logPathFor(request.logPath, startDirectory), request.logStorage};
   return exitStatusFor(request.subcommand, runCommand(request, env, out));
 }
 

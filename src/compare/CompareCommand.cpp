@@ -2,6 +2,7 @@
 
 #include "compare/CompareRun.h"
 #include "forms/ModuleLoading.h"
+#include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
 #include "ui/ProcessingStatus.h"
@@ -31,9 +32,15 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
     env.ui.showMessage(informationMessage(text));
     return outcome;
   }
+  if (env.logStorage == ReportStorage::File) {
+    if (const auto module = moduleNamedByLog(env.logPath, {request.formA, request.formB})) {
+      env.ui.showMessage(moduleAsLogMessage(*module));
+      return outcome;
+    }
+  }
   outcome.ran = true;
 
-  env.results.setPath(env.logPath);
+  env.results.setPath(env.logPath, env.logStorage);
   env.results.openForWriting();
   if (!env.results.isOpen()) outcome.trouble.add(Trouble::Log);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "report/ReportPath.h"
+
 namespace torvane {
 
 class FormsApi;
@@ -15,6 +17,8 @@ struct CommandEnvironment {
   UserInterface& ui;
   ResultsWindow& results;
   std::string logPath;
+  // Memory when no log file is wanted: only for commands that change no module.
+  ReportStorage logStorage = ReportStorage::File;
 };
 
 // What went wrong in a command; the user was told of each as it happened.

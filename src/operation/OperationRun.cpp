@@ -4,7 +4,7 @@
 
 #include "forms/ModuleLoading.h"
 #include "operation/EntryFormat.h"
-#include "report/ReportPath.h"
+#include "report/ResultsWindow.h"
 #include "ui/Messages.h"
 
 namespace torvane {
@@ -23,11 +23,9 @@ OperationRun::~OperationRun() {
   closeLog();
 }
 
-bool OperationRun::start(const std::string& logPath) {
-  logPath_ = completeReportPath(logPath);
-  // Text mode, so that line ends are the platform's.
-  log_ = std::fopen(logPath_.c_str(), "w");
-  if (log_ == nullptr) {
+bool OperationRun::start(ResultsWindow& results) {
+  logPath_ = results.path();
+  if (!results.openLog(log_)) {
     ui_.showMessage(errorQuestion("Unable to Open File '" + logPath_ + "'"));
     noteTrouble(Trouble::Log);
     return false;
@@ -107,19 +105,15 @@ void OperationRun::writeEntry(std::string_view entry) {
 void OperationRun::writeText(std::string_view text) { pendingText_.append(text); }
 
 bool OperationRun::flushLog() {
-  if (log_ != nullptr && !pendingText_.empty() &&
-      std::fwrite(pendingText_.data(), 1, pendingText_.size(), log_) != pendingText_.size())
-    logLost_ = true;
+  if (log_.isOpen() && !(log_.write(pendingText_) && log_.flush())) logLost_ = true;
   pendingText_.clear();
-  if (log_ != nullptr && std::fflush(log_) != 0) logLost_ = true;
-  return log_ != nullptr && !logLost_;
+  return log_.isOpen() && !logLost_;
 }
 
 void OperationRun::closeLog() {
-  if (log_ == nullptr) return;
+  if (!log_.isOpen()) return;
   flushLog();
-  if (std::fclose(log_) != 0) logLost_ = true;
-  log_ = nullptr;
+  if (!log_.close()) logLost_ = true;
   // A log that lost entries (a full disk) no longer tells what the run did.
   if (logLost_) {
     ui_.showMessage(errorMessage("Unable to Write File '" + logPath_ + "'"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/FormsApi.h"
 #include "operation/CommandEnvironment.h"
+#include "report/LogFile.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -20,6 +20,8 @@ struct ModuleOutcome {
   Troubles trouble;
 };
 
+class ResultsWindow;
+
 // One Find, Destroy or Template run: the open log, the current module in a Forms API
 // context of its own, and the module's flags.
 class OperationRun {
@@ -30,8 +32,9 @@ class OperationRun {
   OperationRun(const OperationRun&) = delete;
   OperationRun& operator=(const OperationRun&) = delete;
 
-  // Opens the log, truncated. A log that cannot be opened is shown to the user and gives false.
-  bool start(const std::string& logPath);
+  // Opens the log where the results window keeps it, truncated. A log that cannot be opened
+  // is shown to the user and gives false.
+  bool start(ResultsWindow& results);
 
   // Resets the per-module flags and loads the list entry by its kind into a new context.
   void openModule(const std::string& path);
@@ -80,7 +83,7 @@ class OperationRun {
 
   FormsApi& api_;
   UserInterface& ui_;
-  std::FILE* log_ = nullptr;
+  LogFile log_;
   std::string logPath_;
   bool logLost_ = false;
   // Written to the log in one block at the end of each module rather than line by line.

@@ -1,6 +1,9 @@
 #include "operation/OperationWalk.h"
 
+#include <utility>
+
 #include "operation/ParallelWalk.h"
+#include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
 #include "ui/ProcessingStatus.h"
@@ -20,25 +23,36 @@ void walkModules(OperationRun& run, const std::vector<std::string>& modules, Pag
   }
 }
 
+// A log that would be written over a module of the run is shown; nothing is opened then.
+bool logSparesModules(CommandEnvironment& env, const std::vector<std::string>& modules,
+                      const PageOperation& page) {
+  if (env.logStorage == ReportStorage::Memory) return true;
+  std::vector<std::string> read = modules;
+  for (auto& other : page.otherModules()) read.push_back(std::move(other));
+  const auto module = moduleNamedByLog(env.logPath, read);
+  if (module) env.ui.showMessage(moduleAsLogMessage(*module));
+  return !module;
+}
+
 }  // namespace
 
 CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::string>& modules,
                             PageOperation& page) {
   CommandOutcome outcome;
   UserInterface& ui = env.ui;
-  env.results.setPath(env.logPath);
+  env.results.setPath(env.logPath, env.logStorage);
   if (modules.empty()) {
     ui.showMessage(informationMessage(kNoFormsSelected));
     return outcome;
   }
-  if (!page.check(ui)) return outcome;
+  if (!logSparesModules(env, modules, page) || !page.check(ui)) return outcome;
   outcome.ran = true;
 
   // Ends after the run, whose context goes when the results window has closed.
   ProcessingStatus status(ui, static_cast<int>(modules.size()), StatusRepaint::AtOnce);
   OperationRun run(env.api, ui);
   // Destroy and Template never change a form without a log of what they did.
-  const bool walked = run.start(env.logPath) && page.prepare(run);
+  const bool walked = run.start(env.results) && page.prepare(run);
   if (walked) walkModules(run, modules, page);
   // Before the results window opens.
   status.showReady();

@@ -15,6 +15,8 @@ class PageOperation {
   // The page's checks (and confirmation), after the module-list check. False ends the
   // command before anything is shown or opened; the check has told the user why.
   virtual bool check(UserInterface& ui) = 0;
+  // Module files that the run reads besides the list (the template), which the log must not overwrite.
+  virtual std::vector<std::string> otherModules() const { return {}; }
   // Runs once the log is open, before the first module. False skips the walk and the
   // results; the step has told the user why.
   virtual bool prepare(OperationRun&) { return true; }

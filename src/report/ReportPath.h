@@ -13,6 +13,9 @@ inline constexpr char kPathSeparator = '/';
 
 inline constexpr const char* kDefaultReportFileName = "Torvane.Log";
 
+// Where a report is kept: in its file, or only in memory, to be shown and then gone.
+enum class ReportStorage { File, Memory };
+
 // A report path that ends in the separator names "Torvane.Log" in that directory.
 std::string completeReportPath(std::string path);
 

@@ -2,11 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <utility>
-
-#include "report/ReportPath.h"
 
 namespace torvane {
 
@@ -26,33 +22,36 @@ ResultsWindow::ResultsWindow(UserInterface& ui) : ui_(ui) {}
 
 ResultsWindow::~ResultsWindow() { close(); }
 
-void ResultsWindow::setPath(const std::string& path) { reportPath_ = completeReportPath(path); }
+void ResultsWindow::setPath(const std::string& path, ReportStorage storage) {
+  reportPath_ = completeReportPath(path);
+  storage_ = storage;
+}
+
+bool ResultsWindow::openLog(LogFile& log) {
+  if (storage_ == ReportStorage::File) return log.open(reportPath_);
+  log.openInMemory(memoryReport_);
+  return true;
+}
 
 void ResultsWindow::openForWriting() {
   close();
   linesWritten_ = 0;
   writeFailed_ = false;
-  // Text mode, so that line ends are the platform's.
-  reportFile_ = std::fopen(reportPath_.c_str(), "w");
-  if (reportFile_ == nullptr)
+  if (!openLog(report_))
     ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Write"));
   else
-    std::setvbuf(reportFile_, nullptr, _IOFBF, kWriteBlock);
+    report_.bufferInBlocks(kWriteBlock);
 }
 
 void ResultsWindow::writeLine(std::string_view text) {
-  if (reportFile_ == nullptr) return;
+  if (!report_.isOpen()) return;
   // Buffered: the report reaches the disk in large blocks, and whole when it is closed, before it is read.
-  const bool written = std::fwrite(text.data(), 1, text.size(), reportFile_) == text.size() &&
-                       std::fputc('\n', reportFile_) != EOF;
-  if (!written) noteWriteFailure();
+  if (!report_.write(text) || !report_.write("\n")) noteWriteFailure();
   ++linesWritten_;
 }
 
 void ResultsWindow::close() {
-  if (reportFile_ == nullptr) return;
-  if (std::fclose(reportFile_) != 0) noteWriteFailure();
-  reportFile_ = nullptr;
+  if (report_.isOpen() && !report_.close()) noteWriteFailure();
 }
 
 void ResultsWindow::noteWriteFailure() {
@@ -69,10 +68,16 @@ bool ResultsWindow::closeAndShow() {
 }
 
 bool ResultsWindow::loadInto(TextSink& sink) {
+  if (storage_ == ReportStorage::Memory) {
+    const std::string_view report = memoryReport_;
+    std::size_t start = 0;
+    for (; start + kChunkSize <= report.size(); start += kChunkSize)
+      sink.append(report.substr(start, kChunkSize));
+    sink.append(report.substr(start));
+    return true;
+  }
   // Only a plain file has an end: a device or a pipe named as the log would be read forever.
-  std::error_code ignored;
-  std::FILE* file =
-      std::filesystem::is_regular_file(reportPath_, ignored) ? std::fopen(reportPath_.c_str(), "r") : nullptr;
+  std::FILE* file = openReportForReading(reportPath_);
   if (file == nullptr) {
     ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Read"));
     readFailed_ = true;

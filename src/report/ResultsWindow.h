@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "report/LogFile.h"
+#include "report/ReportPath.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -20,8 +21,10 @@ class ResultsWindow {
   ResultsWindow(const ResultsWindow&) = delete;
   ResultsWindow& operator=(const ResultsWindow&) = delete;
 
-  void setPath(const std::string& path);
+  void setPath(const std::string& path, ReportStorage storage = ReportStorage::File);
   const std::string& path() const { return reportPath_; }
+  // Opens a writer's log where the report is kept: its file, truncated, or the memory, emptied.
+  bool openLog(LogFile& log);
 
   // Writer side, the comparison report.
   void openForWriting();
@@ -31,7 +34,7 @@ class ResultsWindow {
   bool closeAndShow();
   // Lines written since the last openForWriting.
   int linesWritten() const { return linesWritten_; }
-  bool isOpen() const { return reportFile_ != nullptr; }
+  bool isOpen() const { return report_.isOpen(); }
   // Whether a line since the last openForWriting failed to reach the file; shown once when it happened.
   bool writeFailed() const { return writeFailed_; }
 
@@ -42,7 +45,9 @@ class ResultsWindow {
  private:
   UserInterface& ui_;
   std::string reportPath_;
-  std::FILE* reportFile_ = nullptr;
+  ReportStorage storage_ = ReportStorage::File;
+  std::string memoryReport_;
+  LogFile report_;
   int linesWritten_ = 0;
   bool writeFailed_ = false;
   bool readFailed_ = false;

@@ -86,6 +86,8 @@ class TemplateOperation : public PageOperation {
     return false;
   }
 
+  std::vector<std::string> otherModules() const override { return {request_.templatePath}; }
+
   bool prepare(OperationRun& run) override { return openTemplate(run); }
 
   void operate(OperationRun& run) override { copyInModule(run); }

@@ -204,6 +204,66 @@ TEST_F(CliCommands, ALogThatCannotBeOpenedIsTrouble) {
       << compare.err;
 }
 
+TEST_F(CliCommands, NoLogFileForFindAndCompareWithDashOrTheNullDevice) {
+  for (const char* log : {"-", "/dev/null"}) {
+    const auto find =
+        cli({"find", "customer", "--all", "--log", log, "ORDERS_V2.fmb", "ORDERS.fmb", "ORDERS_LIB.pll",
+             "CUSTOMERS.fmb", "TEMPLATE.fmb", "ORDERS_LIB_V2.pll", "ORDERS.fmb"});
+    EXPECT_EQ(find.status, 0) << log;
+    EXPECT_EQ(find.out, golden("find-customer.log")) << log;
+    EXPECT_EQ(find.err, "") << log;
+
+    const auto compare = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", log});
+    EXPECT_EQ(compare.status, 1) << log;
+    EXPECT_EQ(compare.out, golden("compare-orders.log")) << log;
+    EXPECT_EQ(compare.err, "") << log;
+  }
+  EXPECT_FALSE(exists("Torvane.log"));
+  EXPECT_FALSE(exists("-"));
+}
+
+TEST_F(CliCommands, CommandsThatChangeFormsNeedALogFile) {
+  const auto before = file("ORDERS.fmb");
+  auto run =
+      cli({"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "--log", "-", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("a command that changes forms needs a log file"), std::string::npos) << run.err;
+  run = cli({"template", "--template", "TEMPLATE.fmb", "--type", "alert", "--name", "x", "--log", "-",
+             "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  run = cli(
+      {"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "--log", "/dev/null", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Error: Unable to Open File '/dev/null'\n"), std::string::npos) << run.err;
+  EXPECT_EQ(file("ORDERS.fmb"), before);
+}
+
+TEST_F(CliCommands, ALogThatNamesAModuleIsRefusedAndExitsTwo) {
+  const auto orders = file("ORDERS.fmb");
+  const auto template_ = file("TEMPLATE.fmb");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* module;
+  } cases[] = {
+      {{"find", "ORDER", "--all", "--log", "ORDERS.fmb", "ORDERS.fmb"}, "ORDERS.fmb"},
+      {{"compare", "--log", "ORDERS.fmb", "ORDERS.fmb", "ORDERS_V2.fmb"}, "ORDERS.fmb"},
+      {{"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "--log", "./ORDERS.fmb",
+        "ORDERS.fmb"},
+       "ORDERS.fmb"},
+      {{"template", "--log", "TEMPLATE.fmb", "--template", "TEMPLATE.fmb", "--type", "alert", "--name", "x",
+        "ORDERS.fmb"},
+       "TEMPLATE.fmb"},
+  };
+  for (const auto& c : cases) {
+    const auto run = cli(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments[0];
+    EXPECT_EQ(run.err, std::string("Error: Cannot Use Module '") + c.module + "' As Log File\n");
+    EXPECT_EQ(run.out, "") << c.arguments[0];
+  }
+  EXPECT_EQ(file("ORDERS.fmb"), orders);
+  EXPECT_EQ(file("TEMPLATE.fmb"), template_);
+}
+
 TEST_F(CliCommands, DestroyWithoutATerminalNeedsYes) {
   writeFile(dir_.path() / "Torvane.log", "previous\n");
   const auto before = file("ORDERS.fmb");

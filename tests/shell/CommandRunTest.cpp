@@ -14,6 +14,7 @@
 #include "shell/CMyPropPageCopy.h"
 #include "shell/CMyPropPageDestroy.h"
 #include "shell/CMyPropPageFind.h"
+#include "shell/CMyPropPageSettings.h"
 #include "shell/CResultsDialog.h"
 #include "shell/TextConversion.h"
 
@@ -140,6 +141,27 @@ TEST_F(CommandRun, FindSearchesTheListedModulesAndShowsTheEntries) {
   EXPECT_EQ(seen.status, "Ready");
   EXPECT_EQ(seen.progress, 2);
   EXPECT_FALSE(seen.waitCursor);
+  expectIdle(frame());
+}
+
+TEST_F(CommandRun, ASettingThatNamesAModuleIsRefusedBeforeAnythingIsOpened) {
+  const QString orders = sample("ORDERS.fmb");
+  const std::string before = readFile(toCore(orders));
+  selectForms({orders});
+  sheet().settingsPage().logFileBox().setText("ORDERS.fmb");
+  CMyPropPageFind& find = sheet().findPage();
+  QTest::keyClicks(&find.searchBox(), "customer");
+  find.checkBox(FindBox::Blocks).click();
+  script.answerMessage(QMessageBox::Ok);
+  find.searchButton().click();
+
+  ASSERT_EQ(script.messages.size(), 1u);
+  EXPECT_EQ(script.messages[0].caption, "Error");
+  EXPECT_EQ(script.messages[0].text, "Cannot Use Module '" + orders + "' As Log File");
+  EXPECT_EQ(script.messages[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(script.messages[0].buttons, QMessageBox::Ok);
+  EXPECT_TRUE(script.resultsTexts.empty());
+  EXPECT_EQ(readFile(toCore(orders)), before);
   expectIdle(frame());
 }
 

@@ -2,12 +2,16 @@
 // that fails while it is written is told to the user.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "compare/CompareCommand.h"
+#include "find/FindCommand.h"
+#include "template/TemplateCommand.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
 #include "trust/ModuleText.h"
@@ -25,6 +29,14 @@ struct UnopenableLog {
 
 void PrintTo(const UnopenableLog& row, std::ostream* out) { *out << row.name; }
 
+constexpr const char* kVictimText = "not a log\n";
+
+// A file outside the run that a planted link points at; it must keep its bytes.
+std::string victimOf(const TempDir& dir) {
+  writeFile(dir.path() / "victim.txt", kVictimText);
+  return dir.file("victim.txt");
+}
+
 const UnopenableLog kUnopenableLogs[] = {
     {"DirectoryMissing",
      [](const TempDir& dir, std::unique_ptr<ReadOnlyPath>&) { return dir.file("absent/Torvane.log"); }},
@@ -34,9 +46,38 @@ const UnopenableLog kUnopenableLogs[] = {
        guard = std::make_unique<ReadOnlyPath>(dir.path() / "logs");
        return dir.file("logs/Torvane.log");
      }},
+    // Opened without waiting: a FIFO with no reader used to hang the run forever.
+    {"NamedPipe",
+     [](const TempDir& dir, std::unique_ptr<ReadOnlyPath>&) {
+       ::mkfifo(dir.file("Torvane.log").c_str(), 0600);
+       return dir.file("Torvane.log");
+     }},
+    {"Directory",
+     [](const TempDir& dir, std::unique_ptr<ReadOnlyPath>&) {
+       std::filesystem::create_directory(dir.path() / "Torvane.log");
+       return dir.file("Torvane.log");
+     }},
+    {"Device", [](const TempDir&, std::unique_ptr<ReadOnlyPath>&) { return std::string("/dev/null"); }},
+    {"PlantedLink",
+     [](const TempDir& dir, std::unique_ptr<ReadOnlyPath>&) {
+       std::filesystem::create_symlink(victimOf(dir), dir.path() / "Torvane.log");
+       return dir.file("Torvane.log");
+     }},
+    {"PlantedDanglingLink",
+     [](const TempDir& dir, std::unique_ptr<ReadOnlyPath>&) {
+       std::filesystem::create_symlink(dir.path() / "created-through-link.txt", dir.path() / "Torvane.log");
+       return dir.file("Torvane.log");
+     }},
 };
 
-class UnopenableLogTest : public CommandFixture, public ::testing::WithParamInterface<UnopenableLog> {};
+class UnopenableLogTest : public CommandFixture, public ::testing::WithParamInterface<UnopenableLog> {
+ protected:
+  void expectVictimIntact() const {
+    if (std::filesystem::exists(dir.path() / "victim.txt")) {
+      EXPECT_EQ(readFile(dir.file("victim.txt")), kVictimText);
+    }
+  }
+};
 
 TEST_P(UnopenableLogTest, IsReportedAndNoFormIsWritten) {
   const std::string form = module("A.fmb", formWithDoomedAlert());
@@ -51,10 +92,125 @@ TEST_P(UnopenableLogTest, IsReportedAndNoFormIsWritten) {
   EXPECT_EQ(errors(), Names{"Unable to Open File '" + env.logPath + "'"});
   EXPECT_TRUE(readFile(form) == before) << "a form was written without a log";
   EXPECT_TRUE(ui.shownResults.empty());
+  expectVictimIntact();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "created-through-link.txt"));
+}
+
+TEST_P(UnopenableLogTest, IsReportedByCompare) {
+  const std::string a = module("A.fmb", formWithDoomedAlert());
+  const std::string b = module("B.fmb", formFile(""));
+  std::unique_ptr<ReadOnlyPath> guard;
+  env.logPath = GetParam().make(dir, guard);
+  if (guard && !guard->honest()) GTEST_SKIP() << ReadOnlyPath::kWhyNot;
+  CompareRequest request{a, b, "", ""};
+
+  compareCommand(env, request);
+
+  EXPECT_EQ(errors().at(0), "Cannot Open Log File '" + env.logPath + "' For Write");
+  expectVictimIntact();
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, UnopenableLogTest, ::testing::ValuesIn(kUnopenableLogs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A log path that names a module of the run, and which one the refusal names.
+struct ModuleAsLog {
+  const char* name;
+  std::function<std::string(const std::string& form, const TempDir& dir)> logFor;
+};
+
+void PrintTo(const ModuleAsLog& row, std::ostream* out) { *out << row.name; }
+
+const ModuleAsLog kModulesAsLog[] = {
+    {"SamePath", [](const std::string& form, const TempDir&) { return form; }},
+    {"OtherSpelling",
+     [](const std::string& form, const TempDir&) {
+       const std::filesystem::path path(form);
+       return (path.parent_path() / "." / path.filename()).string();
+     }},
+    {"SymbolicLink",
+     [](const std::string& form, const TempDir& dir) {
+       std::filesystem::create_symlink(form, dir.path() / "link.log");
+       return dir.file("link.log");
+     }},
+    {"HardLink",
+     [](const std::string& form, const TempDir& dir) {
+       std::filesystem::create_hard_link(form, dir.path() / "hard.log");
+       return dir.file("hard.log");
+     }},
+};
+
+class ModuleAsLogTest : public CommandFixture, public ::testing::WithParamInterface<ModuleAsLog> {
+ protected:
+  // Runs the command with the log on the module and checks that it was refused untouched.
+  void expectRefused(const std::string& form, const std::function<CommandOutcome()>& command) {
+    const std::string before = readFile(form);
+    if (env.logPath == dir.file("Torvane.log")) env.logPath = GetParam().logFor(form, dir);
+    const CommandOutcome outcome = command();
+    EXPECT_FALSE(outcome.ran);
+    EXPECT_EQ(errors(), Names{"Cannot Use Module '" + form + "' As Log File"});
+    EXPECT_EQ(ui.messages.at(0).request.icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages.at(0).request.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(readFile(form) == before) << "the module was written over";
+    EXPECT_TRUE(ui.shownResults.empty());
+  }
+};
+
+TEST_P(ModuleAsLogTest, AListedModuleIsRefusedByFindAndDestroy) {
+  const std::string other = module("A.fmb", formWithDoomedAlert());
+  const std::string form = module("B.fmb", formWithDoomedAlert());
+  expectRefused(form, [&] {
+    FindCriteria criteria;
+    criteria.searchText = "DOOMED";
+    criteria.alerts = true;
+    return findCommand(env, criteria, {other, form});
+  });
+  EXPECT_EQ(alertsOnDisk(other), (Names{"DOOMED", "KEPT"}));
+  ui.messages.clear();
+  expectRefused(form, [&] { return destroyDoomed({other, form}); });
+  EXPECT_EQ(alertsOnDisk(other), (Names{"DOOMED", "KEPT"})) << "a form was changed by a refused run";
+}
+
+TEST_P(ModuleAsLogTest, TheTemplateIsRefused) {
+  const std::string form = module("A.fmb", formFile(""));
+  const std::string templateForm = module("TEMPLATE.fmb", formWithDoomedAlert());
+  expectRefused(templateForm, [&] {
+    return copyReferenceCommand(env, {templateForm, "ALERT", "KEPT", TemplateMode::Copy, false}, {form});
+  });
+}
+
+TEST_P(ModuleAsLogTest, ACompareInputIsRefused) {
+  const std::string a = module("A.fmb", formWithDoomedAlert());
+  const std::string b = module("B.fmb", formFile(""));
+  expectRefused(a, [&] {
+    CompareRequest request{a, b, "", ""};
+    return compareCommand(env, request);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, ModuleAsLogTest, ::testing::ValuesIn(kModulesAsLog),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using MemoryReportTest = CommandFixture;
+
+TEST_F(MemoryReportTest, FindAndCompareShowTheirReportAndWriteNoFile) {
+  const std::string a = module("A.fmb", formWithDoomedAlert());
+  const std::string b = module("B.fmb", formFile(""));
+  env.logStorage = ReportStorage::Memory;
+  FindCriteria criteria;
+  criteria.searchText = "DOOMED";
+  criteria.alerts = true;
+  EXPECT_EQ(findCommand(env, criteria, {a, b}).entries, 1);
+  CompareRequest request{a, b, "", ""};
+  EXPECT_GT(compareCommand(env, request).entries, 0);
+
+  ASSERT_EQ(ui.shownResults.size(), 2u);
+  EXPECT_EQ(ui.shownResults[0],
+            "SEARCH CRITERIA SPECIFIED ===> DOOMED\n\n\nFORM ===> " + a + "\n\nALERT NAME ===> DOOMED\n\n");
+  EXPECT_NE(ui.shownResults[1].find("DOOMED"), std::string::npos);
+  EXPECT_TRUE(errors().empty());
+  EXPECT_FALSE(std::filesystem::exists(env.logPath));
+}
 
 constexpr rlim_t kLogRoom = 4096;
 constexpr int kManyAlerts = 400;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace torvane {
+
+// Where a report is written: a file of its own, or a text in memory when no file is wanted.
+class LogFile {
+ public:
+  LogFile() = default;
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+  // Opens the file for writing, truncated, in text mode. Gives false, with nothing changed,
+  // when the path is a symbolic link or names anything but a regular file; never waits,
+  // so a named pipe does not hang the run.
+  bool open(const std::string& path);
+  // Writes into the text instead, emptied first.
+  void openInMemory(std::string& text);
+
+  // An open file is then written in blocks of that many bytes.
+  void bufferInBlocks(std::size_t bytes);
+
+  bool isOpen() const { return file_ != nullptr || memory_ != nullptr; }
+  // Each gives false when what was written so far did not all reach the file.
+  bool write(std::string_view text);
+  bool flush();
+  bool close();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string* memory_ = nullptr;
+};
+
+// Opens an existing report for reading, on the same terms as LogFile::open; null when refused.
+std::FILE* openReportForReading(const std::string& path);
+
+}  // namespace torvane
