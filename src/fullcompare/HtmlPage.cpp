@@ -24,6 +24,7 @@ table { border-collapse: collapse; }
 .counts { margin: 1em 0; }
 .counts th, .counts td { border: 1px solid #d0d7de; padding: 3px 10px; }
 .counts td.n { text-align: right; font-variant-numeric: tabular-nums; }
+.counts td.zero { color: #afb8c1; }
 .counts thead th, .counts tr.total td { background: #f6f8fa; font-weight: bold; }
 .note { color: #9a6700; }
 .identical { color: #1a7f37; font-weight: bold; }
@@ -40,10 +41,11 @@ details.object[data-status="moved"] { border-left-color: #0969da; }
 .status.new { color: #1a7f37; } .status.deleted { color: #cf222e; }
 .status.changed { color: #9a6700; } .status.moved { color: #0969da; }
 .move { color: #0969da; margin-left: 1em; font-family: "DejaVu Sans", sans-serif; }
+.subtype { color: #57606a; margin-left: 1em; font-family: "DejaVu Sans", sans-serif; font-size: .9em; }
 .props { margin: .4em 0 .6em 0; }
 .props th, .props td { border: 1px solid #d0d7de; padding: 2px 8px; vertical-align: top; text-align: left; }
-.props thead th { background: #f6f8fa; }
-.props td { font-family: "DejaVu Sans Mono", monospace; white-space: pre-wrap; word-break: break-all; }
+.props thead th { background: #f6f8fa; white-space: nowrap; }
+.props td { font-family: "DejaVu Sans Mono", monospace; white-space: pre-wrap; overflow-wrap: anywhere; }
 .props td.a { background: #ffebe9; } .props td.b { background: #e6ffec; }
 .null { color: #8c959f; font-style: italic; }
 .ctl { color: #8250df; font-weight: bold; }
@@ -52,7 +54,8 @@ details.object[data-status="moved"] { border-left-color: #0969da; }
         font-size: 12.5px; border: 1px solid #d0d7de; }
 .hunk col.num { width: 3.5em; }
 .hunk th { background: #ddf4ff; color: #57606a; text-align: left; font-weight: normal; padding: 2px 8px; }
-.hunk td { padding: 0 6px; white-space: pre-wrap; word-break: break-all; vertical-align: top; }
+.hunk td { padding: 0 6px; white-space: pre-wrap; overflow-wrap: anywhere; vertical-align: top; }
+.hunk td.none { background: #f6f8fa; }
 .hunk td.num { color: #8c959f; text-align: right; user-select: none; }
 .hunk td.del { background: #ffebe9; } .hunk td.ins { background: #e6ffec; }
 .hunk td.away, .hunk td.here { background: #ddf4ff; }
@@ -167,10 +170,6 @@ std::string objectPath(const ObjectDifference& object) {
   return path + object.name;
 }
 
-std::string kindHeading(const ObjectDifference& object) {
-  return object.subtype.empty() ? object.kind : object.kind + " (" + object.subtype + ")";
-}
-
 struct StatusShown {
   std::string_view name;   // the class and data-status of its section
   std::string_view label;  // its heading's first word
@@ -270,7 +269,7 @@ std::string lineNumber(const std::optional<int>& number) { return number ? std::
 void appendRow(std::string& out, const DiffLine* left, std::string_view leftText, const DiffLine* right,
                std::string_view rightText) {
   auto cellClass = [](const DiffLine* line) -> std::string_view {
-    if (line == nullptr) return "";
+    if (line == nullptr) return "none";
     switch (line->change) {
       case LineChange::Same:
         return "same";
@@ -301,12 +300,9 @@ void appendRow(std::string& out, const DiffLine* left, std::string_view leftText
 }
 
 bool leftSide(LineChange change) { return change == LineChange::Deleted || change == LineChange::MovedAway; }
-bool rightSide(LineChange change) {
-  return change == LineChange::Inserted || change == LineChange::MovedHere;
-}
 
-// A hunk side by side: common lines on both sides, a run of removed lines beside the run of
-// added lines that follows it, a changed pair with its changed words marked.
+// A hunk side by side: common lines on both sides, the removed lines of a run of changes beside
+// its added lines, a changed pair with its changed words marked.
 void appendHunk(std::string& out, const TextHunk& hunk) {
   out += "<table class=\"hunk\"><colgroup><col class=\"num\"><col><col class=\"num\"><col></colgroup>\n";
   out += "<tr><th colspan=\"4\">@@ -" + std::to_string(hunk.startA) + "," + std::to_string(hunk.countA) +
@@ -320,10 +316,12 @@ void appendHunk(std::string& out, const TextHunk& hunk) {
       ++i;
       continue;
     }
+    // The run of changed lines up to the next common one, whichever side each comes from.
     std::vector<const DiffLine*> removed;
     std::vector<const DiffLine*> added;
-    while (i < lines.size() && leftSide(lines[i].change)) removed.push_back(&lines[i++]);
-    while (i < lines.size() && rightSide(lines[i].change)) added.push_back(&lines[i++]);
+    for (; i < lines.size() && lines[i].change != LineChange::Same; ++i) {
+      (leftSide(lines[i].change) ? removed : added).push_back(&lines[i]);
+    }
     for (std::size_t row = 0; row < std::max(removed.size(), added.size()); ++row) {
       const DiffLine* left = row < removed.size() ? removed[row] : nullptr;
       const DiffLine* right = row < added.size() ? added[row] : nullptr;
@@ -347,9 +345,13 @@ void appendObject(std::string& out, const ObjectDifference& object) {
   out += "\">";
   out += status.label;
   out += "</span>";
-  appendEscaped(out, kindHeading(object));
-  out += " ";
+  // The kind is its section's heading; only a subtype is said again.
   appendEscaped(out, objectPath(object));
+  if (!object.subtype.empty()) {
+    out += "<span class=\"subtype\">";
+    appendEscaped(out, object.subtype);
+    out += "</span>";
+  }
   if (object.move) {
     out += "<span class=\"move\">moved from position " + std::to_string(object.move->from) + " to " +
            std::to_string(object.move->to) + "</span>";
@@ -365,6 +367,13 @@ void appendObject(std::string& out, const ObjectDifference& object) {
   out += "</details>\n";
 }
 
+void appendCountCells(std::string& out, const KindCount& count) {
+  for (int n : {count.changed, count.added, count.deleted, count.moved}) {
+    out += n == 0 ? "<td class=\"n zero\">" : "<td class=\"n\">";
+    out += std::to_string(n) + "</td>";
+  }
+}
+
 void appendCounts(std::string& out, const std::vector<KindCount>& counts) {
   out +=
       "<table class=\"counts\"><thead><tr><th>Kind</th><th>Changed</th><th>New</th><th>Deleted</th>"
@@ -372,9 +381,7 @@ void appendCounts(std::string& out, const std::vector<KindCount>& counts) {
   KindCount total{"Total"};
   for (const KindCount& count : counts) {
     out += "<tr data-kind=\"" + escaped(count.kind, false) + "\"><td>" + escaped(count.kind) + "</td>";
-    for (int n : {count.changed, count.added, count.deleted, count.moved}) {
-      out += "<td class=\"n\">" + std::to_string(n) + "</td>";
-    }
+    appendCountCells(out, count);
     out += "</tr>\n";
     total.changed += count.changed;
     total.added += count.added;
@@ -382,9 +389,7 @@ void appendCounts(std::string& out, const std::vector<KindCount>& counts) {
     total.moved += count.moved;
   }
   out += "<tr class=\"total\"><td>Total</td>";
-  for (int n : {total.changed, total.added, total.deleted, total.moved}) {
-    out += "<td class=\"n\">" + std::to_string(n) + "</td>";
-  }
+  appendCountCells(out, total);
   out += "</tr>\n</tbody></table>\n";
 }
 

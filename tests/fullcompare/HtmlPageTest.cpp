@@ -82,28 +82,30 @@ TEST(HtmlPage, ShowsAHostileModuleAsTextAndAllowsNothingToRun) {
 }
 
 TEST(HtmlPage, MarksTheChangedWordsOfAChangedLineSideBySide) {
-  FullComparison comparison;
-  comparison.pathA = "A.fmb";
-  comparison.pathB = "B.fmb";
-  ObjectDifference trigger;
-  trigger.kind = "TRIGGER";
-  trigger.name = "WHEN-NEW-FORM-INSTANCE";
-  TextHunk hunk{4, 3, 4, 3, {}};
-  hunk.lines = {{LineChange::Same, 4, 4, "begin"},
-                {LineChange::Deleted, 5, std::nullopt, "  x := old_total(a, b);"},
-                {LineChange::Inserted, std::nullopt, 5, "  x := new_total(a, b);"},
-                {LineChange::Same, 6, 6, "end;"}};
-  trigger.texts = {{"Trigger Text", {hunk}}};
-  comparison.objects = {trigger};
-  comparison.counts = {{"TRIGGER", 1, 0, 0, 0}};
-  const std::string page = htmlPage(comparison);
-  EXPECT_NE(page.find("<th colspan=\"4\">@@ -4,3 +4,3 @@</th>"), std::string::npos);
-  EXPECT_NE(page.find("<td class=\"num\">5</td><td class=\"del\">  x := <del>old_total</del>(a, b);</td>"
-                      "<td class=\"num\">5</td><td class=\"ins\">  x := <ins>new_total</ins>(a, b);</td>"),
-            std::string::npos)
-      << page;
-  EXPECT_NE(page.find("<td class=\"num\">4</td><td class=\"same\">begin</td><td class=\"num\">4</td>"),
-            std::string::npos);
+  const DiffLine removed{LineChange::Deleted, 5, std::nullopt, "  x := old_total(a, b);"};
+  const DiffLine added{LineChange::Inserted, std::nullopt, 5, "  x := new_total(a, b);"};
+  // A changed pair is shown on one row whichever of its lines the difference lists first.
+  for (const auto& [first, second] : {std::pair{removed, added}, std::pair{added, removed}}) {
+    FullComparison comparison;
+    comparison.pathA = "A.fmb";
+    comparison.pathB = "B.fmb";
+    ObjectDifference trigger;
+    trigger.kind = "TRIGGER";
+    trigger.name = "WHEN-NEW-FORM-INSTANCE";
+    TextHunk hunk{4, 3, 4, 3, {}};
+    hunk.lines = {{LineChange::Same, 4, 4, "begin"}, first, second, {LineChange::Same, 6, 6, "end;"}};
+    trigger.texts = {{"Trigger Text", {hunk}}};
+    comparison.objects = {trigger};
+    comparison.counts = {{"TRIGGER", 1, 0, 0, 0}};
+    const std::string page = htmlPage(comparison);
+    EXPECT_NE(page.find("<th colspan=\"4\">@@ -4,3 +4,3 @@</th>"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"num\">5</td><td class=\"del\">  x := <del>old_total</del>(a, b);</td>"
+                        "<td class=\"num\">5</td><td class=\"ins\">  x := <ins>new_total</ins>(a, b);</td>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<td class=\"num\">4</td><td class=\"same\">begin</td><td class=\"num\">4</td>"),
+              std::string::npos);
+  }
 }
 
 TEST(HtmlPage, ShowsBytesThatAreNotUtf8AsLatin1AndControlsAsEscapes) {
@@ -144,7 +146,7 @@ TEST(HtmlPage, NamesAMovedObjectAndModulesOfOneDirectoryOnly) {
   directories.pairs = {pair};
   directories.onlyInB = {"b/NEW.fmb"};
   const std::string page = htmlPage(directories, "a", "b");
-  EXPECT_NE(page.find("<span class=\"status moved\">MOVED</span>ITEM ORDER_LINES.QUANTITY"
+  EXPECT_NE(page.find("<span class=\"status moved\">MOVED</span>ORDER_LINES.QUANTITY"
                       "<span class=\"move\">moved from position 2 to 5</span>"),
             std::string::npos);
   EXPECT_NE(page.find("<h2>Only in Directory B</h2><ul>\n<li>b/NEW.fmb</li>"), std::string::npos);
