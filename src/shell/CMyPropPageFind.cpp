@@ -1,6 +1,7 @@
 #include "shell/CMyPropPageFind.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -56,8 +57,8 @@ void setField(FindPage& fields, const FindBoxInfo& info, bool ticked) {
 CMyPropPageFind::CMyPropPageFind(ShellContext& context, QWidget* parent)
     : CDialogPage(QStringLiteral("Find"), parent), context_(context) {
   const DialogBuilder& build = builder();
-  build.groupBox(QStringLiteral("Where"), 6, 40, 239, 96);
-  build.groupBox(QStringLiteral("Display"), 7, 142, 238, 37);
+  QGroupBox* where = build.groupBox(QStringLiteral("Where"), 6, 40, 239, 96);
+  QGroupBox* display = build.groupBox(QStringLiteral("Display"), 7, 142, 238, 37);
   build.label(QStringLiteral("Search for:"), 2, 21, 36, Qt::AlignRight);
   searchBox_ = build.edit(40, 18, 165, 14, static_cast<int>(kSearchTextLimit), true);
   searchButton_ = build.button(QStringLiteral("Search"), 208, 18, 38, 14);
@@ -69,6 +70,7 @@ CMyPropPageFind::CMyPropPageFind(ShellContext& context, QWidget* parent)
     connect(box, &QCheckBox::clicked, this, [this, which = place.box] { onBoxClicked(which); });
     boxes_[i] = box;
   }
+  build.spreadColumns({boxes_.begin(), boxes_.end()}, {where, display});
   connect(searchButton_, &QPushButton::clicked, this, &CMyPropPageFind::onSearch);
   writeControls();
 }

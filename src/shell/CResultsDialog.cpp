@@ -1,11 +1,14 @@
 #include "shell/CResultsDialog.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <array>
 
 #include "report/ResultsWindow.h"
 #include "shell/DialogBuilder.h"
@@ -29,6 +32,21 @@ constexpr int kTextMargin = 7;  // right and bottom
 // Small enough for any screen, large enough that "Ok" stays clear of "Page Setup".
 constexpr int kMinimumWidth = 180;
 constexpr int kMinimumHeight = 60;
+
+// The keys that move through the report and how each moves the text box's scroll bars. The
+// buttons pass them on to the window, and the read-only box scrolls on Home and End alone.
+struct ScrollKey {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  QAbstractSlider::SliderAction vertical;
+  QAbstractSlider::SliderAction horizontal;
+};
+const std::array<ScrollKey, 4> kScrollKeys = {{
+    {Qt::Key_PageDown, Qt::NoModifier, QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderNoAction},
+    {Qt::Key_PageUp, Qt::NoModifier, QAbstractSlider::SliderPageStepSub, QAbstractSlider::SliderNoAction},
+    {Qt::Key_Home, Qt::ControlModifier, QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, Qt::ControlModifier, QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum},
+}};
 
 }  // namespace
 
@@ -65,6 +83,17 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, Pa
 void CResultsDialog::resizeEvent(QResizeEvent* event) {
   placeControls();
   QDialog::resizeEvent(event);
+}
+
+void CResultsDialog::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  for (const ScrollKey& scroll : kScrollKeys) {
+    if (event->key() != scroll.key || modifiers != scroll.modifiers) continue;
+    textBox_->verticalScrollBar()->triggerAction(scroll.vertical);
+    textBox_->horizontalScrollBar()->triggerAction(scroll.horizontal);
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void CResultsDialog::placeControls() {

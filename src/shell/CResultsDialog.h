@@ -15,7 +15,8 @@ class ShellUserInterface;
 
 // The results window on screen: "Torvane Results" with the report in a read-only text
 // box, "Ok", "Print" and "Page Setup". Built anew, with an empty text box, each time. It
-// can be resized and maximised; the text box fills it below the buttons.
+// can be resized and maximised; the text box fills it below the buttons. The keys that move
+// through the report work wherever the focus is, "Ok" included.
 class CResultsDialog : public QDialog {
   Q_OBJECT
 
@@ -39,6 +40,7 @@ class CResultsDialog : public QDialog {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void placeControls();

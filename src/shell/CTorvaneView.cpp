@@ -68,9 +68,11 @@ void CTorvaneView::viewLog() {
 
 void CTorvaneView::helpContents() {
   const QString path = helpFilePath(QCoreApplication::applicationFilePath());
-  if (!QFileInfo::exists(path) || !context_.services.openUrl(QUrl::fromLocalFile(path)))
-    reportFailure(QStringLiteral("Cannot Open Help File '") + QDir::toNativeSeparators(path) +
-                  QLatin1Char('\''));
+  const QString shown = QDir::toNativeSeparators(path);
+  if (!QFileInfo::exists(path))
+    reportFailure(QStringLiteral("Cannot Open Help File '") + shown + QLatin1Char('\''));
+  else if (!context_.services.openUrl(QUrl::fromLocalFile(path)))
+    reportFailure(QStringLiteral("Cannot Start a Viewer for '") + shown + QLatin1Char('\''));
 }
 
 bool CTorvaneView::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <map>
 
 #include "shell/UpperCaseValidator.h"
 
@@ -20,6 +21,8 @@ constexpr int kDropListClosedHeight = 14;
 constexpr int kDropListEntryHeight = 8;
 // A label's height: one line of text.
 constexpr int kLabelHeight = 8;
+// The least room between a caption and the next column or the frame's edge.
+constexpr int kColumnGap = 4;
 
 bool hasCaption(const QWidget& control) {
   return qobject_cast<const QCheckBox*>(&control) != nullptr ||
@@ -92,6 +95,29 @@ QComboBox* DialogBuilder::dropList(int x, int y, int width, int height) const {
   combo->setMaxVisibleItems(std::max(1, (height - kDropListClosedHeight) / kDropListEntryHeight));
   place(*combo, x, y, width, kDropListClosedHeight);
   return combo;
+}
+
+void DialogBuilder::spreadColumns(const std::vector<QWidget*>& controls,
+                                  const std::vector<QGroupBox*>& frames) const {
+  std::map<int, std::vector<QWidget*>> columns;
+  for (QWidget* control : controls)
+    if (!control->isHidden()) columns[control->x()].push_back(control);
+  const int gap = units_.x(kColumnGap);
+  int shift = 0;
+  int right = 0;  // past the widest caption so far
+  for (const auto& [left, column] : columns) {
+    const int moved = std::max(left + shift, right == 0 ? left : right + gap);
+    shift = moved - left;
+    for (QWidget* control : column) {
+      control->move(moved, control->y());
+      right = std::max(right, control->geometry().right() + 1);
+    }
+  }
+  // A frame's line lies on its right edge, a gap beyond the last caption.
+  for (QGroupBox* frame : frames) {
+    const QRect area = frame->geometry();
+    if (area.right() < right + gap) frame->resize(right + gap - area.left() + 1, area.height());
+  }
 }
 
 }  // namespace torvane

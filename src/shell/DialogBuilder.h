@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <Qt>
+#include <vector>
 
 #include "shell/DialogUnits.h"
 
@@ -37,6 +38,11 @@ class DialogBuilder {
   QGroupBox* groupBox(const QString& text, int x, int y, int width, int height) const;
   // The height includes the opened list, as in the template.
   QComboBox* dropList(int x, int y, int width, int height) const;
+
+  // Where captions are wider in this font than in the template's, moves each column of
+  // controls (those that share a left edge) right of the widest caption before it, and widens
+  // the frames to hold the last column. Hidden controls take no room.
+  void spreadColumns(const std::vector<QWidget*>& controls, const std::vector<QGroupBox*>& frames) const;
 
  private:
   QWidget& parent_;

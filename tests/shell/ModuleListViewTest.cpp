@@ -111,12 +111,25 @@ TEST_F(ModuleListView, ViewLogStartsTheEditorWithThePathAsOneArgument) {
   }
 }
 
-TEST_F(ModuleListView, HelpContentsOpensThePageBesideTheProgram) {
-  frame().action(Command::HelpContents)->trigger();
-  ASSERT_EQ(script.openedUrls.size(), 1u);
-  EXPECT_EQ(script.openedUrls[0], QUrl::fromLocalFile(helpFilePath(QCoreApplication::applicationFilePath())));
-  EXPECT_TRUE(script.openedUrls[0].toLocalFile().endsWith(".html"));
-  EXPECT_TRUE(script.messages.empty());
+TEST_F(ModuleListView, HelpContentsOpensThePageBesideTheProgramOrSaysThatNoViewerStarted) {
+  const QString path = helpFilePath(QCoreApplication::applicationFilePath());
+  ASSERT_TRUE(path.endsWith(".html"));
+  for (const bool viewerStarts : {true, false}) {
+    script.viewerStarts = viewerStarts;
+    script.openedUrls.clear();
+    script.messages.clear();
+    if (!viewerStarts) script.answerMessage(QMessageBox::Ok);
+    frame().action(Command::HelpContents)->trigger();
+    ASSERT_EQ(script.openedUrls.size(), 1u);
+    EXPECT_EQ(script.openedUrls[0], QUrl::fromLocalFile(path));
+    if (viewerStarts) {
+      EXPECT_TRUE(script.messages.empty());
+    } else {
+      ASSERT_EQ(script.messages.size(), 1u);
+      EXPECT_EQ(script.messages[0].text,
+                "Cannot Start a Viewer for '" + QDir::toNativeSeparators(path) + "'");
+    }
+  }
 }
 
 }  // namespace

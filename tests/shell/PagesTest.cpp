@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,6 +215,40 @@ TEST_F(Pages, ControlsStandWhereTheTemplatePutsThem) {
   // A unit is a quarter of the average character width and an eighth of its height.
   EXPECT_EQ(units.x(4), units.baseWidth());
   EXPECT_EQ(units.y(8), units.baseHeight());
+}
+
+TEST_F(Pages, EveryCaptionHasRoomBeforeTheNextControlAndInsideItsFrame) {
+  constexpr int kRoom = 2;  // pixels between a control and the next, or a frame's line
+  const auto name = [](const QWidget* control) {
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return (button != nullptr ? button->text() : QString(control->metaObject()->className())).toStdString();
+  };
+  for (int i = 0; i < sheet().count(); ++i) {
+    const CDialogPage& page = sheet().page(i);
+    std::vector<const QWidget*> controls;
+    std::vector<const QGroupBox*> frames;
+    for (const QWidget* child : page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (child->isHidden()) continue;
+      if (const auto* frame = qobject_cast<const QGroupBox*>(child))
+        frames.push_back(frame);
+      else
+        controls.push_back(child);
+    }
+    const std::string where = page.caption().toStdString() + ": ";
+    for (const QWidget* a : controls) {
+      for (const QWidget* b : controls) {
+        if (a == b) continue;
+        EXPECT_FALSE(a->geometry().adjusted(0, 0, kRoom, 0).intersects(b->geometry()))
+            << where << name(a) << " touches " << name(b);
+      }
+      for (const QGroupBox* frame : frames) {
+        if (!frame->geometry().contains(a->geometry().center())) continue;
+        const QRect inside = frame->geometry().adjusted(kRoom, frame->fontMetrics().height(), -kRoom, -kRoom);
+        EXPECT_TRUE(inside.contains(a->geometry()))
+            << where << name(a) << " touches the frame " << frame->title().toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace

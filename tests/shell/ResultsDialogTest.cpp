@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QtTest/QTest>
 #include <algorithm>
 
 #include "ShellTest.h"
@@ -31,16 +33,6 @@ class ResultsDialog : public ShellTest {
     writeFile(logPath(), content);
     session->results().setPath(logPath());
     session->results().closeAndShow();
-  }
-
-  // Answers the print dialog by printing to a PDF file.
-  void printTo(const QString& pdf) {
-    script.expectDialog([pdf](QDialog& dialog) {
-      auto* print = qobject_cast<QPrintDialog*>(&dialog);
-      ASSERT_NE(print, nullptr) << dialog.windowTitle().toStdString();
-      print->printer()->setOutputFileName(pdf);
-      print->done(QDialog::Accepted);
-    });
   }
 
   // A poppler tool's output, or nothing when it is not installed.
@@ -99,6 +91,52 @@ TEST_F(ResultsDialog, CanBeResizedAndMaximisedWithTheTextBoxFollowing) {
   showFile("text\n");
 }
 
+TEST_F(ResultsDialog, MovesThroughTheReportByKeyWithTheFocusOnOkOrInTheTextBox) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 500; ++i) lines.push_back("line " + std::to_string(i) + std::string(300, '-'));
+  script.expectResults([](CResultsDialog& results) {
+    results.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+    QScrollBar& down = *results.textBox().verticalScrollBar();
+    QScrollBar& across = *results.textBox().horizontalScrollBar();
+    const int middle = down.maximum() / 2;
+    ASSERT_GT(middle, 2 * down.pageStep());
+    // How far the text box on its own pages.
+    QTest::keyClick(&results.textBox(), Qt::Key_PageDown);
+    const int onePage = down.value();
+    down.setValue(middle);
+    QTest::keyClick(&results.textBox(), Qt::Key_PageUp);
+    const int pageUp = down.value();
+    ASSERT_LT(pageUp, middle);
+    ASSERT_GT(onePage, 0);
+
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      int expected;
+    } cases[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, middle + onePage},
+        {Qt::Key_PageUp, Qt::NoModifier, pageUp},
+        {Qt::Key_End, Qt::ControlModifier, down.maximum()},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+    };
+    for (QWidget* focus :
+         {static_cast<QWidget*>(&results.okButton()), static_cast<QWidget*>(&results.textBox())}) {
+      for (const auto& c : cases) {
+        down.setValue(middle);
+        across.setValue(across.maximum());
+        QTest::keyClick(focus, c.key, c.modifiers);
+        EXPECT_EQ(down.value(), c.expected) << focus->metaObject()->className() << ", key " << c.key;
+        if (c.modifiers == Qt::ControlModifier) {
+          EXPECT_EQ(across.value(), 0) << focus->metaObject()->className() << ", key " << c.key;
+        }
+      }
+    }
+    EXPECT_FALSE(results.isHidden());  // no key pressed "Ok"
+  });
+  showReport(lines);
+}
+
 TEST_F(ResultsDialog, AppendsTheReportInChunksAndKeepsCharactersThatAChunkSplits) {
   // The two bytes of one character fall on both sides of the first chunk's end.
   const std::string content = std::string(999, 'a') + "\xc3\xa9" + std::string(1500, 'b');
@@ -134,7 +172,7 @@ TEST_F(ResultsDialog, PrintsPageAfterPageUnderTheJobName) {
   lines.insert(lines.begin() + 100, longLine);
   const QString pdf = QString::fromStdString(dir.file("report.pdf"));
   script.expectResults([&](CResultsDialog& results) {
-    printTo(pdf);
+    script.printToFile(pdf);
     results.printButton().click();
   });
   showReport(lines);
@@ -169,7 +207,7 @@ TEST_F(ResultsDialog, PrintsEveryLineOfAReportOfThousandsOfPagesInOrder) {
   }
   const QString pdf = QString::fromStdString(dir.file("long.pdf"));
   script.expectResults([&](CResultsDialog& results) {
-    printTo(pdf);
+    script.printToFile(pdf);
     results.printButton().click();
   });
   showFile(report);
@@ -189,7 +227,7 @@ TEST_F(ResultsDialog, PrintsEveryLineOfAReportOfThousandsOfPagesInOrder) {
 TEST_F(ResultsDialog, AnEmptyReportPrintsOneBlankPage) {
   const QString pdf = QString::fromStdString(dir.file("empty.pdf"));
   script.expectResults([&](CResultsDialog& results) {
-    printTo(pdf);
+    script.printToFile(pdf);
     results.printButton().click();
   });
   showFile("");

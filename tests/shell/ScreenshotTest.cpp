@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -14,24 +15,36 @@ namespace {
 
 using Screenshots = ShellTest;
 
-// Not a check of its own: pictures of every page and of a Compare's results to look at.
+// Not a check of its own: pictures of the main window at start and on every page, of a
+// Find's and a Compare's results and the print of the latter, to look at.
 TEST_F(Screenshots, OfTheMainWindowOnEveryPageAndOfTheResults) {
-  sample("TEMPLATE.fmb");
-  selectForms({sample("ORDERS.fmb"), sample("CUSTOMERS.fmb"), sample("ORDERS_LIB.pll")});
   frame().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+  saveScreenshot(frame(), "main-at-start");
+
+  sample("TEMPLATE.fmb");
+  selectForms({sample("ORDERS.fmb"), sample("CUSTOMERS.fmb"), sample("ORDERS_LIB.pll")});
+  CMyPropPageFind& find = sheet().findPage();
+  find.searchBox().setText("CUSTOMER");
+  find.checkBox(FindBox::SelectAll).click();
+  CMyPropPageComp& compare = sheet().comparePage();
+  compare.formABox().setText(sample("ORDERS.fmb"));
+  compare.formBBox().setText(sample("ORDERS_V2.fmb"));
   for (int i = 0; i < sheet().count(); ++i) {
     showPage(i);
     saveScreenshot(frame(), "main-" + sheet().page(i).caption().toLower());
   }
 
+  showPage(0);
+  script.expectResults([](CResultsDialog& results) { saveScreenshot(results, "results-find"); });
+  find.searchButton().click();
+
   showPage(3);
-  CMyPropPageComp& compare = sheet().comparePage();
-  compare.formABox().setText(sample("ORDERS.fmb"));
-  compare.formBBox().setText(sample("ORDERS_V2.fmb"));
   script.expectResults([this](CResultsDialog& results) {
     saveScreenshot(results, "results-compare");
     saveScreenshot(*frame().statusBar(), "status-bar-during-compare");
+    script.printToFile(QStringLiteral(TORVANE_SCREENSHOT_DIR "/print-compare.pdf"));
+    results.printButton().click();
   });
   compare.compareButton().click();
 }

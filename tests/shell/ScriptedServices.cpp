@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "shell/CResultsDialog.h"
@@ -19,7 +21,7 @@ ShellServices ScriptedServices::services() {
       },
       [this](const QUrl& url) {
         openedUrls.push_back(url);
-        return true;
+        return viewerStarts;
       },
       [this](LockKey key) { return lockStates[static_cast<std::size_t>(key)]; },
       environment,
@@ -34,6 +36,15 @@ void ScriptedServices::answerMessage(QMessageBox::StandardButton button) {
     ASSERT_NE(box, nullptr) << "a message box was expected, not " << dialog.windowTitle().toStdString();
     ASSERT_NE(box->button(button), nullptr) << box->text().toStdString();
     box->button(button)->click();
+  });
+}
+
+void ScriptedServices::printToFile(const QString& pdf) {
+  expectDialog([pdf](QDialog& dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(&dialog);
+    ASSERT_NE(print, nullptr) << dialog.windowTitle().toStdString();
+    print->printer()->setOutputFileName(pdf);
+    print->done(QDialog::Accepted);
   });
 }
 

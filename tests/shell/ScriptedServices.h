@@ -47,6 +47,8 @@ class ScriptedServices {
   // The next modal dialogs, in order; one that comes unscripted fails the test.
   void expectDialog(DialogHandler handler);
   void answerMessage(QMessageBox::StandardButton button);
+  // Answers the next print dialog by printing to a PDF file.
+  void printToFile(const QString& pdf);
   // Looks at the results window, then presses its "Ok".
   void expectResults(std::function<void(CResultsDialog&)> inspect = {});
   // The answer of the next file dialog; none cancels it.
@@ -60,6 +62,8 @@ class ScriptedServices {
   std::vector<FileDialog> fileDialogs;
   std::vector<ProgramCommand> startedPrograms;
   std::vector<QUrl> openedUrls;
+  // Whether the desktop finds a viewer for an opened address.
+  bool viewerStarts = true;
   QProcessEnvironment environment;
   // Caps, Num and Scroll Lock, in the order of kLockKeys; unknown unless set.
   std::array<std::optional<bool>, kLockKeys.size()> lockStates{};
