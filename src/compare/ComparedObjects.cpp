@@ -71,6 +71,8 @@ class PairComparison {
   explicit PairComparison(ComparedObjects& a) : a_(a), properties_(comparedProperties(a)) {}
 
   void compare(ComparedObjects& b, const std::string& name) {
+    // Most objects of two versions of a module are unchanged: known equal without reading each property.
+    if (a_.storedAlike(b)) return;
     bool changedWritten = false;
     for (const auto& property : properties_) {
       const auto values = differingValues(a_, b, property.type, property.code);

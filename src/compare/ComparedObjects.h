@@ -43,6 +43,12 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   // Prefix and own name, read afresh; a missing name reads as the empty name.
   std::string currentName();
 
+  // Whether the objects under both cursors hold the same stored values, so that no property
+  // can differ; false when the Forms API cannot tell.
+  bool storedAlike(const ComparedObjects& other) const {
+    return api_.storedAlike(kind_, context_, currentObject(), other.context_, other.currentObject());
+  }
+
   // Writes the section's banner before the first line.
   void writeReportLine(std::string_view text) override { section_.writeReportLine(text); }
 

@@ -80,6 +80,12 @@ class FormsApi {
                             const std::string& libraryName) = 0;
   virtual int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
 
+  // Whether two objects of that kind hold the same stored values, byte for byte, so that every
+  // property reads the same on both; false when the implementation cannot tell cheaply.
+  virtual bool storedAlike(ObjectKind, ContextHandle, ObjectHandle, ContextHandle, ObjectHandle) {
+    return false;
+  }
+
   virtual int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
   virtual int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) = 0;
 };

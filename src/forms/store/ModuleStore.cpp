@@ -261,6 +261,14 @@ int ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHan
   return statusOf(store::destroyObject(*found));
 }
 
+bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
+                              ObjectHandle b) {
+  StoreObject* first = state_->object(kind, a);
+  StoreObject* second = state_->object(kind, b);
+  return state_->context(contextA) && state_->context(contextB) && first && second &&
+         first->holdsTheValuesOf(*second);
+}
+
 int ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
   StoreObject* found = state_->object(kind, object);
   if (!state_->context(context) || !found) return kFailed;

@@ -57,6 +57,8 @@ class ModuleStore : public FormsApi {
                     const std::string& libraryName) override;
   int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
 
+  bool storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
+                   ObjectHandle b) override;
   int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
   int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
 

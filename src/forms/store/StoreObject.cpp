@@ -1,6 +1,7 @@
 #include "forms/store/StoreObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "forms/store/StoreModule.h"
@@ -114,6 +115,15 @@ const char* StoreObject::text(std::string_view localName) {
   if (!found->text && module_.inBuffer(raw) && !hasCharacterReference(raw)) return raw;
   if (!found->text) found->text = std::make_unique<const std::string>(decodeCharacterReferences(raw));
   return found->text->c_str();
+}
+
+bool StoreObject::holdsTheValuesOf(const StoreObject& other) const {
+  return kind_ == other.kind_ &&
+         std::equal(attributes_.begin(), attributes_.end(), other.attributes_.begin(),
+                    other.attributes_.end(), [](const IndexedAttribute& a, const IndexedAttribute& b) {
+                      return a.localName == b.localName && a.attribute.inherited == b.attribute.inherited &&
+                             std::strcmp(a.attribute.attribute.value(), b.attribute.attribute.value()) == 0;
+                    });
 }
 
 void StoreObject::setAttribute(std::string_view localName, const std::string& rawValue) {

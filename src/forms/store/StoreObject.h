@@ -47,6 +47,9 @@ class StoreObject {
   // The attribute's text as handed out (character references decoded); null when absent.
   // It stays valid as long as this object.
   const char* text(std::string_view localName);
+  // Whether the other object's attributes are these, by local name, inheritance and raw value:
+  // then every property of the kind reads the same on both.
+  bool holdsTheValuesOf(const StoreObject& other) const;
   // Sets the raw value of the attribute of that local name, adding an unprefixed one when absent.
   void setAttribute(std::string_view localName, const std::string& rawValue);
 
