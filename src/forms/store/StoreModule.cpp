@@ -22,7 +22,7 @@ StoreModule::StoreModule(LiveObjects& live, std::string path, DocumentFrame fram
     : live_(live), path_(std::move(path)), frame_(std::move(frame)) {}
 
 StoreModule::~StoreModule() {
-  for (const auto& entry : objects_) live_.remove(entry.first);
+  for (const auto& object : objects_) live_.remove(&object);
 }
 
 bool StoreModule::inBuffer(const char* text) const {
@@ -32,9 +32,7 @@ bool StoreModule::inBuffer(const char* text) const {
 }
 
 StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
-  auto object = std::make_unique<StoreObject>(kind, element, *this);
-  StoreObject& adopted = *object;
-  objects_.emplace(&adopted, std::move(object));
+  StoreObject& adopted = objects_.emplace_back(kind, element, *this);
   live_.add(&adopted);
   adopted.indexAttributes();
   return adopted;
@@ -66,7 +64,6 @@ void StoreModule::release(StoreObject& object) {
   for (auto* child : object.children()) release(*child);
   object.unlink();
   live_.remove(&object);
-  objects_.erase(&object);
 }
 
 }  // namespace torvane::store

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -50,7 +49,8 @@ class StoreModule {
   std::string_view buffer_;
   pugi::xml_document document_;
   StoreObject* moduleObject_ = nullptr;
-  std::unordered_map<const StoreObject*, std::unique_ptr<StoreObject>> objects_;
+  // Every object made, in place: a released one stays, unlinked and no longer live, until the module goes.
+  std::deque<StoreObject> objects_;
 };
 
 }  // namespace torvane::store
