@@ -4,6 +4,7 @@
 
 #include "forms/FormsApi.h"
 #include "forms/ModuleLoading.h"
+#include "forms/ScopedContext.h"
 #include "report/ResultsWindow.h"
 #include "ui/UserInterface.h"
 
@@ -15,18 +16,15 @@ class SideModule {
  public:
   SideModule(FormsApi& api, UserInterface& ui, ComparisonReport& report, const std::string& path,
              ModuleType type);
-  ~SideModule();
-  SideModule(const SideModule&) = delete;
-  SideModule& operator=(const SideModule&) = delete;
 
   bool loaded() const { return loaded_; }
   FormsApi& api() const { return api_; }
-  ContextHandle context() const { return context_; }
+  ContextHandle context() const { return context_.get(); }
   ModuleHandle module() const { return module_; }
 
  private:
   FormsApi& api_;
-  ContextHandle context_ = nullptr;
+  ScopedContext context_;
   ModuleHandle module_ = nullptr;
   bool loaded_ = false;
 };

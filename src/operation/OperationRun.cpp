@@ -39,8 +39,8 @@ void OperationRun::openModule(const std::string& path) {
   moduleChanged = false;
   moduleHeaderPending_ = true;
   // A context per module, so that a run holds one module at a time however long its list.
-  api_.createContext(context_, ContextAttributes{});
-  const OpenedModule opened = torvane::openModule(api_, ui_, context_, path);
+  context_.emplace(api_);
+  const OpenedModule opened = torvane::openModule(api_, ui_, context(), path);
   moduleKind_ = opened.kind;
   formModule_ = opened.formModule;
   libraryModule_ = opened.libraryModule;
@@ -53,7 +53,7 @@ void OperationRun::finishModule() {
   if (moduleChanged && formModule_ != nullptr && !logged) {
     reportUnsavedForm(ui_, modulePath_);
     noteFormNotSaved();
-  } else if (!torvane::finishModule(api_, ui_, context_, moduleKind_, formModule_, moduleChanged,
+  } else if (!torvane::finishModule(api_, ui_, context(), moduleKind_, formModule_, moduleChanged,
                                     modulePath_)) {
     noteFormNotSaved();
   }
@@ -84,8 +84,7 @@ void OperationRun::addModuleOutcome(ModuleOutcome outcome) {
 }
 
 void OperationRun::releaseModule() {
-  if (context_ != nullptr) api_.destroyContext(context_);
-  context_ = nullptr;
+  context_.reset();
   formModule_ = nullptr;
   libraryModule_ = nullptr;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/FormsApi.h"
+#include "forms/ScopedContext.h"
 #include "operation/CommandEnvironment.h"
 #include "report/LogFile.h"
 #include "ui/UserInterface.h"
@@ -62,7 +64,7 @@ class OperationRun {
 
   FormsApi& api() { return api_; }
   UserInterface& ui() { return ui_; }
-  ContextHandle context() const { return context_; }
+  ContextHandle context() const { return context_ ? context_->get() : nullptr; }
 
   const std::string& modulePath() const { return modulePath_; }
   const std::string& moduleKind() const { return moduleKind_; }
@@ -88,7 +90,7 @@ class OperationRun {
   bool logLost_ = false;
   // Written to the log in one block at the end of each module rather than line by line.
   std::string pendingText_;
-  ContextHandle context_ = nullptr;
+  std::optional<ScopedContext> context_;
   std::string modulePath_;
   std::string moduleKind_;
   ModuleHandle formModule_ = nullptr;

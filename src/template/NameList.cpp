@@ -3,6 +3,7 @@
 
 #include "forms/FormsApi.h"
 #include "forms/ListWalk.h"
+#include "forms/ScopedContext.h"
 #include "operation/ObjectTypes.h"
 #include "template/TemplateCommand.h"
 #include "ui/Messages.h"
@@ -16,8 +17,8 @@ CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameL
   outcome.ran = true;
   ui.setWaitCursor(true);
   nameList.clearEntries();
-  ContextHandle context = nullptr;
-  api.createContext(context, ContextAttributes{});
+  const ScopedContext scoped(api);
+  const ContextHandle context = scoped.get();
   ModuleHandle module = nullptr;
   if (api.loadForm(context, module, templatePath) != LoadStatus::Loaded) {
     ui.showMessage(errorQuestion("Could not Load Form " + templatePath));
@@ -33,7 +34,6 @@ CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameL
         ++outcome.entries;
       }
   }
-  api.destroyContext(context);
   ui.setWaitCursor(false);
   return outcome;
 }

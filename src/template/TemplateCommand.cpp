@@ -9,6 +9,7 @@
 
 #include "forms/ListWalk.h"
 #include "forms/PropertyCodes.h"
+#include "forms/ScopedContext.h"
 #include "operation/EntryFormat.h"
 #include "operation/ObjectTypes.h"
 #include "operation/OperationWalk.h"
@@ -73,13 +74,6 @@ class TemplateOperation : public PageOperation {
         type_(findObjectType(request.type)),
         entries_(templateEntriesOf(request.type)) {}
 
-  // The template and everything loaded from it go when the run ends.
-  ~TemplateOperation() override {
-    if (templateContext_ != nullptr) api_.destroyContext(templateContext_);
-  }
-  TemplateOperation(const TemplateOperation&) = delete;
-  TemplateOperation& operator=(const TemplateOperation&) = delete;
-
   bool check(UserInterface& ui) override {
     if (!request_.name.empty()) return true;
     ui.showMessage(informationMessage("No Object Name Selected."));
@@ -95,21 +89,21 @@ class TemplateOperation : public PageOperation {
  private:
   // Loads the template into a context of its own and finds every source object in it.
   bool openTemplate(OperationRun& run) {
-    api_.createContext(templateContext_, ContextAttributes{});
+    const ContextHandle templateContext = templateContext_.emplace(api_).get();
     ModuleHandle templateModule = nullptr;
-    if (api_.loadForm(templateContext_, templateModule, request_.templatePath) != LoadStatus::Loaded) {
+    if (api_.loadForm(templateContext, templateModule, request_.templatePath) != LoadStatus::Loaded) {
       run.ui().showMessage(errorQuestion("Could not Open Template Form " + request_.templatePath));
       run.noteTrouble(Trouble::Template);
       return false;
     }
     // A library is attached by its name: the template's attachments are not used.
     if (!type_ || isLibrary()) return true;
-    for (ListWalk list(api_, templateContext_, ObjectKind::FormModule, templateModule, type_->listCode,
+    for (ListWalk list(api_, templateContext, ObjectKind::FormModule, templateModule, type_->listCode,
                        type_->kind);
          !list.done(); list.advance()) {
-      const char* name = objectName(api_, templateContext_, type_->kind, list.current());
+      const char* name = objectName(api_, templateContext, type_->kind, list.current());
       if (isRequested(name))
-        sources_.push_back({list.current(), name, unitTypeOf(templateContext_, list.current())});
+        sources_.push_back({list.current(), name, unitTypeOf(templateContext, list.current())});
     }
     // The Forms API must never be given a null source, so a stale name stops the run here.
     if (sources_.empty()) {
@@ -191,7 +185,8 @@ class TemplateOperation : public PageOperation {
   const std::string wanted_;
   const std::optional<ObjectType> type_;
   const TemplateEntries* const entries_;
-  ContextHandle templateContext_ = nullptr;
+  // The template and everything loaded from it go when the run ends.
+  std::optional<ScopedContext> templateContext_;
   std::vector<SourceObject> sources_;
 };
 
