@@ -1,5 +1,8 @@
 #include "compare/CompareCommand.h"
 
+#include <optional>
+#include <string>
+
 #include "compare/CompareRun.h"
 #include "forms/ModuleLoading.h"
 #include "report/LogTarget.h"
@@ -13,23 +16,30 @@ namespace {
 
 constexpr int kProgressSteps = 26;
 
-// The refusal of the page's input, or empty when the two paths can be compared.
-std::string refusal(CompareRequest& request) {
-  if (request.formA.empty() || request.formB.empty()) return "Must Specify Form Both Forms.";
+// The page's check: the type of the two modules, or the refusal of its input.
+struct Checked {
+  std::optional<ModuleType> type;
+  std::string refusal;
+};
+
+Checked check(CompareRequest& request) {
+  if (request.formA.empty() || request.formB.empty()) return {std::nullopt, "Must Specify Form Both Forms."};
   request.extensionA = moduleKindOf(request.formA);
   request.extensionB = moduleKindOf(request.formB);
-  if (request.extensionA != request.extensionB) return "You can only compare objects of the same type.";
-  if (request.extensionA != kLibraryKind && request.extensionA != kFormKind)
-    return "Only files of type FMB and PLL are allowed.";
-  return {};
+  if (request.extensionA != request.extensionB)
+    return {std::nullopt, "You can only compare objects of the same type."};
+  const std::optional<ModuleType> type = moduleTypeOfKind(request.extensionA);
+  if (!type) return {std::nullopt, "Only files of type FMB and PLL are allowed."};
+  return {type, {}};
 }
 
 }  // namespace
 
 CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) {
   CommandOutcome outcome;
-  if (const std::string text = refusal(request); !text.empty()) {
-    env.ui.showMessage(informationMessage(text));
+  const Checked checked = check(request);
+  if (!checked.type) {
+    env.ui.showMessage(informationMessage(checked.refusal));
     return outcome;
   }
   if (env.logStorage == ReportStorage::File) {
@@ -46,7 +56,8 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
 
   {
     ProcessingStatus status(env.ui, kProgressSteps, StatusRepaint::WithNextRepaint);
-    outcome.trouble.add(CompareRun(env.api, env.ui, env.results, request.formA, request.formB).run());
+    outcome.trouble.add(
+        CompareRun(env.api, env.ui, env.results, *checked.type, request.formA, request.formB).run());
     // After the results window has closed.
     status.showReady();
   }

@@ -11,16 +11,16 @@
 
 namespace torvane {
 
-CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, std::string pathA,
-                       std::string pathB)
-    : api_(api), ui_(ui), report_(report), pathA_(std::move(pathA)), pathB_(std::move(pathB)) {}
+CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, ModuleType type,
+                       std::string pathA, std::string pathB)
+    : api_(api), ui_(ui), report_(report), pathA_(std::move(pathA)), pathB_(std::move(pathB)), type_(type) {}
 
 Troubles CompareRun::run() {
   advance(1);
   Troubles troubles;
   bool compared = false;
   try {
-    compared = moduleKindOf(pathA_) == kLibraryKind ? compareLibraries() : compareForms();
+    compared = type_ == ModuleType::Library ? compareLibraries() : compareForms();
   } catch (const std::bad_alloc&) {
     // The sides have ended on the way out; an unfinished report is not shown.
     report_.close();

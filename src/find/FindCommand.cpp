@@ -46,9 +46,9 @@ class FindOperation : public PageOperation {
  private:
   void findInModule(OperationRun& run) const {
     ModuleSearch search(run, criteria_);
-    if (run.moduleKind() == kFormKind)
+    if (run.moduleType() == ModuleType::Form)
       search.searchForm();
-    else if (run.moduleKind() == kLibraryKind)
+    else if (run.moduleType() == ModuleType::Library)
       search.searchLibrary();
   }
 

@@ -30,6 +30,16 @@ std::string moduleKindOf(const std::string& path) {
   return upperCased(path.size() < kKindLength ? path : path.substr(path.size() - kKindLength));
 }
 
+std::optional<ModuleType> moduleTypeOfKind(std::string_view kind) {
+  if (kind == kFormKind) return ModuleType::Form;
+  if (kind == kLibraryKind) return ModuleType::Library;
+  return std::nullopt;
+}
+
+std::optional<ModuleType> moduleTypeOf(const std::string& path) {
+  return moduleTypeOfKind(moduleKindOf(path));
+}
+
 std::string loadFailureMessage(int status, ModuleType type, const std::string& path) {
   const FailurePrefixes* prefixes = &kOtherFailure;
   for (const auto& known : kKnownFailures)
@@ -39,8 +49,8 @@ std::string loadFailureMessage(int status, ModuleType type, const std::string& p
 
 OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path) {
   OpenedModule opened;
-  opened.kind = moduleKindOf(path);
-  const bool library = opened.kind == kLibraryKind;
+  opened.type = moduleTypeOf(path);
+  const bool library = opened.type == ModuleType::Library;
   opened.status = library ? api.loadLibrary(context, opened.libraryModule, path)
                           : api.loadForm(context, opened.formModule, path);
   if (opened.status != LoadStatus::Loaded) {
@@ -52,9 +62,9 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   return opened;
 }
 
-bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& kind,
+bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, std::optional<ModuleType> type,
                   ModuleHandle formModule, bool changed, const std::string& path) {
-  if (kind == kLibraryKind || !changed) return true;
+  if (type == ModuleType::Library || !changed) return true;
   if (api.saveForm(context, formModule) == 0) return true;
   reportUnsavedForm(ui, path);
   return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "forms/FormsApi.h"
 #include "ui/UserInterface.h"
@@ -15,22 +17,27 @@ std::string moduleKindOf(const std::string& path);
 inline constexpr const char* kLibraryKind = "PLL";
 inline constexpr const char* kFormKind = "FMB";
 
+// The type of a module of that kind (FMB or PLL); none for any other kind.
+std::optional<ModuleType> moduleTypeOfKind(std::string_view kind);
+// The type of the module at the path by its kind; none when it is neither a form nor a library.
+std::optional<ModuleType> moduleTypeOf(const std::string& path);
+
 // The message for a failed load (status not 0): its prefix followed by the path.
 std::string loadFailureMessage(int status, ModuleType type, const std::string& path);
 
 struct OpenedModule {
-  std::string kind;
+  std::optional<ModuleType> type;  // none for a path of another kind, which is loaded as a form
   ModuleHandle formModule = nullptr;
   ModuleHandle libraryModule = nullptr;
   int status = LoadStatus::Loaded;
 };
 
-// Loads the path into the context by its kind; a failed load is shown to the user.
+// Loads the path into the context by its type; a failed load is shown to the user.
 OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path);
 
 // Saves a changed form in place; libraries are never saved. A failed save is shown
 // ("Could not Save Form " + path) and reported by returning false.
-bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& kind,
+bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, std::optional<ModuleType> type,
                   ModuleHandle formModule, bool changed, const std::string& path);
 
 // Tells the user that a changed form was not saved ("Could not Save Form " + path).

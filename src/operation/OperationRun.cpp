@@ -41,7 +41,7 @@ void OperationRun::openModule(const std::string& path) {
   // A context per module, so that a run holds one module at a time however long its list.
   context_.emplace(api_);
   const OpenedModule opened = torvane::openModule(api_, ui_, context(), path);
-  moduleKind_ = opened.kind;
+  moduleType_ = opened.type;
   formModule_ = opened.formModule;
   libraryModule_ = opened.libraryModule;
   if (opened.status != LoadStatus::Loaded) noteTrouble(Trouble::Load);
@@ -53,7 +53,7 @@ void OperationRun::finishModule() {
   if (moduleChanged && formModule_ != nullptr && !logged) {
     reportUnsavedForm(ui_, modulePath_);
     noteFormNotSaved();
-  } else if (!torvane::finishModule(api_, ui_, context(), moduleKind_, formModule_, moduleChanged,
+  } else if (!torvane::finishModule(api_, ui_, context(), moduleType_, formModule_, moduleChanged,
                                     modulePath_)) {
     noteFormNotSaved();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/FormsApi.h"
+#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
 #include "operation/CommandEnvironment.h"
 #include "report/LogFile.h"
@@ -67,7 +68,7 @@ class OperationRun {
   ContextHandle context() const { return context_ ? context_->get() : nullptr; }
 
   const std::string& modulePath() const { return modulePath_; }
-  const std::string& moduleKind() const { return moduleKind_; }
+  std::optional<ModuleType> moduleType() const { return moduleType_; }
   ModuleHandle formModule() const { return formModule_; }
   ModuleHandle libraryModule() const { return libraryModule_; }
 
@@ -92,7 +93,7 @@ class OperationRun {
   std::string pendingText_;
   std::optional<ScopedContext> context_;
   std::string modulePath_;
-  std::string moduleKind_;
+  std::optional<ModuleType> moduleType_;
   ModuleHandle formModule_ = nullptr;
   ModuleHandle libraryModule_ = nullptr;
   bool moduleHeaderPending_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "StoreSession.h"
 #include "support/RecordingUserInterface.h"
@@ -51,27 +52,27 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
   enum class Loaded { Form, Library, Nothing };
   struct Case {
     std::string path;
-    std::string kind;
+    std::optional<ModuleType> type;
     Loaded loaded;
     int status;
     std::string message;  // empty: none shown
   };
   const Case cases[] = {
-      {dir.file("units.pll"), "PLL", Loaded::Library, 0, ""},
-      {dir.file("form.fmb"), "FMB", Loaded::Form, 0, ""},
-      {dir.file("notes.txt"), "TXT", Loaded::Nothing, 1, "Could not Load Form " + dir.file("notes.txt")},
-      {dir.file("child.fmb"), "FMB", Loaded::Nothing, 29,
+      {dir.file("units.pll"), ModuleType::Library, Loaded::Library, 0, ""},
+      {dir.file("form.fmb"), ModuleType::Form, Loaded::Form, 0, ""},
+      {dir.file("notes.txt"), std::nullopt, Loaded::Nothing, 1, "Could not Load Form " + dir.file("notes.txt")},
+      {dir.file("child.fmb"), ModuleType::Form, Loaded::Nothing, 29,
        "Subclassed Module could not be found, Form " + dir.file("child.fmb")},
-      {dir.file("missing.PLL"), "PLL", Loaded::Nothing, 1,
+      {dir.file("missing.PLL"), ModuleType::Library, Loaded::Nothing, 1,
        "Could not Load PL/SQL Library " + dir.file("missing.PLL")},
-      {"", "", Loaded::Nothing, 1, "Could not Load Form "},
+      {"", std::nullopt, Loaded::Nothing, 1, "Could not Load Form "},
   };
   for (const auto& c : cases) {
     StoreSession s;
     RecordingUserInterface ui;
     ui.scriptAnswers({MessageAnswer::Cancel});
     OpenedModule opened = openModule(s.store, ui, s.context, c.path);
-    EXPECT_EQ(opened.kind, c.kind) << c.path;
+    EXPECT_EQ(opened.type, c.type) << c.path;
     EXPECT_EQ(opened.status, c.status) << c.path;
     EXPECT_EQ(opened.formModule != nullptr, c.loaded == Loaded::Form) << c.path;
     EXPECT_EQ(opened.libraryModule != nullptr, c.loaded == Loaded::Library) << c.path;
@@ -119,7 +120,7 @@ TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
     // Whether the file is written again shows in whether it comes back.
     fs::remove(dir.path() / c.file);
     EXPECT_TRUE(
-        finishModule(s.store, ui, s.context, opened.kind, opened.formModule, c.changed, dir.file(c.file)))
+        finishModule(s.store, ui, s.context, opened.type, opened.formModule, c.changed, dir.file(c.file)))
         << c.what;
     EXPECT_EQ(fs::exists(dir.path() / c.file), c.written) << c.what;
     EXPECT_TRUE(ui.messages.empty()) << c.what;
@@ -134,7 +135,7 @@ TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
   OpenedModule opened = openModule(s.store, ui, s.context, path);
   fs::rename(dir.path() / "forms", dir.path() / "moved");
   writeFile(dir.path() / "forms", "");
-  EXPECT_FALSE(finishModule(s.store, ui, s.context, opened.kind, opened.formModule, true, path));
+  EXPECT_FALSE(finishModule(s.store, ui, s.context, opened.type, opened.formModule, true, path));
   ASSERT_EQ(ui.messages.size(), 1u);
   const MessageRequest& shown = ui.messages.front().request;
   EXPECT_EQ(shown.text, "Could not Save Form " + path);

@@ -120,7 +120,7 @@ void literalCompare(ComparedObjects& a, ComparedObjects& b) {
 
 bool literalCompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, const std::string& pathA,
                        const std::string& pathB) {
-  if (moduleKindOf(pathA) == kLibraryKind) {
+  if (moduleTypeOf(pathA) == ModuleType::Library) {
     LibraryCompareSide a(api, ui, report, pathA);
     if (!a.loaded()) return false;
     LibraryCompareSide b(api, ui, report, pathB);

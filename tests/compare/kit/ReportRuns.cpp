@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "compare/CompareRun.h"
+#include "forms/ModuleLoading.h"
 #include "kit/LiteralAlgorithms.h"
 #include "kit/SilentUserInterface.h"
 #include "report/ResultsWindow.h"
@@ -34,7 +35,7 @@ std::string reportWrittenBy(const std::filesystem::path& reportPath, const Compa
 std::string comparisonReport(FormsApi& api, const std::string& pathA, const std::string& pathB,
                              const std::filesystem::path& reportPath) {
   return reportWrittenBy(reportPath, [&](UserInterface& ui, ComparisonReport& report) {
-    CompareRun(api, ui, report, pathA, pathB).run();
+    CompareRun(api, ui, report, moduleTypeOf(pathA).value_or(ModuleType::Form), pathA, pathB).run();
   });
 }
 
