@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "forms/NullText.h"
+
 namespace torvane {
 
 namespace {
-
-std::string_view textOrNull(const char* text) { return text != nullptr ? text : "NULL"; }
 
 const char* booleanText(std::int32_t value) { return value == 1 ? "TRUE" : "FALSE"; }
 

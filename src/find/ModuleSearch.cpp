@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "forms/ListWalk.h"
+#include "forms/NullText.h"
 #include "operation/EntryFormat.h"
 #include "ui/UpperCase.h"
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/NullText.h"
+
 namespace torvane {
 namespace {
 
@@ -196,7 +198,9 @@ void appendValueCell(std::string& out, const std::optional<std::string>& value, 
   if (value) {
     appendEscaped(out, *value);
   } else {
-    out += "<span class=\"null\">NULL</span>";
+    out += "<span class=\"null\">";
+    out += kNullText;
+    out += "</span>";
   }
   out += "</td>";
 }

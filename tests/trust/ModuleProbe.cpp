@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "forms/ListWalk.h"
-#include "operation/EntryFormat.h"
+#include "forms/NullText.h"
 
 namespace torvane::testing {
 
