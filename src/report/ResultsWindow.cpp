@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "report/WholeFile.h"
+
 namespace torvane {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // The report is written in blocks of this size rather than line by line.
 constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
 
-MessageRequest logFileMessage(std::string text) {
+MessageRequest windowError(std::string text) {
   return {MessageOwner::ResultsWindow, "Error",          std::move(text), MessageIcon::Warning,
           MessageButtons::Ok,          MessageAnswer::Ok};
 }
@@ -38,7 +40,7 @@ void ResultsWindow::openForWriting() {
   linesWritten_ = 0;
   writeFailed_ = false;
   if (!openLog(report_))
-    ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Write"));
+    ui_.showMessage(windowError("Cannot Open Log File '" + reportPath_ + "' For Write"));
   else
     report_.bufferInBlocks(kWriteBlock);
 }
@@ -56,7 +58,7 @@ void ResultsWindow::close() {
 
 void ResultsWindow::noteWriteFailure() {
   // Told once: a full disk fails every line after the first.
-  if (!writeFailed_) ui_.showMessage(logFileMessage("Cannot Write Log File '" + reportPath_ + "'"));
+  if (!writeFailed_) ui_.showMessage(windowError("Cannot Write Log File '" + reportPath_ + "'"));
   writeFailed_ = true;
 }
 
@@ -64,7 +66,24 @@ bool ResultsWindow::closeAndShow() {
   close();
   readFailed_ = false;
   ui_.showResults(*this);
+  renderHtmlPage_ = nullptr;
   return !readFailed_;
+}
+
+void ResultsWindow::offerHtmlPage(std::string suggestedName, std::function<std::string()> render) {
+  htmlPageName_ = std::move(suggestedName);
+  renderHtmlPage_ = std::move(render);
+}
+
+void ResultsWindow::saveHtmlPage() {
+  if (!renderHtmlPage_) return;
+  const std::optional<std::string> path =
+      ui_.chooseSaveFile({"Save as HTML", htmlPageName_, "HTML Pages|*.html;*.htm||", "html"});
+  if (!path) return;
+  ui_.setWaitCursor(true);
+  const std::error_code error = writeWholeFile(*path, renderHtmlPage_());
+  ui_.setWaitCursor(false);
+  if (error) ui_.showMessage(windowError("Cannot Save the Page to '" + *path + "': " + error.message()));
 }
 
 bool ResultsWindow::loadInto(TextSink& sink) {
@@ -79,7 +98,7 @@ bool ResultsWindow::loadInto(TextSink& sink) {
   // Only a plain file has an end: a device or a pipe named as the log would be read forever.
   std::FILE* file = openReportForReading(reportPath_);
   if (file == nullptr) {
-    ui_.showMessage(logFileMessage("Cannot Open Log File '" + reportPath_ + "' For Read"));
+    ui_.showMessage(windowError("Cannot Open Log File '" + reportPath_ + "' For Read"));
     readFailed_ = true;
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,13 @@ class ResultsWindow {
   // Whether a line since the last openForWriting failed to reach the file; shown once when it happened.
   bool writeFailed() const { return writeFailed_; }
 
+  // A report that also has an HTML page offers it to be saved while the window shows it,
+  // rendered only when saved. The offer lasts until the window has been closed.
+  void offerHtmlPage(std::string suggestedName, std::function<std::string()> render);
+  bool offersHtmlPage() const { return static_cast<bool>(renderHtmlPage_); }
+  // Asks where to save the page and writes it there whole; a failure is shown.
+  void saveHtmlPage();
+
   // Window side: reads the report in chunks of kChunkSize characters into the sink.
   // A report that cannot be read is reported and leaves the sink empty.
   bool loadInto(TextSink& sink);
@@ -51,6 +59,8 @@ class ResultsWindow {
   int linesWritten_ = 0;
   bool writeFailed_ = false;
   bool readFailed_ = false;
+  std::string htmlPageName_;
+  std::function<std::string()> renderHtmlPage_;
 
   void noteWriteFailure();
 };

@@ -29,8 +29,12 @@ constexpr int kOkLeft = 361;
 constexpr int kTextLeft = 7;
 constexpr int kTextTop = 25;
 constexpr int kTextMargin = 7;  // right and bottom
-// Small enough for any screen, large enough that "Ok" stays clear of "Page Setup".
-constexpr int kMinimumWidth = 180;
+// "Save as HTML…" follows "Page Setup", for a report that has a page.
+constexpr int kPageSetupRight = 117;
+constexpr int kSaveHtmlLeft = 121;
+constexpr int kSaveHtmlWidth = 64;
+// Small enough for any screen, large enough that "Ok" stays this far from the last button.
+constexpr int kOkClearance = 6;
 constexpr int kMinimumHeight = 60;
 
 // The keys that move through the report and how each moves the text box's scroll bars. The
@@ -67,17 +71,23 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, Pa
   textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textBox_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   printButton_ = build.button(QStringLiteral("Print"), 13, 8, 50, 14);
-  pageSetupButton_ = build.button(QStringLiteral("Page Setup"), 67, 8, 50, 14);
+  pageSetupButton_ = build.button(QStringLiteral("Page Setup"), 67, 8, kPageSetupRight - 67, 14);
+  saveHtmlButton_ = build.button(QStringLiteral("Save as HTML\u2026"), kSaveHtmlLeft, 8, kSaveHtmlWidth, 14);
+  const bool offersPage = window_.offersHtmlPage();
+  saveHtmlButton_->setVisible(offersPage);
   setTabOrder(okButton_, textBox_);
   setTabOrder(textBox_, printButton_);
   setTabOrder(printButton_, pageSetupButton_);
-  setMinimumSize(units_.size(kMinimumWidth, kMinimumHeight));
+  setTabOrder(pageSetupButton_, saveHtmlButton_);
+  const int lastButtonRight = offersPage ? kSaveHtmlLeft + kSaveHtmlWidth : kPageSetupRight;
+  setMinimumSize(units_.size(lastButtonRight + kOkClearance + kTemplateWidth - kOkLeft, kMinimumHeight));
   resize(sizeOnScreen(*this, units_.size(kTemplateWidth, kTemplateHeight)));
   placeControls();
 
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(printButton_, &QPushButton::clicked, this, &CResultsDialog::print);
   connect(pageSetupButton_, &QPushButton::clicked, this, &CResultsDialog::pageSetup);
+  connect(saveHtmlButton_, &QPushButton::clicked, this, [this] { window_.saveHtmlPage(); });
 }
 
 void CResultsDialog::resizeEvent(QResizeEvent* event) {

@@ -14,9 +14,10 @@ class ResultsWindow;
 class ShellUserInterface;
 
 // The results window on screen: "Torvane Results" with the report in a read-only text
-// box, "Ok", "Print" and "Page Setup". Built anew, with an empty text box, each time. It
-// can be resized and maximised; the text box fills it below the buttons. The keys that move
-// through the report work wherever the focus is, "Ok" included.
+// box, "Ok", "Print", "Page Setup" and, for a report with an HTML page, "Save as HTML…".
+// Built anew, with an empty text box, each time. It can be resized and maximised; the text
+// box fills it below the buttons. The keys that move through the report work wherever the
+// focus is, "Ok" included.
 class CResultsDialog : public QDialog {
   Q_OBJECT
 
@@ -35,6 +36,7 @@ class CResultsDialog : public QDialog {
   QPushButton& okButton() const { return *okButton_; }
   QPushButton& printButton() const { return *printButton_; }
   QPushButton& pageSetupButton() const { return *pageSetupButton_; }
+  QPushButton& saveHtmlButton() const { return *saveHtmlButton_; }
   // The chunks appended by the last loading.
   int loadedChunks() const { return loadedChunks_; }
 
@@ -53,6 +55,7 @@ class CResultsDialog : public QDialog {
   QPlainTextEdit* textBox_;
   QPushButton* printButton_;
   QPushButton* pageSetupButton_;
+  QPushButton* saveHtmlButton_;
   int loadedChunks_ = 0;
 };
 

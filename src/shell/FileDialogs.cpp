@@ -4,6 +4,8 @@
 #include <QFileDialog>
 
 #include "shell/ShellServices.h"
+#include "shell/TextConversion.h"
+#include "ui/UserInterface.h"
 
 namespace torvane {
 
@@ -32,6 +34,18 @@ QStringList pickFiles(ShellServices& services, QWidget* owner, const FileRequest
   QStringList paths = services.chooseFiles(dialog);
   for (QString& path : paths) path = QDir::toNativeSeparators(path);
   return paths;
+}
+
+std::optional<QString> pickSaveFile(ShellServices& services, QWidget* owner, const SaveFileRequest& request) {
+  QFileDialog dialog(owner, fromCore(request.caption));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(nameFiltersOf(fromCore(request.filter)));
+  dialog.setDefaultSuffix(fromCore(request.extension));
+  dialog.selectFile(fromCore(request.suggestedName));
+  const QStringList paths = services.chooseFiles(dialog);
+  if (paths.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(paths.front());
 }
 
 }  // namespace torvane

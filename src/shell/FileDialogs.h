@@ -3,10 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace torvane {
 
+struct SaveFileRequest;
 struct ShellServices;
 
 // File filters as the dialogs list them: description|pattern pairs, ending in "||".
@@ -26,5 +29,9 @@ struct FileRequest {
 // Lets the user pick existing files; their full paths in the platform's notation,
 // or none when the dialog was cancelled.
 QStringList pickFiles(ShellServices& services, QWidget* owner, const FileRequest& request);
+
+// Lets the user name a file to save to, asking before one is replaced; its full path in the
+// platform's notation, or none when the dialog was cancelled.
+std::optional<QString> pickSaveFile(ShellServices& services, QWidget* owner, const SaveFileRequest& request);
 
 }  // namespace torvane

@@ -8,6 +8,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CMessagePane.h"
 #include "shell/CResultsDialog.h"
+#include "shell/FileDialogs.h"
 #include "shell/ShellServices.h"
 #include "shell/TextConversion.h"
 
@@ -69,6 +70,13 @@ void ShellUserInterface::showResults(ResultsWindow& window) {
   dialog.loadReport();
   runModal(dialog);
   shownResults_ = nullptr;
+}
+
+std::optional<std::string> ShellUserInterface::chooseSaveFile(const SaveFileRequest& request) {
+  QWidget* owner = shownResults_ != nullptr ? static_cast<QWidget*>(shownResults_) : frame_;
+  const std::optional<QString> path = pickSaveFile(services_, owner, request);
+  if (!path) return std::nullopt;
+  return toCore(*path);
 }
 
 void ShellUserInterface::runModal(QDialog& dialog) {

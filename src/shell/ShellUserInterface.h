@@ -32,6 +32,7 @@ class ShellUserInterface : public UserInterface {
   void removeProgress() override;
   void setWaitCursor(bool on) override;
   void showResults(ResultsWindow& window) override;
+  std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) override;
 
   // Runs a modal dialog with the normal cursor, even in the middle of an operation.
   void runModal(QDialog& dialog);

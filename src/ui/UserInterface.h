@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ struct MessageRequest {
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
   MessageAnswer defaultAnswer = MessageAnswer::Ok;
+};
+
+// A file to save to, as the user is asked for it.
+struct SaveFileRequest {
+  std::string caption;
+  std::string suggestedName;
+  std::string filter;     // description|patterns pairs ending in "||", e.g. "HTML Pages|*.html;*.htm||"
+  std::string extension;  // added to a name typed without one
 };
 
 // Receives text in chunks, e.g. a results window's text box or standard output.
@@ -59,6 +68,10 @@ class UserInterface {
   // Shows the results window modally; the window loads its report through
   // ResultsWindow::loadInto. Returns when the user has closed it.
   virtual void showResults(ResultsWindow& window) = 0;
+
+  // Asks where to save a file; nothing when the user cancels. A front end without a way
+  // to ask answers as if the user had cancelled.
+  virtual std::optional<std::string> chooseSaveFile(const SaveFileRequest&) { return std::nullopt; }
 };
 
 }  // namespace torvane

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,95 @@ TEST(ResultsWindow, ShowsTheFileAsItIsOnDiskAtEachShowing) {
   window.closeAndShow();
   EXPECT_EQ(window.path(), dir.file("Torvane.Log"));
   EXPECT_EQ(ui.shownResults, (std::vector<std::string>{"one\n", "one\n"}));
+}
+
+// What a directory holds, by name: a save leaves no temporary file behind.
+std::vector<std::string> namesIn(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ResultsWindow, SavesTheOfferedPageWholeWhereTheUserChoosesWhileItIsShown) {
+  const std::string page = "<!DOCTYPE html><p>differences</p>\n";
+  const struct {
+    const char* name;
+    const char* existing;  // the file's content before, or a directory when "/"
+    bool cancel;
+    const char* message;  // after the path, or nothing when saved
+    const char* content;  // the file after, if a file
+  } cases[] = {
+      {"new.html", nullptr, false, nullptr, page.c_str()},
+      {"old.html", "old page", false, nullptr, page.c_str()},
+      {"old.html", "old page", true, nullptr, "old page"},
+      {"missing/new.html", nullptr, false, "': No such file or directory", nullptr},
+      {"folder", "/", false, "': Is a directory", nullptr},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file(c.name);
+    if (c.existing != nullptr && std::string(c.existing) == "/")
+      std::filesystem::create_directory(path);
+    else if (c.existing != nullptr)
+      testing::writeFile(path, c.existing);
+    const std::vector<std::string> before = namesIn(dir.path());
+    RecordingUserInterface ui;
+    ResultsWindow window(ui);
+    window.setPath(dir.file("report.log"));
+    window.openForWriting();
+    window.writeLine("text report");
+    int renderings = 0;
+    window.offerHtmlPage("A-B.html", [&] {
+      ++renderings;
+      return page;
+    });
+    if (!c.cancel) ui.scriptSaveFiles({path});
+    ui.whileResultsShown = [](ResultsWindow& shown) {
+      ASSERT_TRUE(shown.offersHtmlPage());
+      shown.saveHtmlPage();
+    };
+    window.closeAndShow();
+
+    ASSERT_EQ(ui.saveFileRequests.size(), 1u) << c.name;
+    const SaveFileRequest& asked = ui.saveFileRequests[0];
+    EXPECT_EQ(asked.caption, "Save as HTML");
+    EXPECT_EQ(asked.suggestedName, "A-B.html");
+    EXPECT_EQ(asked.filter, "HTML Pages|*.html;*.htm||");
+    EXPECT_EQ(asked.extension, "html");
+    EXPECT_EQ(renderings, c.cancel ? 0 : 1) << c.name;
+    if (c.message == nullptr) {
+      EXPECT_TRUE(ui.messages.empty()) << c.name;
+    } else {
+      ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+      EXPECT_EQ(ui.messages[0].request.text, "Cannot Save the Page to '" + path + c.message);
+      EXPECT_EQ(ui.messages[0].request.owner, MessageOwner::ResultsWindow);
+    }
+    if (c.content != nullptr) {
+      EXPECT_EQ(testing::readFile(path), c.content) << c.name;
+    }
+    std::vector<std::string> expected = before;
+    if (c.existing == nullptr && c.message == nullptr) expected.push_back(c.name);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> after = namesIn(dir.path());
+    std::erase(after, "report.log");
+    EXPECT_EQ(after, expected) << c.name;
+  }
+}
+
+TEST(ResultsWindow, TheOfferOfAPageEndsWhenTheWindowCloses) {
+  TempDir dir;
+  RecordingUserInterface ui;
+  ResultsWindow window(ui);
+  window.setPath(dir.file("report.log"));
+  EXPECT_FALSE(window.offersHtmlPage());
+  window.openForWriting();
+  window.offerHtmlPage("A-B.html", [] { return std::string("page"); });
+  window.closeAndShow();
+  EXPECT_FALSE(window.offersHtmlPage());
+  window.saveHtmlPage();
+  EXPECT_TRUE(ui.saveFileRequests.empty());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -135,6 +137,51 @@ TEST_F(ResultsDialog, MovesThroughTheReportByKeyWithTheFocusOnOkOrInTheTextBox) 
     EXPECT_FALSE(results.isHidden());  // no key pressed "Ok"
   });
   showReport(lines);
+}
+
+TEST_F(ResultsDialog, OffersSaveAsHtmlOnlyForAReportWithAPage) {
+  script.expectResults([](CResultsDialog& results) { EXPECT_TRUE(results.saveHtmlButton().isHidden()); });
+  showFile("text\n");
+
+  const std::string page = "<!DOCTYPE html><p>page</p>\n";
+  const QString saved = QString::fromStdString(dir.file("saved.html"));
+  const QString unreachable = QString::fromStdString(dir.file("missing/saved.html"));
+  for (const QString& path : {saved, unreachable}) {
+    script.fileDialogs.clear();
+    script.messages.clear();
+    script.expectResults([&](CResultsDialog& results) {
+      QPushButton& save = results.saveHtmlButton();
+      EXPECT_FALSE(save.isHidden());
+      EXPECT_EQ(save.text(), "Save as HTML\u2026");
+      EXPECT_GE(save.width(), save.sizeHint().width());
+      script.chooseFiles({path});
+      if (path == unreachable) script.answerMessage(QMessageBox::Ok);
+      save.click();
+    });
+    writeFile(logPath(), "text\n");
+    session->results().setPath(logPath());
+    session->results().offerHtmlPage("ORDERS-ORDERS_V2.html", [&] { return page; });
+    session->results().closeAndShow();
+
+    ASSERT_EQ(script.fileDialogs.size(), 1u);
+    const auto& asked = script.fileDialogs[0];
+    EXPECT_EQ(asked.title, "Save as HTML");
+    EXPECT_EQ(asked.acceptMode, QFileDialog::AcceptSave);
+    EXPECT_EQ(asked.nameFilters, QStringList{"HTML Pages (*.html *.htm)"});
+    EXPECT_EQ(asked.defaultSuffix, "html");
+    ASSERT_EQ(asked.selectedFiles.size(), 1);
+    EXPECT_TRUE(asked.selectedFiles[0].endsWith("/ORDERS-ORDERS_V2.html"))
+        << asked.selectedFiles[0].toStdString();
+    if (path == saved) {
+      EXPECT_EQ(readFile(dir.file("saved.html")), page);
+      EXPECT_TRUE(script.messages.empty());
+    } else {
+      ASSERT_EQ(script.messages.size(), 1u);
+      EXPECT_EQ(script.messages[0].text,
+                "Cannot Save the Page to '" + unreachable + "': No such file or directory");
+      EXPECT_EQ(script.messages[0].ownerClass, "torvane::CResultsDialog");
+    }
+  }
 }
 
 TEST_F(ResultsDialog, AppendsTheReportInChunksAndKeepsCharactersThatAChunkSplits) {

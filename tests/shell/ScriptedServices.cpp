@@ -85,8 +85,8 @@ void ScriptedServices::runModal(QDialog& dialog) {
 }
 
 QStringList ScriptedServices::runFileDialog(QFileDialog& dialog) {
-  fileDialogs.push_back(
-      {dialog.windowTitle(), dialog.nameFilters(), dialog.defaultSuffix(), dialog.fileMode()});
+  fileDialogs.push_back({dialog.windowTitle(), dialog.nameFilters(), dialog.defaultSuffix(),
+                         dialog.fileMode(), dialog.acceptMode(), dialog.selectedFiles()});
   if (files_.empty()) {
     ADD_FAILURE() << "unexpected file dialog \"" << dialog.windowTitle().toStdString() << "\"";
     return {};

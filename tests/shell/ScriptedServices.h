@@ -39,6 +39,8 @@ class ScriptedServices {
     QStringList nameFilters;
     QString defaultSuffix;
     QFileDialog::FileMode mode;
+    QFileDialog::AcceptMode acceptMode;
+    QStringList selectedFiles;  // what the dialog proposes
   };
 
   // Services bound to this script, which must outlive them.

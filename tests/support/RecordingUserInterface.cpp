@@ -61,10 +61,24 @@ void RecordingUserInterface::showResults(ResultsWindow& window) {
   StringSink sink;
   window.loadInto(sink);
   shownResults.push_back(std::move(sink.text));
+  if (whileResultsShown) whileResultsShown(window);
+}
+
+std::optional<std::string> RecordingUserInterface::chooseSaveFile(const SaveFileRequest& request) {
+  calls.push_back("save file " + request.caption);
+  saveFileRequests.push_back(request);
+  if (savePaths_.empty()) return std::nullopt;
+  std::optional<std::string> path = std::move(savePaths_.front());
+  savePaths_.pop_front();
+  return path;
 }
 
 void RecordingUserInterface::scriptAnswers(std::vector<MessageAnswer> answers) {
   answers_.assign(answers.begin(), answers.end());
+}
+
+void RecordingUserInterface::scriptSaveFiles(std::vector<std::optional<std::string>> paths) {
+  savePaths_.assign(paths.begin(), paths.end());
 }
 
 }  // namespace torvane::testing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,12 @@ class RecordingUserInterface : public UserInterface {
   void removeProgress() override;
   void setWaitCursor(bool on) override;
   void showResults(ResultsWindow& window) override;
+  std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) override;
 
   // Answers for the next message boxes, in order.
   void scriptAnswers(std::vector<MessageAnswer> answers);
+  // Answers for the next save-file dialogs, in order; none cancels, as an empty script does.
+  void scriptSaveFiles(std::vector<std::optional<std::string>> paths);
 
   // Every call, one line each, e.g. "status Processing...", "progress 0..26 step 1",
   // "step", "message Information: No Forms Selected.", "results /tmp/x/Torvane.log".
@@ -35,6 +40,9 @@ class RecordingUserInterface : public UserInterface {
   std::vector<Message> messages;
   // The text of each showing of the results window.
   std::vector<std::string> shownResults;
+  // Done while the results window is shown, as the user would with its buttons.
+  std::function<void(ResultsWindow&)> whileResultsShown;
+  std::vector<SaveFileRequest> saveFileRequests;
   int progressSteps = 0;
   bool waitCursor = false;
   bool progressVisible = false;
@@ -42,6 +50,7 @@ class RecordingUserInterface : public UserInterface {
 
  private:
   std::deque<MessageAnswer> answers_;
+  std::deque<std::optional<std::string>> savePaths_;
 };
 
 }  // namespace torvane::testing
