@@ -7,6 +7,7 @@
 #include "compare/CompareCommand.h"
 #include "destroy/DestroyCommand.h"
 #include "find/FindCriteria.h"
+#include "fullcompare/FullCompareCommand.h"
 #include "report/ReportPath.h"
 #include "template/TemplateCommand.h"
 
@@ -23,6 +24,8 @@ struct CliRequest {
   bool quiet = false;                              // do not print the results
   bool assumeYes = false;                          // answer Destroy's confirmation OK
   CompareRequest compare;
+  bool full = false;  // compare --full
+  FullCompareRequest fullCompare;
   FindCriteria criteria;
   DestroyRequest destroy;
   TemplateRequest copyReference;  // names uses its templatePath and type

@@ -22,6 +22,7 @@ constexpr const char* kExitStatuses =
 // The arguments as typed, before they fill the page fields.
 struct TypedArguments {
   std::string formA, formB;
+  std::string format = "text", ignore;
   std::string text, kinds;
   bool all = false, plsqlCode = false, referenced = false;
   std::string templatePath, type, name;
@@ -33,6 +34,19 @@ CLI::Validator boxLimit(std::size_t limit) {
 }
 
 const CLI::Validator kObjectType([](std::string& text) { return objectTypeProblem(text); }, "");
+const CLI::Validator kIgnoreList(
+    [](std::string& text) {
+      IgnoreOptions options;
+      return parseIgnoreList(text, options);
+    },
+    "");
+const CLI::Validator kFormat(
+    [](std::string& text) {
+      ReportFormat format;
+      return parseReportFormat(text, format) ? std::string()
+                                             : "Unknown format \"" + text + "\" (use text or json)";
+    },
+    "");
 const CLI::Validator kKinds([](std::string& text) { return kindsProblem(text); }, "");
 
 // Whether the command changes modules, which it does only with a log file of the changes.
@@ -75,6 +89,10 @@ CLI::Option* addTypeOption(CLI::App& command, TypedArguments& typed) {
 void fillFields(const TypedArguments& typed, CliRequest& request) {
   request.compare.formA = typed.formA;
   request.compare.formB = typed.formB;
+  request.fullCompare.formA = typed.formA;
+  request.fullCompare.formB = typed.formB;
+  parseIgnoreList(typed.ignore, request.fullCompare.ignore);
+  parseReportFormat(typed.format, request.fullCompare.format);
 
   FindPage page;
   tickKinds(typed.kinds, page);
@@ -117,6 +135,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->type_name("")
       ->required()
       ->check(boxLimit(kCompareFormLimit));
+  auto* full = compare->add_flag("--full", request.full,
+                                 "Compare every object and property the files hold, with line diffs of the "
+                                 "PL/SQL; FORM_A and FORM_B may be /dev/null or two directories");
+  compare->add_option("--format", typed.format, "The full report's format: text or json (default: text)")
+      ->type_name("FORMAT")
+      ->check(kFormat)
+      ->needs(full);
+  compare->add_option("--ignore", typed.ignore, "What the full comparison leaves out: " + ignoreWords())
+      ->type_name("W,W,...")
+      ->check(kIgnoreList)
+      ->needs(full);
   addOutputOptions(*compare, request, Changes::NoModule);
   compare->callback([&] { request.subcommand = Subcommand::Compare; });
 

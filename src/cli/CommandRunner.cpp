@@ -45,6 +45,7 @@ CommandOutcome listNames(const CliRequest& request, CommandEnvironment& env, std
 CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, std::ostream& out) {
   switch (request.subcommand) {
     case Subcommand::Compare: {
+      if (request.full) return fullCompareCommand(env, request.fullCompare);
       auto compare = request.compare;
       return compareCommand(env, compare);
     }
@@ -64,6 +65,9 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, st
 
 int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& ui,
                const std::string& startDirectory, std::ostream& out) {
+  // The default report does not name its modules; a reader of several in a row needs them.
+  if (request.subcommand == Subcommand::Compare && !request.full)
+    ui.writeNote("Form A: " + request.compare.formA + "\nForm B: " + request.compare.formB);
   ResultsWindow results(ui);
   CommandEnvironment env{api, ui, results, logPathFor(request.logPath, startDirectory), request.logStorage};
   return exitStatusFor(request.subcommand, runCommand(request, env, out));

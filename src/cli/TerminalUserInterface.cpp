@@ -80,6 +80,13 @@ MessageAnswer TerminalUserInterface::confirm(const std::string& line) {
 
 void TerminalUserInterface::setStatusText(const std::string& text) { statusText_ = text; }
 
+void TerminalUserInterface::writeNote(const std::string& line) {
+  eraseProgress();
+  err_ << line << '\n';
+  err_.flush();
+  if (progressActive_) drawProgress();
+}
+
 void TerminalUserInterface::createProgress(int lower, int upper, int step) {
   progressActive_ = true;
   progressLower_ = lower;

@@ -31,6 +31,9 @@ class TerminalUserInterface : public UserInterface {
   void setWaitCursor(bool) override {}
   void showResults(ResultsWindow& window) override;
 
+  // A line of the command line's own on standard error.
+  void writeNote(const std::string& line);
+
  private:
   MessageAnswer confirm(const std::string& line);
   void drawProgress();

@@ -40,7 +40,7 @@ TEST_F(CliCommands, CompareTwoVersionsOfAFormPrintsTheReportAndExitsOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(log(), golden("compare-orders.log"));
   EXPECT_EQ(run.out, log());
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "Form A: ORDERS.fmb\nForm B: ORDERS_V2.fmb\n");
 }
 
 TEST_F(CliCommands, CompareTwoVersionsOfALibrary) {
@@ -48,7 +48,7 @@ TEST_F(CliCommands, CompareTwoVersionsOfALibrary) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(log(), golden("compare-orders-lib.log"));
   EXPECT_EQ(run.out, log());
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "Form A: ORDERS_LIB.pll\nForm B: ORDERS_LIB_V2.pll\n");
 }
 
 TEST_F(CliCommands, CompareOfIdenticalFormsIsEmptyAndExitsZero) {
@@ -57,7 +57,7 @@ TEST_F(CliCommands, CompareOfIdenticalFormsIsEmptyAndExitsZero) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(log(), "");
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "Form A: ORDERS.fmb\nForm B: COPY.Fmb\n");
 }
 
 TEST_F(CliCommands, CompareOfAFormThatDoesNotLoadExitsTwo) {
@@ -65,7 +65,8 @@ TEST_F(CliCommands, CompareOfAFormThatDoesNotLoadExitsTwo) {
        {std::pair{"MISSING.fmb", "ORDERS.fmb"}, std::pair{"ORDERS.fmb", "MISSING.fmb"}}) {
     const auto run = cli({"compare", formA, formB});
     EXPECT_EQ(run.status, 2) << formA;
-    EXPECT_EQ(run.err, "Error: Could not Load Form MISSING.fmb\n");
+    EXPECT_EQ(run.err, "Form A: " + std::string(formA) + "\nForm B: " + formB +
+                           "\nError: Could not Load Form MISSING.fmb\n");
     EXPECT_EQ(run.out, "") << formA;
     EXPECT_EQ(log(), "") << formA;
   }
@@ -78,9 +79,16 @@ TEST_F(CliCommands, RefusedCompareLeavesTheLogAndExitsTwo) {
     const char* err;
   } cases[] = {
       {{"compare", "ORDERS.fmb", "ORDERS_LIB.pll"},
+       "Form A: ORDERS.fmb\nForm B: ORDERS_LIB.pll\nInformation: You can only compare objects of the same "
+       "type.\n"},
+      {{"compare", "", "ORDERS.fmb"},
+       "Form A: \nForm B: ORDERS.fmb\nInformation: Must Specify Form Both Forms.\n"},
+      {{"compare", "A.txt", "B.txt"},
+       "Form A: A.txt\nForm B: B.txt\nInformation: Only files of type FMB and PLL are allowed.\n"},
+      {{"compare", "--full", "ORDERS.fmb", "ORDERS_LIB.pll"},
        "Information: You can only compare objects of the same type.\n"},
-      {{"compare", "", "ORDERS.fmb"}, "Information: Must Specify Form Both Forms.\n"},
-      {{"compare", "A.txt", "B.txt"}, "Information: Only files of type FMB and PLL are allowed.\n"},
+      {{"compare", "--full", "ORDERS.fmb", "."},
+       "Information: A directory can only be compared with a directory.\n"},
   };
   for (const auto& c : cases) {
     const auto run = cli(c.arguments);
@@ -89,6 +97,55 @@ TEST_F(CliCommands, RefusedCompareLeavesTheLogAndExitsTwo) {
     EXPECT_EQ(run.out, "") << c.err;
     EXPECT_EQ(log(), "previous\n") << c.err;
   }
+}
+
+TEST_F(CliCommands, FullCompareReportsEveryDifferenceAndExitsOneWhenAnyIsFound) {
+  fs::copy_file(dir_.path() / "ORDERS.fmb", dir_.path() / "COPY.Fmb");
+  auto run = cli({"compare", "--full", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, readFile(fs::path(TORVANE_SOURCE_DIR) / "tests/fullcompare/golden/orders.txt"));
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(run.err, "");
+
+  run = cli({"compare", "--full", "ORDERS.fmb", "COPY.Fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Form A: ORDERS.fmb\nForm B: COPY.Fmb\n\nNo differences.\n");
+
+  run = cli({"compare", "--full", "--format", "json", "ORDERS.fmb", "COPY.Fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\"differences\": []"), std::string::npos) << run.out;
+}
+
+TEST_F(CliCommands, FullCompareWithDevNullReportsEverythingNewOrDeleted) {
+  auto run = cli({"compare", "--full", "/dev/null", "ORDERS_LIB.pll"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("LIBRARY ORDERS_LIB *** NEW ***"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("DELETED"), std::string::npos) << run.out;
+  run = cli({"compare", "--full", "ORDERS.fmb", "/dev/null"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("BLOCK ORDERS *** DELETED ***"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("*** NEW ***"), std::string::npos) << run.out;
+}
+
+TEST_F(CliCommands, FullCompareOfDirectoriesPairsModulesByNameWithoutCase) {
+  fs::create_directories(dir_.path() / "a");
+  fs::create_directories(dir_.path() / "b");
+  fs::copy_file(dir_.path() / "ORDERS.fmb", dir_.path() / "a/ORDERS.fmb");
+  fs::copy_file(dir_.path() / "ORDERS_V2.fmb", dir_.path() / "b/orders.FMB");
+  fs::copy_file(dir_.path() / "ORDERS_LIB.pll", dir_.path() / "a/ORDERS_LIB.pll");
+  fs::copy_file(dir_.path() / "ORDERS_LIB.pll", dir_.path() / "b/ORDERS_LIB.pll");
+  fs::copy_file(dir_.path() / "TEMPLATE.fmb", dir_.path() / "a/TEMPLATE.fmb");
+  fs::copy_file(dir_.path() / "CUSTOMERS.fmb", dir_.path() / "b/CUSTOMERS.fmb");
+  const auto run = cli({"compare", "--full", "a", "b"});
+  EXPECT_EQ(run.status, 1);
+  const auto pair = run.out.find("Form A: a/ORDERS.fmb\nForm B: b/orders.FMB\n");
+  const auto same = run.out.find("Form A: a/ORDERS_LIB.pll\nForm B: b/ORDERS_LIB.pll\n\nNo differences.\n");
+  const auto onlyA = run.out.find("Only in Form A: a/TEMPLATE.fmb\n");
+  const auto onlyB = run.out.find("Only in Form B: b/CUSTOMERS.fmb\n");
+  EXPECT_NE(pair, std::string::npos) << run.out;
+  EXPECT_LT(pair, same) << run.out;
+  EXPECT_LT(same, onlyA) << run.out;
+  EXPECT_LT(onlyA, onlyB) << run.out;
 }
 
 TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
@@ -200,7 +257,11 @@ TEST_F(CliCommands, ALogThatCannotBeOpenedIsTrouble) {
 
   const auto compare = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", "no/such/dir/x.log"});
   EXPECT_EQ(compare.status, 2);
-  EXPECT_EQ(compare.err.rfind("Error: Cannot Open Log File 'no/such/dir/x.log' For Write\n", 0), 0u)
+  EXPECT_EQ(compare.err.rfind(
+                "Form A: ORDERS.fmb\nForm B: ORDERS_V2.fmb\nError: Cannot Open Log File 'no/such/dir/x.log' "
+                "For Write\n",
+                0),
+            0u)
       << compare.err;
 }
 

@@ -13,6 +13,7 @@
 #include "forms/store/AtomicFile.h"
 #include "forms/store/ElementKinds.h"
 #include "forms/store/LiveObjects.h"
+#include "forms/store/ModuleInspector.h"
 #include "forms/store/ModuleReader.h"
 #include "forms/store/ObjectEditing.h"
 #include "forms/store/PropertyValue.h"
@@ -282,6 +283,12 @@ int ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectH
     return value->inherited ? kApiYes : kAnswerNo;
   // A subclassed object writes only what it sets itself; everything else comes from its parent.
   return isSubclassed(kind, context, object);
+}
+
+std::optional<InspectedElement> ModuleStore::inspectModule(ContextHandle context, ModuleHandle module) {
+  StoreObject* found = state_->objectIn(context, module);
+  if (!found || found->module().moduleObject() != found) return std::nullopt;
+  return store::inspectModule(found->module());
 }
 
 }  // namespace torvane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/FormsApi.h"
+#include "forms/ModuleInspection.h"
 
 namespace torvane {
 
@@ -17,8 +18,8 @@ struct ModuleStoreOptions {
 };
 
 // The Forms API over modules held in memory, loaded from and saved to module files in the
-// vocabulary of the Forms XML export.
-class ModuleStore : public FormsApi {
+// vocabulary of the Forms XML export, with a read-only view of everything a module file holds.
+class ModuleStore : public FormsApi, public ModuleInspection {
  public:
   explicit ModuleStore(ModuleStoreOptions options = {});
   ~ModuleStore() override;
@@ -61,6 +62,8 @@ class ModuleStore : public FormsApi {
                    ObjectHandle b) override;
   int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
   int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
+
+  std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module) override;
 
  private:
   struct State;

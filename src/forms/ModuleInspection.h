@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/FormsApi.h"
+
+namespace torvane {
+
+// How a module file marks a value (the prefixes of a Dump="All" export).
+enum class ValueOrigin { Own, Default, Inherited };
+
+struct InspectedAttribute {
+  std::string_view name;  // the local name, without a namespace prefix
+  std::string value;      // as a getter hands it out: character references decoded
+  ValueOrigin origin = ValueOrigin::Own;
+};
+
+// One element of a module file and everything below it. Names stay valid while the module
+// is loaded.
+struct InspectedElement {
+  std::string_view element;                    // "Block", "Graphics", "Coordinate", ...
+  ObjectHandle object = nullptr;               // its Forms API object; null for graphics and other elements
+  ObjectKind kind = ObjectKind::FormModule;    // the object's kind, when there is an object
+  std::vector<InspectedAttribute> attributes;  // in file order, each local name once
+  std::vector<InspectedElement> children;      // in file order
+};
+
+// A read-only view of everything a module file holds, beyond what the Forms API reaches
+// (graphics, boilerplate, attributes that no property code names). Implemented by the module
+// store; the Forms 6.0 library has no such view.
+class ModuleInspection {
+ public:
+  virtual ~ModuleInspection() = default;
+  // The module element of a loaded module; nothing when the handle is no module of the context.
+  virtual std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module) = 0;
+};
+
+}  // namespace torvane

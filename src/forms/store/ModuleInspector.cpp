@@ -1,0 +1,63 @@
+#include "forms/store/ModuleInspector.h"
+
+#include <unordered_map>
+
+#include "forms/store/ValueCodec.h"
+#include "forms/store/XmlNames.h"
+
+namespace torvane::store {
+
+namespace {
+
+constexpr std::string_view kDefaultSuffix = "_default";
+
+using ObjectsByElement = std::unordered_map<pugi::xml_node_struct*, const StoreObject*>;
+
+void collectObjects(const StoreObject& object, ObjectsByElement& objects) {
+  objects.emplace(object.element().internal_object(), &object);
+  for (const StoreObject* child : object.children()) collectObjects(*child, objects);
+}
+
+ValueOrigin originOf(std::string_view qualified) {
+  if (marksInherited(qualified)) return ValueOrigin::Inherited;
+  if (prefixOf(qualified).ends_with(kDefaultSuffix)) return ValueOrigin::Default;
+  return ValueOrigin::Own;
+}
+
+bool alreadyHas(const InspectedElement& inspected, std::string_view name) {
+  for (const auto& attribute : inspected.attributes)
+    if (attribute.name == name) return true;
+  return false;
+}
+
+InspectedElement inspect(pugi::xml_node element, const ObjectsByElement& objects) {
+  InspectedElement inspected;
+  inspected.element = localName(element.name());
+  if (auto found = objects.find(element.internal_object()); found != objects.end()) {
+    inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(found->second));
+    inspected.kind = found->second->kind();
+  }
+  for (auto attribute : element.attributes()) {
+    std::string_view qualified = attribute.name();
+    if (isNamespaceDeclaration(qualified)) continue;
+    // The first of several spellings of one property counts, as the getters read it.
+    if (alreadyHas(inspected, localName(qualified))) continue;
+    std::string_view raw = attribute.value();
+    inspected.attributes.push_back(
+        {localName(qualified), hasCharacterReference(raw) ? decodeCharacterReferences(raw) : std::string(raw),
+         originOf(qualified)});
+  }
+  for (auto child : element.children())
+    if (child.type() == pugi::node_element) inspected.children.push_back(inspect(child, objects));
+  return inspected;
+}
+
+}  // namespace
+
+InspectedElement inspectModule(const StoreModule& module) {
+  ObjectsByElement objects;
+  collectObjects(*module.moduleObject(), objects);
+  return inspect(module.moduleObject()->element(), objects);
+}
+
+}  // namespace torvane::store

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "forms/ModuleInspection.h"
+#include "forms/store/StoreModule.h"
+
+namespace torvane::store {
+
+// The element tree of a loaded module, with the object of each element that is one.
+InspectedElement inspectModule(const StoreModule& module);
+
+}  // namespace torvane::store

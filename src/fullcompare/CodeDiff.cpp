@@ -1,0 +1,227 @@
+#include "fullcompare/CodeDiff.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include <dtl/dtl.hpp>
+
+#include "ui/UpperCase.h"
+
+namespace torvane::full {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool allBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), isBlank); }
+
+// The line without its comments; inComment carries an open /* */ to the next line.
+std::string withoutComments(std::string_view line, bool& inComment) {
+  std::string kept;
+  bool inString = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+    if (inComment) {
+      if (c == '*' && next == '/') {
+        inComment = false;
+        ++i;
+      }
+      continue;
+    }
+    if (inString) {
+      kept += c;
+      if (c == '\'') inString = false;
+      continue;
+    }
+    if (c == '-' && next == '-') break;
+    if (c == '/' && next == '*') {
+      inComment = true;
+      ++i;
+      kept += ' ';
+      continue;
+    }
+    if (c == '\'') inString = true;
+    kept += c;
+  }
+  // What stood before a comment at the end of a line ends there.
+  while (!kept.empty() && isBlank(kept.back())) kept.pop_back();
+  return kept;
+}
+
+std::string withoutBlanks(std::string_view line) {
+  std::string kept;
+  for (char c : line)
+    if (!isBlank(c)) kept += c;
+  return kept;
+}
+
+// A line of one side that takes part in the diff: its number from 1 and its key's number.
+struct KeptLine {
+  int number;
+  int key;
+};
+
+struct KeyTable {
+  std::unordered_map<std::string, int> numbers;
+  std::vector<std::string> keys;
+
+  int numberOf(const std::string& key) {
+    auto [it, fresh] = numbers.try_emplace(key, static_cast<int>(keys.size()));
+    if (fresh) keys.push_back(key);
+    return it->second;
+  }
+};
+
+std::vector<KeptLine> keptLines(const std::vector<std::string>& lines, const IgnoreOptions& ignore,
+                                KeyTable& table) {
+  const auto keys = comparisonKeys(lines, ignore);
+  std::vector<KeptLine> kept;
+  kept.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (ignore.comments && allBlank(keys[i])) continue;
+    kept.push_back({static_cast<int>(i) + 1, table.numberOf(keys[i])});
+  }
+  return kept;
+}
+
+std::vector<int> keySequence(const std::vector<KeptLine>& lines) {
+  std::vector<int> sequence;
+  sequence.reserve(lines.size());
+  for (const auto& line : lines) sequence.push_back(line.key);
+  return sequence;
+}
+
+// A deleted and an inserted line of the same (non-blank) key are one line that moved.
+void markMoves(std::vector<DiffLine>& lines, const std::vector<int>& keyOfLine, const KeyTable& table) {
+  std::map<int, int> deleted, inserted;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].change == LineChange::Deleted) ++deleted[keyOfLine[i]];
+    if (lines[i].change == LineChange::Inserted) ++inserted[keyOfLine[i]];
+  }
+  std::map<int, int> awayLeft, hereLeft;
+  for (const auto& [key, count] : deleted) {
+    if (allBlank(table.keys[static_cast<std::size_t>(key)])) continue;
+    auto found = inserted.find(key);
+    if (found == inserted.end()) continue;
+    awayLeft[key] = hereLeft[key] = std::min(count, found->second);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto& line = lines[i];
+    if (line.change == LineChange::Deleted && awayLeft[keyOfLine[i]] > 0) {
+      --awayLeft[keyOfLine[i]];
+      line.change = LineChange::MovedAway;
+    } else if (line.change == LineChange::Inserted && hereLeft[keyOfLine[i]] > 0) {
+      --hereLeft[keyOfLine[i]];
+      line.change = LineChange::MovedHere;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> splitLines(const std::optional<std::string>& text) {
+  std::vector<std::string> lines;
+  if (!text) return lines;
+  std::string_view rest = *text;
+  while (!rest.empty()) {
+    const auto end = rest.find('\n');
+    lines.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> comparisonKeys(const std::vector<std::string>& lines, const IgnoreOptions& ignore) {
+  std::vector<std::string> keys;
+  keys.reserve(lines.size());
+  bool inComment = false;
+  for (const auto& line : lines) {
+    std::string key = ignore.comments ? withoutComments(line, inComment) : line;
+    if (ignore.whitespace) key = withoutBlanks(key);
+    if (ignore.letterCase) key = upperCased(std::move(key));
+    keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
+std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
+                                const std::optional<std::string>& textB, const IgnoreOptions& ignore) {
+  const auto linesA = splitLines(textA);
+  const auto linesB = splitLines(textB);
+  KeyTable table;
+  const auto keptA = keptLines(linesA, ignore, table);
+  const auto keptB = keptLines(linesB, ignore, table);
+
+  dtl::Diff<int, std::vector<int>> diff(keySequence(keptA), keySequence(keptB));
+  diff.compose();
+
+  std::vector<DiffLine> lines;
+  std::vector<int> keyOfLine;
+  for (const auto& [key, info] : diff.getSes().getSequence()) {
+    DiffLine line;
+    if (info.type == dtl::SES_COMMON || info.type == dtl::SES_DELETE) {
+      const auto& kept = keptA[static_cast<std::size_t>(info.beforeIdx - 1)];
+      line.lineA = kept.number;
+      line.text = linesA[static_cast<std::size_t>(kept.number - 1)];
+    }
+    if (info.type == dtl::SES_COMMON || info.type == dtl::SES_ADD) {
+      const auto& kept = keptB[static_cast<std::size_t>(info.afterIdx - 1)];
+      line.lineB = kept.number;
+      if (info.type == dtl::SES_ADD) line.text = linesB[static_cast<std::size_t>(kept.number - 1)];
+    }
+    line.change = info.type == dtl::SES_COMMON   ? LineChange::Same
+                  : info.type == dtl::SES_DELETE ? LineChange::Deleted
+                                                 : LineChange::Inserted;
+    lines.push_back(std::move(line));
+    keyOfLine.push_back(key);
+  }
+  markMoves(lines, keyOfLine, table);
+  return lines;
+}
+
+std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines) {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].change != LineChange::Same) changed.push_back(i);
+
+  std::vector<TextHunk> hunks;
+  const auto context = static_cast<std::size_t>(kContextLines);
+  std::size_t next = 0;
+  while (next < changed.size()) {
+    const std::size_t first = changed[next] >= context ? changed[next] - context : 0;
+    std::size_t last = changed[next];
+    while (next + 1 < changed.size() && changed[next + 1] - last <= 2 * context + 1) last = changed[++next];
+    ++next;
+    const std::size_t end = std::min(lines.size(), last + context + 1);
+
+    TextHunk hunk;
+    int beforeA = 0, beforeB = 0;
+    for (std::size_t i = 0; i < first; ++i) {
+      if (lines[i].lineA) beforeA = *lines[i].lineA;
+      if (lines[i].lineB) beforeB = *lines[i].lineB;
+    }
+    hunk.lines.assign(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                      lines.begin() + static_cast<std::ptrdiff_t>(end));
+    for (const auto& line : hunk.lines) {
+      if (line.lineA && hunk.countA++ == 0) hunk.startA = *line.lineA;
+      if (line.lineB && hunk.countB++ == 0) hunk.startB = *line.lineB;
+    }
+    if (hunk.countA == 0) hunk.startA = beforeA;
+    if (hunk.countB == 0) hunk.startB = beforeB;
+    hunks.push_back(std::move(hunk));
+  }
+  return hunks;
+}
+
+std::optional<TextDifference> diffCode(std::string property, const std::optional<std::string>& textA,
+                                       const std::optional<std::string>& textB, const IgnoreOptions& ignore) {
+  if (textA == textB) return std::nullopt;
+  auto hunks = hunksOf(diffLines(textA, textB, ignore));
+  if (hunks.empty()) return std::nullopt;
+  return TextDifference{std::move(property), std::move(hunks)};
+}
+
+}  // namespace torvane::full

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fullcompare/FullCompareOptions.h"
+#include "fullcompare/FullDifferences.h"
+
+namespace torvane::full {
+
+// Lines of context around each run of changed lines.
+inline constexpr int kContextLines = 3;
+
+// The lines of a text: a final line break adds no empty line; NULL has none.
+std::vector<std::string> splitLines(const std::optional<std::string>& text);
+
+// What a line is compared by: the line itself, or without comments, blanks or case as the
+// options say. Comments are followed across lines, so the keys of all lines come at once.
+std::vector<std::string> comparisonKeys(const std::vector<std::string>& lines, const IgnoreOptions& ignore);
+
+// Every line of both texts in order, as a shortest edit script turns Form A's into Form B's,
+// lines that left one place for another marked as moved. Lines that hold nothing but
+// comments and blanks are left out when comments are ignored.
+std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
+                                const std::optional<std::string>& textB, const IgnoreOptions& ignore);
+
+// The changed runs of a diff with kContextLines of context, merged where they overlap.
+std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines);
+
+// The text difference of a PL/SQL or SQL property; nothing when the texts compare equal.
+std::optional<TextDifference> diffCode(std::string property, const std::optional<std::string>& textA,
+                                       const std::optional<std::string>& textB, const IgnoreOptions& ignore);
+
+}  // namespace torvane::full

@@ -1,0 +1,146 @@
+#include "fullcompare/FullCompareCommand.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "forms/ModuleInspection.h"
+#include "forms/ModuleLoading.h"
+#include "fullcompare/JsonReport.h"
+#include "fullcompare/ModulePair.h"
+#include "fullcompare/TextReport.h"
+#include "report/ResultsWindow.h"
+#include "ui/Messages.h"
+#include "ui/ProcessingStatus.h"
+#include "ui/UpperCase.h"
+
+namespace torvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNoInspection =
+    "The full comparison reads module files through the module store, which this build does not use.";
+constexpr const char* kDirectoryWithFile = "A directory can only be compared with a directory.";
+
+bool isDirectory(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+std::string refusal(const FullCompareRequest& request) {
+  if (request.formA.empty() || request.formB.empty()) return "Must Specify Form Both Forms.";
+  const bool directoryA = isDirectory(request.formA), directoryB = isDirectory(request.formB);
+  if (directoryA && directoryB) return {};
+  if (directoryA || directoryB) return kDirectoryWithFile;
+  const std::string kindA =
+      isEmptyModule(request.formA) ? pairKind(request.formA, request.formB) : moduleKindOf(request.formA);
+  const std::string kindB = isEmptyModule(request.formB) ? kindA : moduleKindOf(request.formB);
+  if (kindA != kindB) return "You can only compare objects of the same type.";
+  if (kindA != kLibraryKind && kindA != kFormKind) return "Only files of type FMB and PLL are allowed.";
+  return {};
+}
+
+// The modules of a directory by their upper-cased file names.
+std::map<std::string, std::string> modulesIn(const std::string& directory) {
+  std::map<std::string, std::string> modules;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(directory, error)) {
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    const std::string path = entry.path().string();
+    const std::string kind = moduleKindOf(path);
+    if (kind != kFormKind && kind != kLibraryKind) continue;
+    modules.emplace(upperCased(entry.path().filename().string()), path);
+  }
+  return modules;
+}
+
+int differencesIn(const FullComparison& comparison) { return static_cast<int>(comparison.objects.size()); }
+
+struct Written {
+  std::string report;
+  int differences = 0;
+  Troubles trouble;
+};
+
+Written compareDirectories(CommandEnvironment& env, ModuleInspection& inspection,
+                           const FullCompareRequest& request,
+                           const std::map<std::string, std::string>& modulesA) {
+  const auto modulesB = modulesIn(request.formB);
+  DirectoryComparison directories;
+  Written written;
+  for (const auto& [name, pathA] : modulesA) {
+    auto found = modulesB.find(name);
+    if (found == modulesB.end()) {
+      directories.onlyInA.push_back(pathA);
+    } else if (auto comparison = compareModuleFiles(env, inspection, pathA, found->second, request.ignore)) {
+      written.differences += differencesIn(*comparison);
+      directories.pairs.push_back(std::move(*comparison));
+    } else {
+      written.trouble.add(Trouble::Load);
+    }
+    env.ui.stepProgress();
+  }
+  for (const auto& [name, pathB] : modulesB)
+    if (!modulesA.contains(name)) directories.onlyInB.push_back(pathB);
+  written.differences += static_cast<int>(directories.onlyInA.size() + directories.onlyInB.size());
+  written.report = request.format == ReportFormat::Json ? jsonReport(directories) : textReport(directories);
+  return written;
+}
+
+std::optional<Written> compareModules(CommandEnvironment& env, ModuleInspection& inspection,
+                                      const FullCompareRequest& request) {
+  auto comparison = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
+  if (!comparison) return std::nullopt;
+  env.ui.stepProgress();
+  return Written{request.format == ReportFormat::Json ? jsonReport(*comparison) : textReport(*comparison),
+                 differencesIn(*comparison),
+                 {}};
+}
+
+}  // namespace
+
+CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequest& request) {
+  CommandOutcome outcome;
+  if (const std::string text = refusal(request); !text.empty()) {
+    env.ui.showMessage(informationMessage(text));
+    return outcome;
+  }
+  auto* inspection = dynamic_cast<ModuleInspection*>(&env.api);
+  if (!inspection) {
+    env.ui.showMessage(errorMessage(kNoInspection));
+    return outcome;
+  }
+  outcome.ran = true;
+
+  std::optional<Written> written;
+  {
+    // One step per pair of modules.
+    const bool directories = isDirectory(request.formA);
+    const auto modulesA = directories ? modulesIn(request.formA) : std::map<std::string, std::string>();
+    ProcessingStatus status(env.ui, directories ? static_cast<int>(modulesA.size()) : 1,
+                            StatusRepaint::AtOnce);
+    written = directories ? compareDirectories(env, *inspection, request, modulesA)
+                          : compareModules(env, *inspection, request);
+    status.showReady();
+  }
+  if (!written) {
+    outcome.trouble.add(Trouble::Load);
+    return outcome;
+  }
+
+  env.results.setPath(env.logPath);
+  env.results.openForWriting();
+  std::string_view report = written->report;
+  if (report.ends_with('\n')) report.remove_suffix(1);
+  env.results.writeLine(report);
+  outcome.trouble.add(written->trouble);
+  if (!env.results.isOpen() || env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
+  env.results.closeAndShow();
+  outcome.entries = written->differences;
+  return outcome;
+}
+
+}  // namespace torvane

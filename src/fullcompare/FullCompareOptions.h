@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace torvane {
+
+// What a full comparison leaves out (--ignore).
+struct IgnoreOptions {
+  bool letterCase = false;   // case: in PL/SQL and other texts
+  bool whitespace = false;   // whitespace: blanks in PL/SQL
+  bool comments = false;     // comments: PL/SQL -- and /* */ comments
+  bool coordinates = false;  // coordinates: positions, sizes, font sizes and scaling
+  bool inherited = false;    // inherited: values inherited from the subclass parent
+};
+
+// Reads a comma-separated list of the words above; the problem text is empty when it is valid.
+std::string parseIgnoreList(const std::string& list, IgnoreOptions& options);
+
+// The words that parseIgnoreList takes, for help texts.
+std::string ignoreWords();
+
+enum class ReportFormat { Text, Json };
+
+// Reads "text" or "json"; false for any other word.
+bool parseReportFormat(const std::string& word, ReportFormat& format);
+
+}  // namespace torvane

@@ -1,0 +1,248 @@
+#include "fullcompare/ModuleComparison.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <unordered_map>
+
+#include <dtl/dtl.hpp>
+
+#include "fullcompare/CodeDiff.h"
+#include "fullcompare/ElementKinds.h"
+#include "ui/UpperCase.h"
+
+namespace torvane::full {
+
+namespace {
+
+constexpr std::string_view kParentModule = "ParentModule";
+
+// An element among its siblings: who it is and where it stands.
+struct Sibling {
+  const InspectedElement* element;
+  ElementKind kind;
+  std::string label;
+  std::string subtype;
+  std::string name;
+  std::string key;  // label, subtype and name upper-cased: what matches across the sides
+  int position;     // among the siblings of its kind, from 1
+};
+
+std::string textOf(const ModuleSide& side, const InspectedElement& element, std::string_view attribute) {
+  if (attribute.empty()) return {};
+  return propertyValue(side, element, attribute, propertyOfAttribute(element, attribute)).value_or("");
+}
+
+std::vector<Sibling> siblingsOf(const InspectedElement& parent, const ModuleSide& side) {
+  std::vector<Sibling> siblings;
+  siblings.reserve(parent.children.size());
+  std::unordered_map<std::string, int> perKind, unnamedPerKind;
+  for (const auto& child : parent.children) {
+    Sibling sibling{&child, elementKind(child.element), {}, {}, {}, {}, 0};
+    sibling.label = sibling.kind.label.empty() ? labelOf(child.element) : std::string(sibling.kind.label);
+    sibling.subtype = upperCased(textOf(side, child, sibling.kind.keyAttribute));
+    sibling.name = textOf(side, child, sibling.kind.nameAttribute);
+    // Objects without a name are told apart by their place among their kind.
+    if (sibling.name.empty()) sibling.name = "#" + std::to_string(++unnamedPerKind[sibling.label]);
+    sibling.position = ++perKind[sibling.label];
+    sibling.key = sibling.label + '\n' + sibling.subtype + '\n' + upperCased(sibling.name);
+    siblings.push_back(std::move(sibling));
+  }
+  return siblings;
+}
+
+bool isSubclassed(const InspectedElement& element) {
+  const auto* parent = findAttribute(element, kParentModule);
+  return parent && !parent->value.empty();
+}
+
+bool inheritedValue(const InspectedElement& element, const InspectedAttribute* written) {
+  return written ? written->origin == ValueOrigin::Inherited : isSubclassed(element);
+}
+
+class Comparer {
+ public:
+  Comparer(const InspectedModule& a, const InspectedModule& b, const IgnoreOptions& ignore)
+      : a_(a), b_(b), ignore_(ignore) {}
+
+  FullComparison run() {
+    const Sibling rootA = rootOf(a_), rootB = rootOf(b_);
+    if (a_.root && b_.root)
+      comparePair(rootA, rootB, std::nullopt, true);
+    else if (a_.root)
+      reportOneSide(rootA, a_.side, ObjectStatus::Deleted, true);
+    else if (b_.root)
+      reportOneSide(rootB, b_.side, ObjectStatus::New, true);
+    return std::move(result_);
+  }
+
+ private:
+  Sibling rootOf(const InspectedModule& module) const {
+    if (!module.root) return {};
+    const ElementKind kind = elementKind(module.root->element);
+    return {
+        module.root, kind, std::string(kind.label), {}, textOf(module.side, *module.root, kind.nameAttribute),
+        {},          1};
+  }
+
+  KindCount& countOf(const std::string& kind) {
+    auto found = std::find_if(result_.counts.begin(), result_.counts.end(),
+                              [&](const KindCount& count) { return count.kind == kind; });
+    if (found != result_.counts.end()) return *found;
+    return result_.counts.emplace_back(KindCount{kind, 0, 0, 0, 0});
+  }
+
+  ObjectDifference differenceOf(const Sibling& sibling, ObjectStatus status) const {
+    ObjectDifference difference;
+    difference.kind = sibling.label;
+    difference.subtype = sibling.subtype;
+    difference.owners = owners_;
+    difference.name = sibling.name;
+    difference.status = status;
+    return difference;
+  }
+
+  void record(ObjectDifference difference) {
+    KindCount& count = countOf(difference.kind);
+    if (difference.status == ObjectStatus::New) ++count.added;
+    if (difference.status == ObjectStatus::Deleted) ++count.deleted;
+    if (difference.status == ObjectStatus::Changed) {
+      if (!difference.properties.empty() || !difference.texts.empty()) ++count.changed;
+      if (difference.move) ++count.moved;
+    }
+    result_.objects.push_back(std::move(difference));
+  }
+
+  void reportOneSide(const Sibling& sibling, const ModuleSide& side, ObjectStatus status, bool root = false) {
+    record(differenceOf(sibling, status));
+    if (!root) owners_.push_back(sibling.name);
+    for (const auto& child : siblingsOf(*sibling.element, side)) reportOneSide(child, side, status);
+    if (!root) owners_.pop_back();
+  }
+
+  void comparePair(const Sibling& a, const Sibling& b, std::optional<Move> move, bool root = false) {
+    ObjectDifference difference = differenceOf(a, ObjectStatus::Changed);
+    difference.move = move;
+    compareProperties(a, b, difference);
+    if (difference.move || !difference.properties.empty() || !difference.texts.empty())
+      record(std::move(difference));
+    if (!root) owners_.push_back(a.name);
+    compareChildren(*a.element, *b.element);
+    if (!root) owners_.pop_back();
+  }
+
+  bool sameValue(const std::optional<std::string>& a, const std::optional<std::string>& b) const {
+    if (a == b) return true;
+    return ignore_.letterCase && a && b && upperCased(*a) == upperCased(*b);
+  }
+
+  void compareProperty(const Sibling& a, const Sibling& b, std::string_view attribute,
+                       ObjectDifference& difference) {
+    const InspectedElement& elementA = *a.element;
+    const InspectedElement& elementB = *b.element;
+    const InspectedAttribute* writtenA = findAttribute(elementA, attribute);
+    const InspectedAttribute* writtenB = findAttribute(elementB, attribute);
+    // A value that an export marks as not the object's own (Forms' default, or inherited)
+    // equals the silence of an export that writes only what the object sets.
+    if (!writtenA && writtenB && writtenB->origin != ValueOrigin::Own) return;
+    if (!writtenB && writtenA && writtenA->origin != ValueOrigin::Own) return;
+    if (ignore_.coordinates && isCoordinate(attribute)) return;
+    if (ignore_.inherited && inheritedValue(elementA, writtenA) && inheritedValue(elementB, writtenB)) return;
+
+    const PropertyInfo* info = propertyOfAttribute(elementA, attribute);
+    auto valueA = propertyValue(a_.side, elementA, attribute, info);
+    auto valueB = propertyValue(b_.side, elementB, attribute, info);
+    std::string property = info ? std::string(info->displayName) : std::string(attribute);
+    if (isCodeText(attribute)) {
+      if (auto text = diffCode(std::move(property), valueA, valueB, ignore_))
+        difference.texts.push_back(std::move(*text));
+      return;
+    }
+    if (!sameValue(valueA, valueB))
+      difference.properties.push_back({std::move(property), std::move(valueA), std::move(valueB)});
+  }
+
+  void compareProperties(const Sibling& a, const Sibling& b, ObjectDifference& difference) {
+    std::vector<std::string_view> attributes;
+    for (const auto& written : a.element->attributes) attributes.push_back(written.name);
+    for (const auto& written : b.element->attributes)
+      if (!findAttribute(*a.element, written.name)) attributes.push_back(written.name);
+    for (auto attribute : attributes) {
+      if (isBookkeeping(attribute) || attribute == a.kind.keyAttribute) continue;
+      compareProperty(a, b, attribute, difference);
+    }
+  }
+
+  // For kinds whose order is navigation order: the matched pairs outside the longest common
+  // subsequence of the two sides' orders, by pair number.
+  std::map<std::size_t, Move> movesOf(const std::vector<Sibling>& siblingsA,
+                                      const std::vector<Sibling>& siblingsB,
+                                      const std::vector<std::optional<std::size_t>>& partnerOfA) const {
+    std::map<std::size_t, Move> moves;
+    std::map<std::string, std::pair<std::vector<int>, std::vector<int>>> orders;  // per label: A's, B's
+    std::vector<std::optional<std::size_t>> partnerOfB(siblingsB.size());
+    for (std::size_t i = 0; i < siblingsA.size(); ++i) {
+      if (!partnerOfA[i] || !siblingsA[i].kind.ordered) continue;
+      partnerOfB[*partnerOfA[i]] = i;
+      orders[siblingsA[i].label].first.push_back(static_cast<int>(i));
+    }
+    for (std::size_t j = 0; j < siblingsB.size(); ++j)
+      if (partnerOfB[j]) orders[siblingsB[j].label].second.push_back(static_cast<int>(*partnerOfB[j]));
+    for (const auto& [label, order] : orders) {
+      dtl::Diff<int, std::vector<int>> diff(order.first, order.second);
+      diff.compose();
+      for (const auto& [pair, info] : diff.getSes().getSequence()) {
+        if (info.type != dtl::SES_DELETE) continue;
+        const auto i = static_cast<std::size_t>(pair);
+        moves[i] = Move{siblingsA[i].position, siblingsB[*partnerOfA[i]].position};
+      }
+    }
+    return moves;
+  }
+
+  void compareChildren(const InspectedElement& parentA, const InspectedElement& parentB) {
+    const auto siblingsA = siblingsOf(parentA, a_.side);
+    const auto siblingsB = siblingsOf(parentB, b_.side);
+
+    // Same keys pair up in their order of occurrence.
+    std::unordered_map<std::string, std::deque<std::size_t>> unmatchedB;
+    for (std::size_t j = 0; j < siblingsB.size(); ++j) unmatchedB[siblingsB[j].key].push_back(j);
+    std::vector<std::optional<std::size_t>> partnerOfA(siblingsA.size());
+    std::vector<bool> matchedB(siblingsB.size(), false);
+    for (std::size_t i = 0; i < siblingsA.size(); ++i) {
+      auto found = unmatchedB.find(siblingsA[i].key);
+      if (found == unmatchedB.end() || found->second.empty()) continue;
+      partnerOfA[i] = found->second.front();
+      matchedB[found->second.front()] = true;
+      found->second.pop_front();
+    }
+    const auto moves = movesOf(siblingsA, siblingsB, partnerOfA);
+
+    for (std::size_t i = 0; i < siblingsA.size(); ++i) {
+      if (!partnerOfA[i]) {
+        reportOneSide(siblingsA[i], a_.side, ObjectStatus::Deleted);
+        continue;
+      }
+      auto move = moves.find(i);
+      comparePair(siblingsA[i], siblingsB[*partnerOfA[i]],
+                  move == moves.end() ? std::nullopt : std::optional<Move>(move->second));
+    }
+    for (std::size_t j = 0; j < siblingsB.size(); ++j)
+      if (!matchedB[j]) reportOneSide(siblingsB[j], b_.side, ObjectStatus::New);
+  }
+
+  const InspectedModule& a_;
+  const InspectedModule& b_;
+  const IgnoreOptions& ignore_;
+  std::vector<std::string> owners_;
+  FullComparison result_;
+};
+
+}  // namespace
+
+FullComparison compareModules(const InspectedModule& a, const InspectedModule& b,
+                              const IgnoreOptions& ignore) {
+  return Comparer(a, b, ignore).run();
+}
+
+}  // namespace torvane::full

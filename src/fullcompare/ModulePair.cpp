@@ -1,0 +1,58 @@
+#include "fullcompare/ModulePair.h"
+
+#include <optional>
+
+#include "compare/SideModule.h"
+#include "fullcompare/ModuleComparison.h"
+
+namespace torvane {
+
+std::string pairKind(const std::string& pathA, const std::string& pathB) {
+  if (isEmptyModule(pathA) && isEmptyModule(pathB)) return kFormKind;
+  return moduleKindOf(isEmptyModule(pathA) ? pathB : pathA);
+}
+
+namespace {
+
+// One side: loaded and inspected, or empty.
+class ComparedSide {
+ public:
+  ComparedSide(CommandEnvironment& env, ModuleInspection& inspection, const std::string& path,
+               ModuleType type) {
+    if (isEmptyModule(path)) return;
+    module_.emplace(env.api, env.ui, env.results, path, type);
+    if (!module_->loaded()) return;
+    tree_ = inspection.inspectModule(module_->context(), module_->module());
+  }
+
+  bool failed() const { return module_ && !tree_; }
+
+  full::InspectedModule inspected() const {
+    if (!tree_) return {};
+    return {{&module_->api(), module_->context()}, &*tree_};
+  }
+
+ private:
+  std::optional<SideModule> module_;
+  std::optional<InspectedElement> tree_;
+};
+
+}  // namespace
+
+std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleInspection& inspection,
+                                                 const std::string& pathA, const std::string& pathB,
+                                                 const IgnoreOptions& ignore) {
+  const ModuleType type = pairKind(pathA, pathB) == kLibraryKind ? ModuleType::Library : ModuleType::Form;
+  const ComparedSide a(env, inspection, pathA, type);
+  if (a.failed()) return std::nullopt;
+  const ComparedSide b(env, inspection, pathB, type);
+  if (b.failed()) return std::nullopt;
+  FullComparison comparison = full::compareModules(a.inspected(), b.inspected(), ignore);
+  comparison.pathA = pathA;
+  comparison.pathB = pathB;
+  if (isEmptyModule(pathA)) comparison.notes.push_back("Form A is empty: every object is NEW.");
+  if (isEmptyModule(pathB)) comparison.notes.push_back("Form B is empty: every object is DELETED.");
+  return comparison;
+}
+
+}  // namespace torvane

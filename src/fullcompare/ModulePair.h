@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "forms/ModuleInspection.h"
+#include "forms/ModuleLoading.h"
+#include "fullcompare/FullCompareOptions.h"
+#include "fullcompare/FullDifferences.h"
+#include "operation/CommandEnvironment.h"
+
+namespace torvane {
+
+// The path that stands for a module that does not exist (git passes it for an added or removed file).
+inline constexpr const char* kEmptyModulePath = "/dev/null";
+
+inline bool isEmptyModule(const std::string& path) { return path == kEmptyModulePath; }
+
+// FMB or PLL for the pair; an empty module takes the other side's kind.
+std::string pairKind(const std::string& pathA, const std::string& pathB);
+
+// Loads and inspects both modules (an empty one is not loaded) and compares them; nothing when
+// one did not load, which was shown to the user.
+std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleInspection& inspection,
+                                                 const std::string& pathA, const std::string& pathB,
+                                                 const IgnoreOptions& ignore);
+
+}  // namespace torvane

@@ -1,0 +1,147 @@
+#include "fullcompare/TextReport.h"
+
+#include <array>
+#include <string_view>
+
+namespace torvane {
+
+namespace {
+
+constexpr std::string_view kPropertyIndent = "    ";
+constexpr std::string_view kValueIndent = "        ";
+constexpr std::string_view kNull = "NULL";
+constexpr int kLineNumberWidth = 5;
+
+struct LineMarker {
+  LineChange change;
+  char marker;
+};
+
+constexpr std::array<LineMarker, 5> kMarkers = {{
+    {LineChange::Same, ' '},
+    {LineChange::Deleted, '-'},
+    {LineChange::Inserted, '+'},
+    {LineChange::MovedAway, '<'},
+    {LineChange::MovedHere, '>'},
+}};
+
+char markerOf(LineChange change) {
+  for (const auto& entry : kMarkers)
+    if (entry.change == change) return entry.marker;
+  return '?';
+}
+
+std::string padded(const std::optional<int>& number) {
+  std::string text = number ? std::to_string(*number) : std::string();
+  if (text.size() < kLineNumberWidth) text.insert(0, kLineNumberWidth - text.size(), ' ');
+  return text;
+}
+
+// A value over several lines keeps its indentation on each.
+void appendValue(std::string& out, std::string_view label, const std::optional<std::string>& value) {
+  out += kValueIndent;
+  out += label;
+  const std::string_view text = value ? std::string_view(*value) : kNull;
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out.append(kValueIndent).append(label.size(), ' ');
+  }
+  out += '\n';
+}
+
+std::string statusText(const ObjectDifference& object) {
+  std::string status;
+  switch (object.status) {
+    case ObjectStatus::New:
+      return "NEW";
+    case ObjectStatus::Deleted:
+      return "DELETED";
+    case ObjectStatus::Changed:
+      if (!object.properties.empty() || !object.texts.empty()) status = "CHANGED";
+      break;
+  }
+  if (object.move) {
+    if (!status.empty()) status += ", ";
+    status += "MOVED from " + std::to_string(object.move->from) + " to " + std::to_string(object.move->to);
+  }
+  return status;
+}
+
+void appendHunk(std::string& out, const TextHunk& hunk) {
+  out += kValueIndent;
+  out += "@@ Form A " + std::to_string(hunk.startA) + "," + std::to_string(hunk.countA) + " Form B " +
+         std::to_string(hunk.startB) + "," + std::to_string(hunk.countB) + " @@\n";
+  for (const auto& line : hunk.lines) {
+    out += kValueIndent;
+    out += markerOf(line.change);
+    out += padded(line.lineA) + padded(line.lineB) + "  " + line.text + '\n';
+  }
+}
+
+void appendObject(std::string& out, const ObjectDifference& object) {
+  out += '\n' + objectTitle(object) + " *** " + statusText(object) + " ***\n";
+  for (const auto& property : object.properties) {
+    out += std::string(kPropertyIndent) + property.property + '\n';
+    appendValue(out, "Form A: ", property.formA);
+    appendValue(out, "Form B: ", property.formB);
+  }
+  for (const auto& text : object.texts) {
+    out += std::string(kPropertyIndent) + text.property + '\n';
+    for (const auto& hunk : text.hunks) appendHunk(out, hunk);
+  }
+}
+
+std::string countsText(int changed, int added, int deleted, int moved) {
+  return std::to_string(changed) + " changed, " + std::to_string(added) + " new, " + std::to_string(deleted) +
+         " deleted, " + std::to_string(moved) + " moved";
+}
+
+void appendSummary(std::string& out, const FullComparison& comparison) {
+  if (comparison.objects.empty()) {
+    out += "\nNo differences.\n";
+    return;
+  }
+  KindCount total;
+  for (const auto& count : comparison.counts) {
+    total.changed += count.changed;
+    total.added += count.added;
+    total.deleted += count.deleted;
+    total.moved += count.moved;
+  }
+  out += "\nSummary: " + countsText(total.changed, total.added, total.deleted, total.moved) + '\n';
+  for (const auto& count : comparison.counts)
+    out += std::string(kPropertyIndent) + count.kind + ": " +
+           countsText(count.changed, count.added, count.deleted, count.moved) + '\n';
+}
+
+}  // namespace
+
+std::string objectTitle(const ObjectDifference& object) {
+  std::string title = object.kind;
+  if (!object.subtype.empty()) title += " (" + object.subtype + ")";
+  title += ' ';
+  for (const auto& owner : object.owners) title += owner + '.';
+  return title + object.name;
+}
+
+std::string textReport(const FullComparison& comparison) {
+  std::string out = "Form A: " + comparison.pathA + "\nForm B: " + comparison.pathB + '\n';
+  for (const auto& note : comparison.notes) out += "Note: " + note + '\n';
+  for (const auto& object : comparison.objects) appendObject(out, object);
+  appendSummary(out, comparison);
+  return out;
+}
+
+std::string textReport(const DirectoryComparison& comparison) {
+  std::string out;
+  for (const auto& pair : comparison.pairs) {
+    if (!out.empty()) out += '\n';
+    out += textReport(pair);
+  }
+  if (!comparison.onlyInA.empty() || !comparison.onlyInB.empty()) out += '\n';
+  for (const auto& path : comparison.onlyInA) out += "Only in Form A: " + path + '\n';
+  for (const auto& path : comparison.onlyInB) out += "Only in Form B: " + path + '\n';
+  return out;
+}
+
+}  // namespace torvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "fullcompare/FullDifferences.h"
+
+namespace torvane {
+
+// The full comparison as plain text: the two paths, each differing object under its heading
+// with its properties and line diffs, and a summary per kind.
+std::string textReport(const FullComparison& comparison);
+
+// Each pair's report, then the modules found on one side only.
+std::string textReport(const DirectoryComparison& comparison);
+
+// The heading of an object: its kind, its type in parentheses, its owners and name.
+std::string objectTitle(const ObjectDifference& object);
+
+}  // namespace torvane

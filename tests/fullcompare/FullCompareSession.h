@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fullcompare/FullCompareOptions.h"
+#include "fullcompare/FullDifferences.h"
+
+namespace torvane::testing {
+
+// The full comparison of two module files through the module store.
+FullComparison fullComparison(const std::string& pathA, const std::string& pathB,
+                              const IgnoreOptions& ignore = {});
+
+// Each difference in one line: "KIND owner.name status[ property]", a text difference's
+// property marked "(text)".
+std::vector<std::string> differenceLines(const FullComparison& comparison);
+
+}  // namespace torvane::testing

@@ -1,0 +1,132 @@
+// Hand edits of real exports, each on a copy: the full comparison reports the edit and nothing else.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "FullCompareSession.h"
+#include "support/RealExports.h"
+#include "support/TempDir.h"
+
+namespace torvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Edit = std::function<void(std::string&)>;
+
+std::string realExport(const std::string& stem) { return readFile(realExportsDir() / (stem + "_fmb.xml")); }
+
+std::size_t occurrence(const std::string& text, const std::string& part, int count) {
+  std::size_t at = std::string::npos;
+  for (int i = 0; i < count; ++i) {
+    at = text.find(part, at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) ADD_FAILURE() << "not found: " << part;
+  }
+  return at;
+}
+
+Edit replaced(std::string from, std::string to, int count = 1) {
+  return [=](std::string& text) { text.replace(occurrence(text, from, count), from.size(), to); };
+}
+
+// The text from `first` up to `second` changes places with the text from `second` up to `end`.
+Edit swapped(std::string first, std::string second, std::string end) {
+  return [=](std::string& text) {
+    const auto a = occurrence(text, first, 1), b = occurrence(text, second, 1);
+    const auto c = text.find(end, b);
+    text.replace(a, c - a, text.substr(b, c - b) + text.substr(a, b - a));
+  };
+}
+
+struct HandEdit {
+  const char* name;
+  const char* stem;
+  Edit edit;
+  std::vector<std::string> expected;
+};
+
+class HandEdits : public ::testing::TestWithParam<HandEdit> {};
+
+TEST_P(HandEdits, AreReportedAndNothingElse) {
+  TORVANE_NEED_REAL_EXPORTS();
+  const auto& edit = GetParam();
+  TempDir dir;
+  // Subclassed objects name a parent module file that must exist beside the form.
+  writeFile(dir.path() / "stndrd20.olb", "");
+  writeFile(dir.path() / "APPSTAND.fmb", "");
+  std::string text = realExport(edit.stem);
+  writeFile(dir.path() / "A.fmb", text);
+  edit.edit(text);
+  writeFile(dir.path() / "B.fmb", text);
+  EXPECT_EQ(differenceLines(fullComparison(dir.file("A.fmb"), dir.file("B.fmb"))), edit.expected);
+}
+
+const char* kCalendarChild = "         <ObjectGroupChild Name=\"CALENDAR\" SubclassSubObject=\"true\"/>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    RealExports, HandEdits,
+    ::testing::Values(HandEdit{"AlertMessage",
+                               "DYNAMIC_BUILD",
+                               replaced("re-build it ?", "rebuild it?"),
+                               {"ALERT AL_TABLE changed Message"}},
+                      HandEdit{"ListElement",
+                               "customers",
+                               replaced("Value=\"GOOD\"", "Value=\"FINE\""),
+                               {"LIST ELEMENT Customers.CREDIT_RATING.Good changed Value"}},
+                      HandEdit{"RadioButton",
+                               "COMPONENTES",
+                               replaced("Label=\"masculino\"", "Label=\"Masculino\""),
+                               {"RADIO BUTTON BLOCO243.RADIO_GROUP_SEXO.RADIO_BUTTON248 changed Label"}},
+                      HandEdit{"PropertyClass",
+                               "customers",
+                               replaced("Justification=\"Center\" ItemType=\"Display Item\"",
+                                        "Justification=\"Right\" ItemType=\"Display Item\""),
+                               {"PROPERTY CLASS DATE_BUTTON_CLASS changed Justification"}},
+                      HandEdit{"BoilerplateText",
+                               "G1_CHECKSTATUS",
+                               replaced("GraphicsText=\"CHECK STATUS\"", "GraphicsText=\"STATUS\""),
+                               {"GRAPHICS BLOCKNAME.TEXT103 changed GraphicsText"}},
+                      HandEdit{"ItemOrder",
+                               "cu_customers",
+                               swapped("<Item Name=\"ID\"", "<Item Name=\"LAST_NAME\"",
+                                       "<Item Name=\"FIRST_NAME\""),
+                               {"ITEM EMP.ID moved 1 to 2"}},
+                      HandEdit{"BlockOrder",
+                               "DYNAMIC_BUILD",
+                               swapped("<Block Name=\"DYN_VALIDATION\"", "<Block Name=\"CTRL\"", "<Canvas"),
+                               {"BLOCK DYN_VALIDATION moved 3 to 4"}},
+                      HandEdit{"SubclassParent",
+                               "customers",
+                               replaced("ParentModule=\"STANDARDS\"", "ParentModule=\"STANDARDS2\""),
+                               {"ITEM NavigationControls.PB_EXPAND changed ParentModule"}},
+                      HandEdit{"ObjectGroupChildRemoved",
+                               "G1_CHECKSTATUS",
+                               replaced(kCalendarChild, "", 2),
+                               {"OBJECT GROUP CHILD STANDARD_CALENDAR.CALENDAR deleted"}},
+                      HandEdit{"TriggerLinesSwapped",
+                               "G1_CHECKSTATUS",
+                               replaced("  v varchar2(20);&amp;#10;  a varchar2(20);",
+                                        "  a varchar2(20);&amp;#10;  v varchar2(20);"),
+                               {"TRIGGER BLOCKNAME.CHECK.WHEN-BUTTON-PRESSED changed Trigger Text (text)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RealExport : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RealExport, EqualsItself) {
+  TORVANE_NEED_REAL_EXPORTS();
+  TempDir dir;
+  writeFile(dir.path() / "stndrd20.olb", "");
+  writeFile(dir.path() / "APPSTAND.fmb", "");
+  writeFile(dir.path() / "A.fmb", realExport(GetParam()));
+  EXPECT_EQ(differenceLines(fullComparison(dir.file("A.fmb"), dir.file("A.fmb"))),
+            std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RealExport,
+                         ::testing::Values("khalidh_QAFE_FORM1", "pratikdas_QAFE_FORM1", "customers",
+                                           "cu_customers", "COMPONENTES", "MODULE1", "FRAME", "DYNAMIC_BUILD",
+                                           "DYNAMIC_FORM", "G1_CHECKSTATUS"));
+
+}  // namespace
+}  // namespace torvane::testing
