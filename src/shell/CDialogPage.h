@@ -10,8 +10,8 @@ namespace torvane {
 
 class ModuleList;
 
-// A page of the operation sheet, built from a dialog template of 252 x 186 units, that
-// exchanges its controls with its fields in both directions.
+// A page of the operation sheet, built from a dialog template of 252 x 186 units (a page
+// with more rows is taller), that exchanges its controls with its fields in both directions.
 class CDialogPage : public QWidget {
   Q_OBJECT
 
@@ -19,7 +19,7 @@ class CDialogPage : public QWidget {
   static constexpr int kTemplateWidth = 252;
   static constexpr int kTemplateHeight = 186;
 
-  CDialogPage(const QString& caption, QWidget* parent);
+  CDialogPage(const QString& caption, QWidget* parent, int templateHeight = kTemplateHeight);
 
   // The tab's label.
   const QString& caption() const { return caption_; }
@@ -39,6 +39,7 @@ class CDialogPage : public QWidget {
 
  private:
   QString caption_;
+  int templateHeight_;
   DialogBuilder builder_;
   const ModuleList* modules_ = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "shell/CMyPropPageComp.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "fullcompare/FullCompareCommand.h"
 #include "shell/FileDialogs.h"
 #include "shell/TextConversion.h"
 #include "workspace/Pages.h"
@@ -10,19 +12,21 @@
 namespace torvane {
 
 CMyPropPageComp::CMyPropPageComp(ShellContext& context, QWidget* parent)
-    : CDialogPage(QStringLiteral("Compare"), parent),
+    : CDialogPage(QStringLiteral("Compare"), parent, kTemplateHeight + kFullComparisonRow),
       context_(context),
       formABox_(builder().edit(40, 18, 165, 14, static_cast<int>(kCompareFormLimit))),
       formBBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kCompareFormLimit))),
       openAButton_(builder().button(QStringLiteral("Open"), 208, 18, 38, 14)),
       openBButton_(builder().button(QStringLiteral("Open"), 208, 36, 38, 14)),
-      compareButton_(builder().button(QStringLiteral("Compare"), 102, 61, 50, 14)) {
+      fullComparisonBox_(builder().checkBox(QStringLiteral("Full comparison"), 40, 56, 70, 10)),
+      compareButton_(builder().button(QStringLiteral("Compare"), 102, 61 + kFullComparisonRow, 50, 14)) {
   builder().label(QStringLiteral("Form A:"), 11, 22);
   builder().label(QStringLiteral("Form B:"), 11, 40);
   setTabOrder(formABox_, openAButton_);
   setTabOrder(openAButton_, formBBox_);
   setTabOrder(formBBox_, openBButton_);
-  setTabOrder(openBButton_, compareButton_);
+  setTabOrder(openBButton_, fullComparisonBox_);
+  setTabOrder(fullComparisonBox_, compareButton_);
   connect(openAButton_, &QPushButton::clicked, this,
           [this] { pick(QStringLiteral("Select Form A"), &CompareRequest::formA); });
   connect(openBButton_, &QPushButton::clicked, this,
@@ -34,11 +38,13 @@ CMyPropPageComp::CMyPropPageComp(ShellContext& context, QWidget* parent)
 void CMyPropPageComp::readControls() {
   fields_.formA = toCore(formABox_->text());
   fields_.formB = toCore(formBBox_->text());
+  fullComparison_ = fullComparisonBox_->isChecked();
 }
 
 void CMyPropPageComp::writeControls() {
   formABox_->setText(fromCore(fields_.formA));
   formBBox_->setText(fromCore(fields_.formB));
+  fullComparisonBox_->setChecked(fullComparison_);
 }
 
 void CMyPropPageComp::pick(const QString& title, std::string CompareRequest::*field) {
@@ -52,7 +58,10 @@ void CMyPropPageComp::pick(const QString& title, std::string CompareRequest::*fi
 void CMyPropPageComp::onCompare() {
   readControls();
   CommandEnvironment environment = context_.environment();
-  compareCommand(environment, fields_);
+  if (fullComparison_)
+    fullCompareCommand(environment, {fields_.formA, fields_.formB, {}, ReportFormat::Text});
+  else
+    compareCommand(environment, fields_);
 }
 
 }  // namespace torvane

@@ -4,16 +4,21 @@
 #include "shell/CDialogPage.h"
 #include "shell/ShellContext.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 namespace torvane {
 
-// The Compare page: Form A and Form B with their "Open" buttons, and "Compare".
+// The Compare page: Form A and Form B with their "Open" buttons, "Full comparison" in a row of
+// its own below them, and "Compare".
 class CMyPropPageComp : public CDialogPage {
   Q_OBJECT
 
  public:
+  // The row of "Full comparison", by which the page is taller than the others.
+  static constexpr int kFullComparisonRow = 14;
+
   CMyPropPageComp(ShellContext& context, QWidget* parent = nullptr);
 
   void readControls() override;
@@ -21,11 +26,13 @@ class CMyPropPageComp : public CDialogPage {
 
   // The page's fields; the command fills in the two extensions.
   const CompareRequest& fields() const { return fields_; }
+  bool fullComparison() const { return fullComparison_; }
 
   QLineEdit& formABox() const { return *formABox_; }
   QLineEdit& formBBox() const { return *formBBox_; }
   QPushButton& openAButton() const { return *openAButton_; }
   QPushButton& openBButton() const { return *openBButton_; }
+  QCheckBox& fullComparisonBox() const { return *fullComparisonBox_; }
   QPushButton& compareButton() const { return *compareButton_; }
 
  private:
@@ -34,11 +41,13 @@ class CMyPropPageComp : public CDialogPage {
 
   ShellContext& context_;
   CompareRequest fields_;
+  bool fullComparison_ = false;
 
   QLineEdit* formABox_;
   QLineEdit* formBBox_;
   QPushButton* openAButton_;
   QPushButton* openBButton_;
+  QCheckBox* fullComparisonBox_;
   QPushButton* compareButton_;
 };
 

@@ -72,6 +72,27 @@ TEST_F(CommandRun, CompareShowsTheReportOfTwoFormsInTheResultsWindow) {
   expectIdle(frame());
 }
 
+TEST_F(CommandRun, FullComparisonIsTheCheckBoxesChoice) {
+  showPage(3);
+  CMyPropPageComp& compare = sheet().comparePage();
+  QTest::keyClicks(&compare.formABox(), sample("ORDERS.fmb"));
+  QTest::keyClicks(&compare.formBBox(), sample("ORDERS_V2.fmb"));
+  compare.fullComparisonBox().click();
+  script.expectResults();
+  compare.compareButton().click();
+
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  const std::string report = readFile(logPath());
+  EXPECT_EQ(report.rfind("Form A: " + toCore(sample("ORDERS.fmb")) +
+                             "\nForm B: " + toCore(sample("ORDERS_V2.fmb")) + "\n",
+                         0),
+            0u)
+      << report;
+  EXPECT_NE(report.find("ALERT SAVE_ALERT *** DELETED ***"), std::string::npos) << report;
+  EXPECT_TRUE(compare.fullComparison());
+  expectIdle(frame());
+}
+
 TEST_F(CommandRun, CompareRefusesPathsItCannotCompare) {
   const struct {
     const char* formA;

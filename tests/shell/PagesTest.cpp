@@ -211,7 +211,11 @@ TEST_F(Pages, ControlsStandWhereTheTemplatePutsThem) {
   EXPECT_EQ(find.searchBox().geometry(), units.rect(40, 18, 165, 14));
   EXPECT_EQ(find.searchButton().geometry(), units.rect(208, 18, 38, 14));
   EXPECT_EQ(find.checkBox(FindBox::Alerts).pos(), units.rect(15, 51, 33, 10).topLeft());
-  EXPECT_EQ(sheet().comparePage().compareButton().geometry(), units.rect(102, 61, 50, 14));
+  // The Compare page grows by the row of "Full comparison" below the two paths.
+  const CMyPropPageComp& compare = sheet().comparePage();
+  EXPECT_EQ(compare.fullComparisonBox().pos(), units.rect(40, 56, 70, 10).topLeft());
+  EXPECT_EQ(compare.compareButton().geometry(), units.rect(102, 75, 50, 14));
+  EXPECT_EQ(compare.sizeHint(), units.size(252, 200));
   // A unit is a quarter of the average character width and an eighth of its height.
   EXPECT_EQ(units.x(4), units.baseWidth());
   EXPECT_EQ(units.y(8), units.baseHeight());
