@@ -11,6 +11,8 @@
 #include "compare/FormCompareSide.h"
 #include "compare/PropertyCatalogue.h"
 #include "forms/store/ModuleStore.h"
+#include "fullcompare/ModulePair.h"
+#include "fullcompare/TextReport.h"
 #include "kit/ModuleGenerator.h"
 #include "kit/ReportRuns.h"
 #include "kit/SilentUserInterface.h"
@@ -78,6 +80,24 @@ void BM_Comparison(benchmark::State& state) { measureReport(state, comparisonRep
 
 void BM_LiteralNestedWalk(benchmark::State& state) { measureReport(state, literalComparisonReport); }
 
+// The full comparison, loading to the text of its report, as compare --full writes it.
+std::string fullComparisonReport(FormsApi& api, const std::string& pathA, const std::string& pathB,
+                                 const fs::path& log) {
+  auto& store = dynamic_cast<ModuleStore&>(api);
+  SilentUserInterface ui;
+  ResultsWindow results(ui);
+  CommandEnvironment env{store, ui, results, log.string()};
+  const auto comparison = compareModuleFiles(env, store, pathA, pathB, {});
+  std::string report = comparison ? textReport(*comparison) : std::string();
+  results.setPath(log.string());
+  results.openForWriting();
+  results.writeLine(report);
+  results.close();
+  return report;
+}
+
+void BM_FullComparison(benchmark::State& state) { measureReport(state, fullComparisonReport); }
+
 // Every catalogue property of every object of one side, read once.
 std::int64_t readEveryProperty(FormCompareSide& side) {
   std::int64_t reads = 0;
@@ -130,6 +150,12 @@ BENCHMARK(BM_Comparison)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_FullComparison)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)

@@ -188,4 +188,24 @@ inline constexpr auto kWindowStyle = std::to_array<EnumWord>({{"Document", 0}, {
 
 inline constexpr auto kWrapStyle = std::to_array<EnumWord>({{"None", 0}, {"Character", 1}, {"Word", 2}});
 
+// Enumerated attributes that no property code reads (graphics, the coordinate system).
+inline constexpr auto kCoordinateSystem = std::to_array<EnumWord>({{"Character", 0}, {"Real", 1}});
+
+inline constexpr auto kDataLengthSemantics = std::to_array<EnumWord>({{"Null", 0}, {"BYTE", 1}, {"CHAR", 2}});
+
+inline constexpr auto kGraphicsType = std::to_array<EnumWord>({{"Arc", 0},
+                                                               {"Image", 1},
+                                                               {"Line", 2},
+                                                               {"Polygon", 3},
+                                                               {"Rectangle", 4},
+                                                               {"Rounded Rectangle", 5},
+                                                               {"Text", 6},
+                                                               {"Group", 7},
+                                                               {"Frame", 8}});
+
+inline constexpr auto kLayoutStyle = std::to_array<EnumWord>({{"Form", 0}, {"Tabular", 1}});
+
+inline constexpr auto kRealUnit =
+    std::to_array<EnumWord>({{"Pixel", 0}, {"Centimeter", 1}, {"Inch", 2}, {"Point", 3}, {"Decipoint", 4}});
+
 }  // namespace torvane::words

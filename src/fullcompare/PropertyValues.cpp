@@ -1,5 +1,7 @@
 #include "fullcompare/PropertyValues.h"
 
+#include "forms/AttributeWords.h"
+
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -39,7 +41,7 @@ std::optional<std::string> nullWhenEmpty(std::string text) {
 }
 
 std::string numberText(const PropertyInfo& info, std::int32_t number) {
-  return enumerationWord(info, std::to_string(number));
+  return enumerationWord(info.words, std::to_string(number));
 }
 
 // The object's value through the Forms API; nothing when the API cannot read it.
@@ -52,7 +54,7 @@ std::optional<std::optional<std::string>> readThroughApi(const ModuleSide& side,
     if (api.getTextProp(element.kind, side.context, element.object, info.code, text) != 0)
       return std::nullopt;
     if (!text) return std::optional<std::string>{};
-    return nullWhenEmpty(enumerationWord(info, text));
+    return nullWhenEmpty(enumerationWord(info.words, text));
   }
   std::int32_t number = 0;
   const int status = info.type == PropertyType::Boolean
@@ -64,15 +66,16 @@ std::optional<std::optional<std::string>> readThroughApi(const ModuleSide& side,
 }
 
 // A value that the file writes, read by the registry's type where it has one.
-std::optional<std::string> writtenValue(const std::string& raw, const PropertyInfo* info) {
+std::optional<std::string> writtenValue(std::string_view attribute, const std::string& raw,
+                                        const PropertyInfo* info) {
   if (raw.empty()) return std::nullopt;
-  if (!info) return raw;
+  if (!info) return enumerationWord(attributeWords(attribute), raw);
   if (info->type == PropertyType::Boolean) {
     if (raw == "true" || raw == "1") return std::string(kTrue);
     if (raw == "false" || raw == "0") return std::string(kFalse);
     return raw;
   }
-  return enumerationWord(*info, raw);
+  return enumerationWord(info->words, raw);
 }
 
 std::optional<std::string> registeredDefault(const PropertyInfo* info) {
@@ -103,9 +106,8 @@ const InspectedAttribute* findAttribute(const InspectedElement& element, std::st
   return nullptr;
 }
 
-std::string enumerationWord(const PropertyInfo& info, std::string text) {
-  if (info.words.empty()) return text;
-  for (const auto& word : info.words)
+std::string enumerationWord(std::span<const EnumWord> words, std::string text) {
+  for (const auto& word : words)
     if (std::to_string(word.number) == text) return std::string(word.word);
   return text;
 }
@@ -115,7 +117,7 @@ std::optional<std::string> propertyValue(const ModuleSide& side, const Inspected
   if (info && element.object && side.api)
     if (auto read = readThroughApi(side, element, *info)) return *read;
   if (const InspectedAttribute* written = findAttribute(element, attribute))
-    return writtenValue(written->value, info);
+    return writtenValue(attribute, written->value, info);
   return registeredDefault(info);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,6 @@ std::optional<std::string> propertyValue(const ModuleSide& side, const Inspected
 const InspectedAttribute* findAttribute(const InspectedElement& element, std::string_view attribute);
 
 // The word of an enumeration's number, or the text as it is.
-std::string enumerationWord(const PropertyInfo& info, std::string text);
+std::string enumerationWord(std::span<const EnumWord> words, std::string text);
 
 }  // namespace torvane::full

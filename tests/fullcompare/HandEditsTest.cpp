@@ -44,6 +44,7 @@ struct HandEdit {
   const char* stem;
   Edit edit;
   std::vector<std::string> expected;
+  IgnoreOptions ignore = {};
 };
 
 class HandEdits : public ::testing::TestWithParam<HandEdit> {};
@@ -59,57 +60,90 @@ TEST_P(HandEdits, AreReportedAndNothingElse) {
   writeFile(dir.path() / "A.fmb", text);
   edit.edit(text);
   writeFile(dir.path() / "B.fmb", text);
-  EXPECT_EQ(differenceLines(fullComparison(dir.file("A.fmb"), dir.file("B.fmb"))), edit.expected);
+  EXPECT_EQ(differenceLines(fullComparison(dir.file("A.fmb"), dir.file("B.fmb"), edit.ignore)),
+            edit.expected);
 }
 
 const char* kCalendarChild = "         <ObjectGroupChild Name=\"CALENDAR\" SubclassSubObject=\"true\"/>\n";
 
 INSTANTIATE_TEST_SUITE_P(
     RealExports, HandEdits,
-    ::testing::Values(HandEdit{"AlertMessage",
-                               "DYNAMIC_BUILD",
-                               replaced("re-build it ?", "rebuild it?"),
-                               {"ALERT AL_TABLE changed Message"}},
-                      HandEdit{"ListElement",
-                               "customers",
-                               replaced("Value=\"GOOD\"", "Value=\"FINE\""),
-                               {"LIST ELEMENT Customers.CREDIT_RATING.Good changed Value"}},
-                      HandEdit{"RadioButton",
-                               "COMPONENTES",
-                               replaced("Label=\"masculino\"", "Label=\"Masculino\""),
-                               {"RADIO BUTTON BLOCO243.RADIO_GROUP_SEXO.RADIO_BUTTON248 changed Label"}},
-                      HandEdit{"PropertyClass",
-                               "customers",
-                               replaced("Justification=\"Center\" ItemType=\"Display Item\"",
-                                        "Justification=\"Right\" ItemType=\"Display Item\""),
-                               {"PROPERTY CLASS DATE_BUTTON_CLASS changed Justification"}},
-                      HandEdit{"BoilerplateText",
-                               "G1_CHECKSTATUS",
-                               replaced("GraphicsText=\"CHECK STATUS\"", "GraphicsText=\"STATUS\""),
-                               {"GRAPHICS BLOCKNAME.TEXT103 changed GraphicsText"}},
-                      HandEdit{"ItemOrder",
-                               "cu_customers",
-                               swapped("<Item Name=\"ID\"", "<Item Name=\"LAST_NAME\"",
-                                       "<Item Name=\"FIRST_NAME\""),
-                               {"ITEM EMP.ID moved 1 to 2"}},
-                      HandEdit{"BlockOrder",
-                               "DYNAMIC_BUILD",
-                               swapped("<Block Name=\"DYN_VALIDATION\"", "<Block Name=\"CTRL\"", "<Canvas"),
-                               {"BLOCK DYN_VALIDATION moved 3 to 4"}},
-                      HandEdit{"SubclassParent",
-                               "customers",
-                               replaced("ParentModule=\"STANDARDS\"", "ParentModule=\"STANDARDS2\""),
-                               {"ITEM NavigationControls.PB_EXPAND changed ParentModule"}},
-                      HandEdit{"ObjectGroupChildRemoved",
-                               "G1_CHECKSTATUS",
-                               replaced(kCalendarChild, "", 2),
-                               {"OBJECT GROUP CHILD STANDARD_CALENDAR.CALENDAR deleted"}},
-                      HandEdit{"TriggerLinesSwapped",
-                               "G1_CHECKSTATUS",
-                               replaced("  v varchar2(20);&amp;#10;  a varchar2(20);",
-                                        "  a varchar2(20);&amp;#10;  v varchar2(20);"),
-                               {"TRIGGER BLOCKNAME.CHECK.WHEN-BUTTON-PRESSED changed Trigger Text (text)"}}),
+    ::testing::Values(
+        HandEdit{"AlertMessage",
+                 "DYNAMIC_BUILD",
+                 replaced("re-build it ?", "rebuild it?"),
+                 {"ALERT AL_TABLE changed Message"}},
+        HandEdit{"ListElement",
+                 "customers",
+                 replaced("Value=\"GOOD\"", "Value=\"FINE\""),
+                 {"LIST ELEMENT Customers.CREDIT_RATING.Good changed Value"}},
+        HandEdit{"RadioButton",
+                 "COMPONENTES",
+                 replaced("Label=\"masculino\"", "Label=\"Masculino\""),
+                 {"RADIO BUTTON BLOCO243.RADIO_GROUP_SEXO.RADIO_BUTTON248 changed Label"}},
+        HandEdit{"PropertyClass",
+                 "customers",
+                 replaced("Justification=\"Center\" ItemType=\"Display Item\"",
+                          "Justification=\"Right\" ItemType=\"Display Item\""),
+                 {"PROPERTY CLASS DATE_BUTTON_CLASS changed Justification"}},
+        HandEdit{"BoilerplateText",
+                 "G1_CHECKSTATUS",
+                 replaced("GraphicsText=\"CHECK STATUS\"", "GraphicsText=\"STATUS\""),
+                 {"GRAPHICS BLOCKNAME.TEXT103 changed GraphicsText"}},
+        HandEdit{"ItemOrder",
+                 "cu_customers",
+                 swapped("<Item Name=\"ID\"", "<Item Name=\"LAST_NAME\"", "<Item Name=\"FIRST_NAME\""),
+                 {"ITEM EMP.ID moved 1 to 2"}},
+        HandEdit{"BlockOrder",
+                 "DYNAMIC_BUILD",
+                 swapped("<Block Name=\"DYN_VALIDATION\"", "<Block Name=\"CTRL\"", "<Canvas"),
+                 {"BLOCK DYN_VALIDATION moved 3 to 4"}},
+        HandEdit{"SubclassParent",
+                 "customers",
+                 replaced("ParentModule=\"STANDARDS\"", "ParentModule=\"STANDARDS2\""),
+                 {"ITEM NavigationControls.PB_EXPAND changed ParentModule"}},
+        HandEdit{"ObjectGroupChildRemoved",
+                 "G1_CHECKSTATUS",
+                 replaced(kCalendarChild, "", 2),
+                 {"OBJECT GROUP CHILD STANDARD_CALENDAR.CALENDAR deleted"}},
+        HandEdit{"TriggerLinesSwapped",
+                 "G1_CHECKSTATUS",
+                 replaced("  v varchar2(20);&amp;#10;  a varchar2(20);",
+                          "  a varchar2(20);&amp;#10;  v varchar2(20);"),
+                 {"TRIGGER BLOCKNAME.CHECK.WHEN-BUTTON-PRESSED changed Trigger Text (text)"}},
+        HandEdit{"TriggerLinesReindented",
+                 "G1_CHECKSTATUS",
+                 replaced("&amp;#10;  v varchar2(20);", "&amp;#10;\tv  varchar2(20);"),
+                 {},
+                 {.whitespace = true}},
+        HandEdit{"PositionIgnored",
+                 "customers",
+                 replaced("YPosition=\"260\" XPosition=\"13\"", "YPosition=\"270\" XPosition=\"13\""),
+                 {},
+                 {.coordinates = true}},
+        HandEdit{"InheritedValue",
+                 "khalidh_QAFE_FORM1",
+                 replaced("UNKNOWN_inherited:GraphicsFontWeight=\"0\"",
+                          "UNKNOWN_inherited:GraphicsFontWeight=\"6\""),
+                 {"GRAPHICS COURSE.COURSE changed GraphicsFontWeight"}},
+        HandEdit{"InheritedValueIgnored",
+                 "khalidh_QAFE_FORM1",
+                 replaced("UNKNOWN_inherited:GraphicsFontWeight=\"0\"",
+                          "UNKNOWN_inherited:GraphicsFontWeight=\"6\""),
+                 {},
+                 {.inherited = true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same form exported by Forms 14.1 with every property as numbers and by Forms 12.2 with
+// only what differs from the defaults, as words.
+TEST(RealExports, TheTwoExportsOfOneFormDifferInNothingTheFormHolds) {
+  TORVANE_NEED_REAL_EXPORTS();
+  TempDir dir;
+  writeFile(dir.path() / "A.fmb", realExport("khalidh_QAFE_FORM1"));
+  writeFile(dir.path() / "B.fmb", realExport("pratikdas_QAFE_FORM1"));
+  EXPECT_EQ(differenceLines(fullComparison(dir.file("A.fmb"), dir.file("B.fmb"))),
+            std::vector<std::string>{});
+}
 
 class RealExport : public ::testing::TestWithParam<const char*> {};
 
