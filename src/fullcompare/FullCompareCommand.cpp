@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "forms/ModuleInspection.h"
 #include "forms/ModuleLoading.h"
 #include "fullcompare/JsonReport.h"
 #include "fullcompare/ModulePair.h"
 #include "fullcompare/TextReport.h"
+#include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
 #include "ui/ProcessingStatus.h"
@@ -100,6 +102,21 @@ std::optional<Written> compareModules(CommandEnvironment& env, ModuleInspection&
                  {}};
 }
 
+// A log file must not be one of the modules read; one kept in memory touches no file.
+bool logSparesModules(CommandEnvironment& env, const FullCompareRequest& request,
+                      const std::map<std::string, std::string>& modulesA) {
+  if (env.logStorage == ReportStorage::Memory) return true;
+  std::vector<std::string> read{request.formA, request.formB};
+  if (!modulesA.empty()) {
+    read.clear();
+    for (const auto& [name, path] : modulesA) read.push_back(path);
+    for (const auto& [name, path] : modulesIn(request.formB)) read.push_back(path);
+  }
+  const auto module = moduleNamedByLog(env.logPath, read);
+  if (module) env.ui.showMessage(moduleAsLogMessage(*module));
+  return !module;
+}
+
 }  // namespace
 
 CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequest& request) {
@@ -113,13 +130,14 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
     env.ui.showMessage(errorMessage(kNoInspection));
     return outcome;
   }
+  const bool directories = isDirectory(request.formA);
+  const auto modulesA = directories ? modulesIn(request.formA) : std::map<std::string, std::string>();
+  if (!logSparesModules(env, request, modulesA)) return outcome;
   outcome.ran = true;
 
   std::optional<Written> written;
   {
     // One step per pair of modules.
-    const bool directories = isDirectory(request.formA);
-    const auto modulesA = directories ? modulesIn(request.formA) : std::map<std::string, std::string>();
     ProcessingStatus status(env.ui, directories ? static_cast<int>(modulesA.size()) : 1,
                             StatusRepaint::AtOnce);
     written = directories ? compareDirectories(env, *inspection, request, modulesA)
@@ -131,7 +149,7 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
     return outcome;
   }
 
-  env.results.setPath(env.logPath);
+  env.results.setPath(env.logPath, env.logStorage);
   env.results.openForWriting();
   std::string_view report = written->report;
   if (report.ends_with('\n')) report.remove_suffix(1);

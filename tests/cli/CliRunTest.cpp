@@ -277,7 +277,12 @@ TEST_F(CliCommands, NoLogFileForFindAndCompareWithDashOrTheNullDevice) {
     const auto compare = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", log});
     EXPECT_EQ(compare.status, 1) << log;
     EXPECT_EQ(compare.out, golden("compare-orders.log")) << log;
-    EXPECT_EQ(compare.err, "") << log;
+    EXPECT_EQ(compare.err, "Form A: ORDERS.fmb\nForm B: ORDERS_V2.fmb\n") << log;
+
+    const auto full = cli({"compare", "--full", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", log});
+    EXPECT_EQ(full.status, 1) << log;
+    EXPECT_EQ(full.out.rfind("Form A: ORDERS.fmb\nForm B: ORDERS_V2.fmb\n", 0), 0u) << log;
+    EXPECT_EQ(full.err, "") << log;
   }
   EXPECT_FALSE(exists("Torvane.log"));
   EXPECT_FALSE(exists("-"));
@@ -302,12 +307,16 @@ TEST_F(CliCommands, CommandsThatChangeFormsNeedALogFile) {
 TEST_F(CliCommands, ALogThatNamesAModuleIsRefusedAndExitsTwo) {
   const auto orders = file("ORDERS.fmb");
   const auto template_ = file("TEMPLATE.fmb");
+  // The default comparison names its two paths on standard error first.
+  const std::string paths = "Form A: ORDERS.fmb\nForm B: ORDERS_V2.fmb\n";
   const struct {
     std::vector<std::string> arguments;
     const char* module;
+    std::string before = {};
   } cases[] = {
       {{"find", "ORDER", "--all", "--log", "ORDERS.fmb", "ORDERS.fmb"}, "ORDERS.fmb"},
-      {{"compare", "--log", "ORDERS.fmb", "ORDERS.fmb", "ORDERS_V2.fmb"}, "ORDERS.fmb"},
+      {{"compare", "--log", "ORDERS.fmb", "ORDERS.fmb", "ORDERS_V2.fmb"}, "ORDERS.fmb", paths},
+      {{"compare", "--full", "--log", "ORDERS_V2.fmb", "ORDERS.fmb", "ORDERS_V2.fmb"}, "ORDERS_V2.fmb"},
       {{"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "--log", "./ORDERS.fmb",
         "ORDERS.fmb"},
        "ORDERS.fmb"},
@@ -318,7 +327,7 @@ TEST_F(CliCommands, ALogThatNamesAModuleIsRefusedAndExitsTwo) {
   for (const auto& c : cases) {
     const auto run = cli(c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments[0];
-    EXPECT_EQ(run.err, std::string("Error: Cannot Use Module '") + c.module + "' As Log File\n");
+    EXPECT_EQ(run.err, c.before + "Error: Cannot Use Module '" + c.module + "' As Log File\n");
     EXPECT_EQ(run.out, "") << c.arguments[0];
   }
   EXPECT_EQ(file("ORDERS.fmb"), orders);
