@@ -115,9 +115,9 @@ std::int64_t readEveryProperty(FormCompareSide& side) {
   };
   readAll(side, FormCompareSide::kFormPropertiesType);
   for (const auto& kind : collectionKinds()) {
-    ObjectCollection* collection = side.buildCollection(kind.selectionKey);
-    for (collection->rewind(); !collection->atEnd(); collection->advance())
-      readAll(*collection, kind.rules.typeCode);
+    ObjectCollection& collection = side.buildCollection(kind);
+    for (collection.rewind(); !collection.atEnd(); collection.advance())
+      readAll(collection, kind.rules.typeCode);
     side.destroyCollection();
   }
   return reads;

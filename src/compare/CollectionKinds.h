@@ -65,7 +65,6 @@ using ObjectWalk = FixedList<WalkStage, 4>;
 // Everything in which one kind of a form comparison differs from another.
 struct CollectionKind {
   CollectionKindId id;
-  std::string_view selectionKey;
   std::string_view header;
   ObjectKind apiKind;
   int nameCode;  // the object's own name
@@ -76,7 +75,5 @@ struct CollectionKind {
 // All kinds, in the comparison's order.
 std::span<const CollectionKind> collectionKinds();
 const CollectionKind& collectionKind(CollectionKindId id);
-// The kind of that exact selection key, or null.
-const CollectionKind* findCollectionKind(std::string_view selectionKey);
 
 }  // namespace torvane

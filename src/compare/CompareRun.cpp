@@ -57,9 +57,8 @@ bool CompareRun::compareForms() {
   advance(1);
   a.compareFormProperties(b);
   for (const auto& kind : collectionKinds()) {
-    ObjectCollection* collectionA = a.buildCollection(kind.selectionKey);
-    ObjectCollection* collectionB = b.buildCollection(kind.selectionKey);
-    if (collectionA != nullptr && collectionB != nullptr) collectionA->compareWith(*collectionB);
+    ObjectCollection& collectionA = a.buildCollection(kind);
+    collectionA.compareWith(b.buildCollection(kind));
     a.destroyCollection();
     b.destroyCollection();
     advance(1);

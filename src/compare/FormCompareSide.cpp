@@ -21,9 +21,9 @@ void FormCompareSide::compareFormProperties(FormCompareSide& other) {
   }
 }
 
-ObjectCollection* FormCompareSide::buildCollection(std::string_view selectionKey) {
-  currentCollection_ = makeCollection(*this, selectionKey);
-  return currentCollection_.get();
+ObjectCollection& FormCompareSide::buildCollection(const CollectionKind& kind) {
+  currentCollection_ = std::make_unique<ObjectCollection>(*this, kind);
+  return *currentCollection_;
 }
 
 std::int32_t FormCompareSide::boolValue(int property) {

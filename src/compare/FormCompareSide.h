@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "compare/CollectionKinds.h"
 #include "compare/ObjectCollection.h"
 #include "compare/PropertyCatalogue.h"
 #include "compare/PropertyValues.h"
@@ -25,8 +25,8 @@ class FormCompareSide : public PropertyValues {
   // Writes the form-level properties that differ from the other side's.
   void compareFormProperties(FormCompareSide& other);
 
-  // Makes the collection of that selection key the current one (none for an unknown key).
-  ObjectCollection* buildCollection(std::string_view selectionKey);
+  // Makes the collection of the kind the current one.
+  ObjectCollection& buildCollection(const CollectionKind& kind);
   ObjectCollection* currentCollection() const { return currentCollection_.get(); }
   void destroyCollection() { currentCollection_.reset(); }
 

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "compare/FormCompareSide.h"
 #include "forms/store/ModuleStore.h"
 #include "kit/ModuleXml.h"
 #include "kit/ObservingFormsApi.h"
 #include "kit/ReportRuns.h"
-#include "kit/SilentUserInterface.h"
-#include "report/ResultsWindow.h"
 #include "support/TempDir.h"
 
 namespace torvane {
@@ -59,21 +56,6 @@ TEST(ObjectComparison, SkipsPropertiesOfOtherTypesByTheLowByte) {
             "\n******************** ALERT ********************\n"
             "\nALERT_1 *** CHANGED ***\n"
             "\n*** Font Size ***\nForm A: 1\nForm B: 2\n");
-}
-
-TEST(ObjectComparison, BuildsCollectionsOnlyForExactSelectionKeys) {
-  FormPair pair(formOfAlerts(3, false, "1"), formOfAlerts(3, false, "1"));
-  ModuleStore store;
-  SilentUserInterface ui;
-  ResultsWindow report(ui);
-  FormCompareSide side(store, ui, report, pair.pathA);
-  ASSERT_TRUE(side.loaded());
-  ASSERT_NE(side.buildCollection("Alert"), nullptr);
-  EXPECT_EQ(side.currentCollection()->count(), 3);
-  for (const char* key : {"alert", "ALERT", "Alerts", ""}) {
-    EXPECT_EQ(side.buildCollection(key), nullptr) << key;
-    EXPECT_EQ(side.currentCollection(), nullptr) << key;
-  }
 }
 
 }  // namespace

@@ -134,9 +134,8 @@ bool literalCompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& repor
   if (!b.loaded()) return false;
   a.compareFormProperties(b);
   for (const auto& kind : collectionKinds()) {
-    ObjectCollection* collectionA = a.buildCollection(kind.selectionKey);
-    ObjectCollection* collectionB = b.buildCollection(kind.selectionKey);
-    literalCompare(*collectionA, *collectionB);
+    ObjectCollection& collectionA = a.buildCollection(kind);
+    literalCompare(collectionA, b.buildCollection(kind));
     a.destroyCollection();
     b.destroyCollection();
   }
