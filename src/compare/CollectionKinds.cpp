@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "compare/CatalogueRuns.h"
 #include "forms/PropertyCodes.h"
 
 namespace torvane {
@@ -54,49 +55,61 @@ constexpr ObjectWalk kTriggerWalk = {
 constexpr ComparisonRules rules(int typeCode, DetailForm detail) { return {typeCode, detail, 0, 0}; }
 
 constexpr std::array<CollectionKind, kCollectionKindCount> kKinds = {{
-    {Id::Alert, "ALERT", K::Alert, prop::Name, topLevel(prop::Alerts), rules(3, Standard)},
+    {Id::Alert, "ALERT", K::Alert, prop::Name, topLevel(prop::Alerts), rules(CatalogueType::Alert, Standard)},
     {Id::AttachedLibrary, "ATTACHED LIBRARY", K::AttachedLibrary, prop::Name,
-     topLevel(prop::AttachedLibraries), rules(15, Standard)},
-    {Id::Block, "BLOCK", K::Block, prop::Name, topLevel(prop::Blocks), rules(29, Standard)},
+     topLevel(prop::AttachedLibraries), rules(CatalogueType::AttachedLibrary, Standard)},
+    {Id::Block, "BLOCK", K::Block, prop::Name, topLevel(prop::Blocks), rules(CatalogueType::Block, Standard)},
     {Id::DataSourceArgument, "DATA SOURCE ARGUMENTS", K::DataSourceArgument, prop::DataSourceArgumentName,
-     kDataSourceArgumentWalk, rules(108, Standard)},
+     kDataSourceArgumentWalk, rules(CatalogueType::DataSourceArgument, Standard)},
     {Id::DataSourceColumn, "DATA SOURCE COLUMNS", K::DataSourceColumn, prop::DataSourceColumnName,
-     kDataSourceColumnWalk, rules(120, Standard)},
+     kDataSourceColumnWalk, rules(CatalogueType::DataSourceColumn, Standard)},
     {Id::Relation, "BLOCK RELATION", K::Relation, prop::Name, ownedBy(kBlocks, prop::Relations, "BLOCK "),
-     rules(404, Standard)},
-    {Id::Item, "ITEM", K::Item, prop::Name, ownedBy(kBlocks, prop::Items, ""), rules(229, Standard)},
-    {Id::Canvas, "CANVAS", K::Canvas, prop::Name, topLevel(prop::Canvases), rules(40, Standard)},
+     rules(CatalogueType::Relation, Standard)},
+    {Id::Item, "ITEM", K::Item, prop::Name, ownedBy(kBlocks, prop::Items, ""),
+     rules(CatalogueType::Item, Standard)},
+    {Id::Canvas, "CANVAS", K::Canvas, prop::Name, topLevel(prop::Canvases),
+     rules(CatalogueType::Canvas, Standard)},
     {Id::TabPage, "CANVAS TAB PAGE", K::TabPage, prop::Name, ownedBy(kCanvases, prop::TabPages, ""),
-     rules(465, Standard)},
-    {Id::Editor, "EDITOR", K::Editor, prop::Name, topLevel(prop::Editors), rules(135, Standard)},
-    {Id::Lov, "LIST OF VALUES", K::Lov, prop::Name, topLevel(prop::Lovs), rules(259, Standard)},
+     rules(CatalogueType::TabPage, Standard)},
+    {Id::Editor, "EDITOR", K::Editor, prop::Name, topLevel(prop::Editors),
+     rules(CatalogueType::Editor, Standard)},
+    {Id::Lov, "LIST OF VALUES", K::Lov, prop::Name, topLevel(prop::Lovs),
+     rules(CatalogueType::Lov, Standard)},
     {Id::LovColumnMap, "LOV COLUMN MAPS", K::LovColumnMap, prop::Name,
-     ownedBy(kLovs, prop::LovColumnMaps, "LOV "), rules(61, Open)},
-    {Id::Menu, "FORM MENU", K::Menu, prop::Name, topLevel(prop::Menus), rules(277, Standard)},
+     ownedBy(kLovs, prop::LovColumnMaps, "LOV "), rules(CatalogueType::LovColumnMap, Open)},
+    {Id::Menu, "FORM MENU", K::Menu, prop::Name, topLevel(prop::Menus), rules(CatalogueType::Menu, Standard)},
     {Id::MenuItem, "FORM MENU ITEM", K::MenuItem, prop::Name, ownedBy(kMenus, prop::MenuItems, "MENU ITEM"),
-     rules(284, Standard)},
+     rules(CatalogueType::MenuItem, Standard)},
     {Id::ObjectGroup, "OBJECT GROUP", K::ObjectGroup, prop::Name, topLevel(prop::ObjectGroups),
-     rules(308, Standard)},
+     rules(CatalogueType::ObjectGroup, Standard)},
     {Id::ObjectGroupChild, "OBJECT GROUP CHILDREN", K::ObjectGroupChild, prop::Name,
-     ownedBy(kObjectGroups, prop::ObjectGroupChildren, "OBJECT GROUP "), rules(311, Open)},
+     ownedBy(kObjectGroups, prop::ObjectGroupChildren, "OBJECT GROUP "),
+     rules(CatalogueType::ObjectGroupChild, Open)},
     {Id::FormParameter, "FORM PARAMETERS", K::FormParameter, prop::Name, topLevel(prop::FormParameters),
-     rules(161, Standard)},
+     rules(CatalogueType::FormParameter, Standard)},
     {Id::ProgramUnit,
      "PROGRAM UNIT",
      K::ProgramUnit,
      prop::Name,
      topLevel(prop::ProgramUnits),
-     {376, Open, prop::ProgramUnitText, prop::ProgramUnitType}},
+     {CatalogueType::ProgramUnit, Open, prop::ProgramUnitText, prop::ProgramUnitType}},
     {Id::PropertyClass, "PROPERTY CLASS", K::PropertyClass, prop::Name, topLevel(prop::PropertyClasses),
-     rules(377, Standard)},
+     rules(CatalogueType::PropertyClass, Standard)},
     {Id::RecordGroup, "RECORD GROUP", K::RecordGroup, prop::Name, topLevel(prop::RecordGroups),
-     rules(395, Standard)},
+     rules(CatalogueType::RecordGroup, Standard)},
     {Id::RecordGroupColumn, "RECORD GROUP COLUMN MAPS", K::RecordGroupColumn, prop::Name,
-     ownedBy(kRecordGroups, prop::RecordGroupColumns, "RECORD GROUP "), rules(63, Open)},
-    {Id::Trigger, "TRIGGER", K::Trigger, prop::Name, kTriggerWalk, {490, Open, prop::TriggerText, 0}},
+     ownedBy(kRecordGroups, prop::RecordGroupColumns, "RECORD GROUP "),
+     rules(CatalogueType::RecordGroupColumn, Open)},
+    {Id::Trigger,
+     "TRIGGER",
+     K::Trigger,
+     prop::Name,
+     kTriggerWalk,
+     {CatalogueType::Trigger, Open, prop::TriggerText, 0}},
     {Id::VisualAttribute, "VISUAL ATTRIBUTE", K::VisualAttribute, prop::Name,
-     topLevel(prop::VisualAttributes), rules(516, Standard)},
-    {Id::Window, "WINDOW", K::Window, prop::Name, topLevel(prop::Windows), rules(530, Standard)},
+     topLevel(prop::VisualAttributes), rules(CatalogueType::VisualAttribute, Standard)},
+    {Id::Window, "WINDOW", K::Window, prop::Name, topLevel(prop::Windows),
+     rules(CatalogueType::Window, Standard)},
 }};
 
 constexpr bool inIdOrder() {
@@ -105,6 +118,14 @@ constexpr bool inIdOrder() {
   return true;
 }
 static_assert(inIdOrder(), "kinds must be listed in the order of their ids");
+
+constexpr bool everyKindHasACatalogueRun() {
+  for (const auto& kind : kKinds)
+    if (!hasCatalogueRun(kind.rules.typeCode)) return false;
+  return hasCatalogueRun(CatalogueType::FormModule);
+}
+static_assert(everyKindHasACatalogueRun(),
+              "every kind, and the form module, compares a run of the catalogue");
 
 }  // namespace
 

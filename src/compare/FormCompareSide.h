@@ -16,7 +16,7 @@ namespace torvane {
 class FormCompareSide : public PropertyValues {
  public:
   // The catalogue run of the form module's own properties.
-  static constexpr int kFormPropertiesType = 296;
+  static constexpr int kFormPropertiesType = CatalogueType::FormModule;
 
   FormCompareSide(FormsApi& api, UserInterface& ui, ComparisonReport& report, const std::string& path);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "compare/CollectionKinds.h"
 #include "compare/PropertyCatalogue.h"
 #include "forms/FormsApi.h"
 #include "forms/KindDefaults.h"
@@ -19,35 +20,14 @@
 namespace torvane {
 namespace {
 
-// The kind whose elements hold the properties of each catalogue run.
+// The kind whose elements hold the properties of each catalogue run: each compared kind's, and
+// the form module's own.
 const std::map<int, ObjectKind>& kindOfRun() {
-  static const std::map<int, ObjectKind> kinds = {
-      {3, ObjectKind::Alert},
-      {15, ObjectKind::AttachedLibrary},
-      {29, ObjectKind::Block},
-      {40, ObjectKind::Canvas},
-      {61, ObjectKind::LovColumnMap},
-      {63, ObjectKind::RecordGroupColumn},
-      {108, ObjectKind::DataSourceArgument},
-      {120, ObjectKind::DataSourceColumn},
-      {135, ObjectKind::Editor},
-      {161, ObjectKind::FormParameter},
-      {229, ObjectKind::Item},
-      {259, ObjectKind::Lov},
-      {277, ObjectKind::Menu},
-      {284, ObjectKind::MenuItem},
-      {296, ObjectKind::FormModule},
-      {308, ObjectKind::ObjectGroup},
-      {311, ObjectKind::ObjectGroupChild},
-      {376, ObjectKind::ProgramUnit},
-      {377, ObjectKind::PropertyClass},
-      {395, ObjectKind::RecordGroup},
-      {404, ObjectKind::Relation},
-      {465, ObjectKind::TabPage},
-      {490, ObjectKind::Trigger},
-      {516, ObjectKind::VisualAttribute},
-      {530, ObjectKind::Window},
-  };
+  static const std::map<int, ObjectKind> kinds = [] {
+    std::map<int, ObjectKind> byRun = {{CatalogueType::FormModule, ObjectKind::FormModule}};
+    for (const CollectionKind& kind : collectionKinds()) byRun.emplace(kind.rules.typeCode, kind.apiKind);
+    return byRun;
+  }();
   return kinds;
 }
 
