@@ -144,6 +144,31 @@ step compare ORDERS.fmb ORDERS.fmb
 step compare ORDERS_LIB.pll ORDERS_LIB_V2.pll
 step compare ORDERS.fmb ORDERS_LIB.pll
 
+# full_step NOTES FORM_A FORM_B: the full comparison on both builds. Windows reads the modules
+# through the Forms API alone, so its report says NOTES times (once for a form, never for a
+# library) what that leaves out, may take an object's properties in another order, and
+# otherwise holds the Linux report's lines.
+full_note="Note: Graphics, boilerplate text and the coordinate system were not compared: the Forms library has no kind for them."
+full_step() {
+  local expected=$1
+  shift
+  local linux=$scenario_dir/linux windows=$scenario_dir/windows shown="compare --full $*"
+  run_one "$linux" linux compare --full --quiet --log full.log "$@"
+  run_one "$windows" windows compare --full --quiet --log full.log "$@"
+  if [ "$(cat "$linux/.status")" != "$(cat "$windows/.status")" ]; then
+    fail "$shown: exit status $(cat "$windows/.status") on Windows, $(cat "$linux/.status") on Linux"
+  fi
+  local notes
+  notes=$(sed 's/\r$//' "$windows/full.log" | grep -cxF "$full_note" || true)
+  [ "$notes" = "$expected" ] || fail "$shown: the Windows report says $notes times what it did not compare"
+  if ! diff <(sed 's/\r$//' "$windows/full.log" | grep -vxF "$full_note" | sort) <(sort "$linux/full.log") >&2; then
+    fail "$shown: the reports hold different lines (Windows <, Linux >)"
+  fi
+  echo "ok: $shown (exit status $(cat "$linux/.status"))"
+}
+full_step 1 ORDERS.fmb ORDERS_V2.fmb
+full_step 0 ORDERS_LIB.pll ORDERS_LIB_V2.pll
+
 scenario find
 step find customer --all CUSTOMERS.fmb ORDERS.fmb ORDERS_V2.fmb TEMPLATE.fmb ORDERS_LIB.pll ORDERS_LIB_V2.pll
 step find error --kinds pu-name,pu-text,trigger-name,trigger-text --plsql-code --referenced ORDERS.fmb \

@@ -34,8 +34,13 @@ struct InspectedElement {
 class ModuleInspection {
  public:
   virtual ~ModuleInspection() = default;
-  // The module element of a loaded module; nothing when the handle is no module of the context.
-  virtual std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module) = 0;
+  // The module element of a loaded module of that kind (FormModule or LibraryModule); nothing
+  // when the handle is no such module of the context.
+  virtual std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,
+                                                        ObjectKind moduleKind) = 0;
+  // What the view leaves out of every form, for a report to say once; null when it holds
+  // everything the module file holds.
+  virtual const char* notCompared() const { return nullptr; }
 };
 
 }  // namespace torvane

@@ -65,6 +65,7 @@ inline constexpr int ProgramUnitText = 343;
 inline constexpr int ProgramUnitType = 344;
 inline constexpr int TriggerText = 489;
 inline constexpr int CanvasType = 59;
+inline constexpr int ItemType = 230;
 
 inline constexpr int kTabCanvas = 4;
 

@@ -7,6 +7,7 @@
 
 #include "forms/ModuleInspection.h"
 #include "forms/ModuleLoading.h"
+#include "fullcompare/ApiInspection.h"
 #include "fullcompare/JsonReport.h"
 #include "fullcompare/ModulePair.h"
 #include "fullcompare/TextReport.h"
@@ -22,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNoInspection =
-    "The full comparison reads module files through the module store, which this build does not use.";
 constexpr const char* kDirectoryWithFile = "A directory can only be compared with a directory.";
 
 bool isDirectory(const std::string& path) {
@@ -125,11 +124,10 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
     env.ui.showMessage(informationMessage(text));
     return outcome;
   }
+  // The module store sees all the file holds; the Forms library only what its API reaches.
+  ApiInspection apiInspection(env.api);
   auto* inspection = dynamic_cast<ModuleInspection*>(&env.api);
-  if (!inspection) {
-    env.ui.showMessage(errorMessage(kNoInspection));
-    return outcome;
-  }
+  if (!inspection) inspection = &apiInspection;
   const bool directories = isDirectory(request.formA);
   const auto modulesA = directories ? modulesIn(request.formA) : std::map<std::string, std::string>();
   if (!logSparesModules(env, request, modulesA)) return outcome;

@@ -22,7 +22,9 @@ class ComparedSide {
     if (isEmptyModule(path)) return;
     module_.emplace(env.api, env.ui, env.results, path, type);
     if (!module_->loaded()) return;
-    tree_ = inspection.inspectModule(module_->context(), module_->module());
+    tree_ = inspection.inspectModule(
+        module_->context(), module_->module(),
+        type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
   }
 
   bool failed() const { return module_ && !tree_; }
@@ -50,6 +52,8 @@ std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, Module
   FullComparison comparison = full::compareModules(a.inspected(), b.inspected(), ignore);
   comparison.pathA = pathA;
   comparison.pathB = pathB;
+  if (type == ModuleType::Form)
+    if (const char* left = inspection.notCompared()) comparison.notes.push_back(left);
   if (isEmptyModule(pathA)) comparison.notes.push_back("Form A is empty: every object is NEW.");
   if (isEmptyModule(pathB)) comparison.notes.push_back("Form B is empty: every object is DELETED.");
   return comparison;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/store/ModuleStore.h"
+#include "fullcompare/ApiInspection.h"
 #include "fullcompare/ModulePair.h"
 #include "fullcompare/TextReport.h"
 #include "kit/SilentUserInterface.h"
@@ -10,13 +11,15 @@
 
 namespace torvane::testing {
 
-FullComparison fullComparison(const std::string& pathA, const std::string& pathB,
-                              const IgnoreOptions& ignore) {
+FullComparison fullComparison(const std::string& pathA, const std::string& pathB, const IgnoreOptions& ignore,
+                              ModuleView view) {
   ModuleStore store;
+  ApiInspection apiOnly(store);
   SilentUserInterface ui;
   ResultsWindow results(ui);
   CommandEnvironment env{store, ui, results, ""};
-  auto comparison = compareModuleFiles(env, store, pathA, pathB, ignore);
+  ModuleInspection& inspection = view == ModuleView::Store ? static_cast<ModuleInspection&>(store) : apiOnly;
+  auto comparison = compareModuleFiles(env, inspection, pathA, pathB, ignore);
   EXPECT_TRUE(comparison.has_value()) << pathA << " / " << pathB;
   return comparison.value_or(FullComparison{});
 }

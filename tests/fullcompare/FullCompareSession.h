@@ -8,9 +8,13 @@
 
 namespace torvane::testing {
 
+// How the comparison sees the modules: all the module store reads, or only what the Forms API
+// reaches, as with the Forms library.
+enum class ModuleView { Store, ApiOnly };
+
 // The full comparison of two module files through the module store.
 FullComparison fullComparison(const std::string& pathA, const std::string& pathB,
-                              const IgnoreOptions& ignore = {});
+                              const IgnoreOptions& ignore = {}, ModuleView view = ModuleView::Store);
 
 // Each difference in one line: "KIND owner.name status[ property]", a text difference's
 // property marked "(text)".

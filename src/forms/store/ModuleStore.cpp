@@ -285,9 +285,10 @@ int ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectH
   return isSubclassed(kind, context, object);
 }
 
-std::optional<InspectedElement> ModuleStore::inspectModule(ContextHandle context, ModuleHandle module) {
+std::optional<InspectedElement> ModuleStore::inspectModule(ContextHandle context, ModuleHandle module,
+                                                           ObjectKind moduleKind) {
   StoreObject* found = state_->objectIn(context, module);
-  if (!found || found->module().moduleObject() != found) return std::nullopt;
+  if (!found || found->module().moduleObject() != found || found->kind() != moduleKind) return std::nullopt;
   return store::inspectModule(found->module());
 }
 

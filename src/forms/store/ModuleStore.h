@@ -63,7 +63,8 @@ class ModuleStore : public FormsApi, public ModuleInspection {
   int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
   int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
 
-  std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module) override;
+  std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,
+                                                ObjectKind moduleKind) override;
 
  private:
   struct State;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "forms/FormsApi.h"
+#include "forms/ModuleInspection.h"
+
+namespace torvane {
+
+// The view of a module that the Forms API alone gives, for a Forms API that has no view of
+// its own (the Forms 6.0 library): the objects of every list, list by list, each with every
+// registered property the API reads for its kind. Graphics, boilerplate text and the
+// coordinate system have no kind of their own in the API and are left out.
+class ApiInspection : public ModuleInspection {
+ public:
+  explicit ApiInspection(FormsApi& api) : api_(api) {}
+
+  std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,
+                                                ObjectKind moduleKind) override;
+  const char* notCompared() const override;
+
+ private:
+  FormsApi& api_;
+};
+
+}  // namespace torvane
