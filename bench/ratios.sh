@@ -7,6 +7,8 @@
 # Times are medians of five runs (hyperfine), peak memory the largest resident set
 # (/usr/bin/time). Usage: bench/ratios.sh [BUILD_DIR], a Release build with the benchmarks.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/ensure-packages.sh"
+ensure_packages hyperfine time
 build=$(cd "${1:-build-release}" && pwd)
 cli=$build/src/cli/torvane-cli
 generate=$build/bench/generate_modules

@@ -10,20 +10,46 @@ namespace torvane {
 
 namespace {
 
-bool sameFile(const std::filesystem::path& log, const std::filesystem::path& module) {
-  std::error_code error;
-  const auto resolvedLog = std::filesystem::weakly_canonical(log, error);
-  if (!error && resolvedLog == std::filesystem::weakly_canonical(module, error) && !error) return true;
-  return std::filesystem::equivalent(log, module, error) && !error;
-}
+// The log resolved once, so that a long list of modules costs a status or three each rather
+// than each module's links resolved and the log's again.
+class LogPath {
+ public:
+  explicit LogPath(const std::string& path) : log_(completeReportPath(path)) {
+    std::error_code error;
+    resolved_ = std::filesystem::weakly_canonical(log_, error);
+    resolvedKnown_ = !error;
+    exists_ = std::filesystem::exists(log_, error);
+    existsKnown_ = !error;
+  }
+
+  bool sameFileAs(const std::filesystem::path& module) const {
+    std::error_code error;
+    const bool moduleExists = std::filesystem::exists(module, error);
+    if (!error && existsKnown_) {
+      // A path that resolves to an existing file exists itself.
+      if (moduleExists != exists_) return false;
+      if (moduleExists) return std::filesystem::equivalent(log_, module, error) && !error;
+    }
+    if (resolvedKnown_ && resolved_ == std::filesystem::weakly_canonical(module, error) && !error)
+      return true;
+    return std::filesystem::equivalent(log_, module, error) && !error;
+  }
+
+ private:
+  std::filesystem::path log_;
+  std::filesystem::path resolved_;
+  bool resolvedKnown_ = false;
+  bool exists_ = false;
+  bool existsKnown_ = false;
+};
 
 }  // namespace
 
 std::optional<std::string> moduleNamedByLog(const std::string& logPath,
                                             const std::vector<std::string>& modules) {
-  const std::filesystem::path log = completeReportPath(logPath);
+  const LogPath log(logPath);
   for (const auto& module : modules)
-    if (!module.empty() && sameFile(log, module)) return module;
+    if (!module.empty() && log.sameFileAs(module)) return module;
   return std::nullopt;
 }
 

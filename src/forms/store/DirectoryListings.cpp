@@ -57,7 +57,14 @@ bool DirectoryListings::holds(const std::filesystem::path& directory, const std:
     std::lock_guard lock(mutex_);
     if (auto known = kept(key, *modified, lowerName)) return *known;
   }
-  // Listed outside the lock, so that other threads' look-ups go on meanwhile.
+  // One listing at a time, and none again for threads that waited on it: workers that start
+  // together would each list the same large directory. Listed outside the look-up lock, so
+  // that other threads' look-ups go on meanwhile.
+  std::lock_guard listing(listingMutex_);
+  {
+    std::lock_guard lock(mutex_);
+    if (auto known = kept(key, *modified, lowerName)) return *known;
+  }
   Listing fresh = list(directory, *modified);
   const bool held = fresh.names.contains(lowerName);
   std::lock_guard lock(mutex_);

@@ -35,6 +35,7 @@ class DirectoryListings {
                            const std::string& lowerName) const;
 
   std::mutex mutex_;
+  std::mutex listingMutex_;
   std::map<std::string, Listing> listings_;
 };
 
