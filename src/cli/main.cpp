@@ -18,6 +18,14 @@
 
 namespace {
 
+// A sanitizer build takes everything apart, for the leak checker to see it all given back;
+// the Forms library is always let go as it asks.
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+constexpr auto kTeardown = torvane::ApiTeardown::Full;
+#else
+constexpr auto kTeardown = torvane::ApiTeardown::LeftToProcessEnd;
+#endif
+
 // Whether the standard stream with that descriptor (0, 1 or 2) is a terminal.
 bool isTerminal(int descriptor) {
 #ifdef _WIN32
@@ -36,7 +44,7 @@ int main(int argc, char** argv) {
   const auto& request = *parsed.request;
 
   std::string failure;
-  auto api = createPlatformFormsApi(failure);
+  auto api = createPlatformFormsApi(failure, kTeardown);
   if (!api) {
     std::cerr << "Error: " << failure << '\n';
     return ExitStatus::Trouble;
@@ -50,10 +58,13 @@ int main(int argc, char** argv) {
 
   TerminalUserInterface ui(std::cout, std::cerr, std::cin,
                            {request.quiet, request.assumeYes, isTerminal(0), isTerminal(2)});
+  int status = ExitStatus::Trouble;
   try {
-    return runRequest(request, *api, ui, startDirectory, std::cout);
+    status = runRequest(request, *api, ui, startDirectory, std::cout);
   } catch (const std::exception& exception) {
     std::cerr << "Exception: " << exception.what() << '\n';
-    return ExitStatus::Trouble;
   }
+  // The process ends here: its memory goes back to the system without the store's teardown.
+  if (kTeardown == ApiTeardown::LeftToProcessEnd) static_cast<void>(api.release());
+  return status;
 }

@@ -1,5 +1,7 @@
 #include "forms/PlatformFormsApi.h"
 
+#include <utility>
+
 #ifdef _WIN32
 #include "forms/windows/FormsLibraryApi.h"
 #else
@@ -8,12 +10,15 @@
 
 namespace torvane {
 
-std::unique_ptr<FormsApi> createPlatformFormsApi(std::string& failure) {
+std::unique_ptr<FormsApi> createPlatformFormsApi(std::string& failure, ApiTeardown teardown) {
 #ifdef _WIN32
+  static_cast<void>(teardown);
   return FormsLibraryApi::load(failure);
 #else
   failure.clear();
-  return std::make_unique<ModuleStore>();
+  ModuleStoreOptions options;
+  options.lastContextsLeftToProcessEnd = teardown == ApiTeardown::LeftToProcessEnd;
+  return std::make_unique<ModuleStore>(std::move(options));
 #endif
 }
 

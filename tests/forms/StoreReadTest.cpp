@@ -234,6 +234,38 @@ TEST_F(StoreEveryList, ReadRefusesUnknownCodesStaleHandlesAndAnotherKind) {
   EXPECT_EQ(number, 0);
 }
 
+TEST(StoreRead, HandlesOfADestroyedContextAreRefusedWhetherItsModulesGoAtOnceOrWithTheProcess) {
+  for (const bool leftToProcessEnd : {false, true}) {
+    SCOPED_TRACE(leftToProcessEnd ? "left to the process end" : "taken apart at once");
+    ModuleStoreOptions options;
+    options.lastContextsLeftToProcessEnd = leftToProcessEnd;
+    StoreSession s(options);
+    ContextHandle other = nullptr;
+    ASSERT_EQ(s.store.createContext(other, ContextAttributes{}), 0);
+    ModuleHandle form = nullptr;
+    ASSERT_EQ(s.store.loadForm(other, form, formsFixture("every_list.fmb")), 0);
+    ObjectHandle alerts = nullptr;
+    ASSERT_EQ(s.store.getObjProp(K::FormModule, other, form, prop::Alerts, alerts), 0);
+    const char* value = nullptr;
+    ASSERT_EQ(s.store.getTextProp(K::Alert, s.context, alerts, prop::Name, value), 0);
+
+    ASSERT_EQ(s.store.destroyContext(other), 0);
+    EXPECT_NE(s.store.destroyContext(other), 0) << "destroyed once";
+    for (const char* moment : {"once destroyed", "once another context was made"}) {
+      SCOPED_TRACE(moment);
+      value = "stale";
+      EXPECT_NE(s.store.getTextProp(K::Alert, s.context, alerts, prop::Name, value), 0);
+      EXPECT_EQ(value, nullptr);
+      ObjectHandle next = stale();
+      EXPECT_NE(s.store.getObjProp(K::FormModule, s.context, form, prop::Alerts, next), 0);
+      EXPECT_FALSE(s.store.storedAlike(K::Alert, s.context, alerts, s.context, alerts));
+      ContextHandle again = nullptr;
+      s.store.createContext(again, ContextAttributes{});
+      s.store.destroyContext(again);
+    }
+  }
+}
+
 TEST_F(StoreEveryList, ReadTellsInheritedValues) {
   auto unit = s.list(K::FormModule, form, prop::ProgramUnits, K::ProgramUnit);
   ASSERT_EQ(unit.size(), 2u);

@@ -58,6 +58,8 @@ struct ModuleStore::State {
   // Shared with the workers, which look in the same directories.
   std::shared_ptr<store::DirectoryListings> listings;
   std::unordered_map<const void*, std::unique_ptr<StoreContext>> contexts;
+  // Destroyed, their modules retired, and taken apart when the next context is created.
+  std::vector<std::unique_ptr<StoreContext>> retired;
   std::unordered_map<int, std::string> propertyNames;
 
   StoreContext* context(ContextHandle handle) const {
@@ -67,7 +69,9 @@ struct ModuleStore::State {
 
   // Any live object, whatever context holds it.
   StoreObject* object(ObjectHandle handle) const {
-    return live.contains(handle) ? reinterpret_cast<StoreObject*>(handle) : nullptr;
+    if (!live.contains(handle)) return nullptr;
+    auto* found = reinterpret_cast<StoreObject*>(handle);
+    return found->module().retired() ? nullptr : found;
   }
 
   // A live object of that kind, for reads that name the kind.
@@ -142,6 +146,7 @@ std::unique_ptr<FormsApi> ModuleStore::createWorker() {
 ModuleStore::~ModuleStore() = default;
 
 int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&) {
+  state_->retired.clear();
   auto created = std::make_unique<StoreContext>();
   context = reinterpret_cast<ContextHandle>(created.get());
   state_->contexts.emplace(context, std::move(created));
@@ -149,7 +154,14 @@ int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&)
 }
 
 int ModuleStore::destroyContext(ContextHandle context) {
-  return statusOf(state_->contexts.erase(context) == 1);
+  auto found = state_->contexts.find(context);
+  if (found == state_->contexts.end()) return kFailed;
+  if (state_->options.lastContextsLeftToProcessEnd) {
+    for (const auto& module : found->second->modules) module->retire();
+    state_->retired.push_back(std::move(found->second));
+  }
+  state_->contexts.erase(found);
+  return kDone;
 }
 
 int ModuleStore::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {

@@ -15,6 +15,10 @@ struct ModuleStoreOptions {
   std::uintmax_t maximumModuleBytes = std::uintmax_t{1} << 30;
   // Directories searched for parent modules besides the module's own; FORMS60_PATH when unset.
   std::optional<std::string> searchPath;
+  // The contexts destroyed since the last one was created are not taken apart until another
+  // is created or the store goes: a process that ends after its work, and leaves the store
+  // to the system, does not spend its last moments freeing its largest modules.
+  bool lastContextsLeftToProcessEnd = false;
 };
 
 // The Forms API over modules held in memory, loaded from and saved to module files in the

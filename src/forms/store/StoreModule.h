@@ -39,6 +39,10 @@ class StoreModule {
   // Unlinks and forgets the object and every object below it (never the module object).
   void release(StoreObject& object);
 
+  // No handle names its objects any more, although they are still held.
+  void retire() { retired_ = true; }
+  bool retired() const { return retired_; }
+
  private:
   StoreObject& adopt(ObjectKind kind, pugi::xml_node element);
   void indexChildren(StoreObject& object);
@@ -49,6 +53,7 @@ class StoreModule {
   std::string_view buffer_;
   pugi::xml_document document_;
   StoreObject* moduleObject_ = nullptr;
+  bool retired_ = false;
   // Every object made, in place: a released one stays, unlinked and no longer live, until the module goes.
   std::deque<StoreObject> objects_;
 };

@@ -10,6 +10,13 @@
 
 namespace torvane::store {
 
+namespace {
+
+// Up to this many attributes an element is sorted by insertion.
+constexpr std::size_t kSortedByInsertion = 48;
+
+}  // namespace
+
 StoreObject::StoreObject(ObjectKind kind, pugi::xml_node element, StoreModule& module)
     : kind_(kind), element_(element), module_(module) {}
 
@@ -74,9 +81,18 @@ void StoreObject::indexAttributes() {
     if (isNamespaceDeclaration(name)) continue;
     attributes_.push_back({localName(name), Attribute{attribute, marksInherited(name)}, nullptr});
   }
-  // The first of several spellings of one property wins, as a reader of the file would see it.
-  std::stable_sort(attributes_.begin(), attributes_.end(),
-                   [](const auto& a, const auto& b) { return a.localName < b.localName; });
+  // The first of several spellings of one property wins, as a reader of the file would see it:
+  // the sort is stable. An element has few attributes, sorted in place by insertion, without
+  // the buffer that the library's stable sort takes for each.
+  const auto before = [](const IndexedAttribute& a, const IndexedAttribute& b) {
+    return a.localName < b.localName;
+  };
+  if (attributes_.size() > kSortedByInsertion) {
+    std::stable_sort(attributes_.begin(), attributes_.end(), before);
+  } else {
+    for (auto next = attributes_.begin(); next != attributes_.end(); ++next)
+      std::rotate(std::upper_bound(attributes_.begin(), next, *next, before), next, next + 1);
+  }
   attributes_.erase(std::unique(attributes_.begin(), attributes_.end(),
                                 [](const auto& a, const auto& b) { return a.localName == b.localName; }),
                     attributes_.end());
