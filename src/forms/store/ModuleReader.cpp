@@ -1,7 +1,9 @@
 #include "forms/store/ModuleReader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -41,6 +43,14 @@ DocumentBuffer readBytes(const std::string& path, std::uintmax_t size, std::size
   length = static_cast<std::size_t>(in.gcount());
   if (in.bad() || length > size) return nullptr;
   return buffer;
+}
+
+// Whether the file's bytes name a parent module anywhere: most modules subclass nothing, and
+// are then spared a walk of every element. Asked before the parse, which writes into the bytes.
+bool namesParentModules(std::string_view bytes) {
+  static const std::string_view attribute = "ParentFilename";
+  static const std::boyer_moore_horspool_searcher searcher(attribute.begin(), attribute.end());
+  return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
 }
 
 // Whether no node of the document lies deeper than the bound; pugixml's traversal is iterative.
@@ -84,6 +94,7 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
   DocumentBuffer bytes = readBytes(request.path, size, length);
   if (!bytes || length == 0) return {kLoadFailed, {}};
 
+  const bool parentsNamed = namesParentModules({bytes.get(), length});
   auto module = std::make_unique<StoreModule>(live, request.path, frameOf({bytes.get(), length}));
   module->keepBuffer({bytes.get(), length});
   auto parsed =
@@ -92,9 +103,9 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
   if (!parsed || !nestingWithinBound(module->document())) return {kLoadFailed, {}};
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
   if (!moduleElement) return {kLoadFailed, {}};
-  if (!parentModulesPresent(module->document().document_element(),
-                            std::filesystem::path(request.path).parent_path(), request.searchPath,
-                            request.listings))
+  if (parentsNamed && !parentModulesPresent(module->document().document_element(),
+                                            std::filesystem::path(request.path).parent_path(),
+                                            request.searchPath, request.listings))
     return {LoadStatus::SubclassParentMissing, {}};
   module->indexModule(moduleElement, request.moduleKind);
   return {LoadStatus::Loaded, std::move(module)};

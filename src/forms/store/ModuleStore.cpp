@@ -291,7 +291,7 @@ int ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHand
 int ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) {
   auto target = state_->read(kind, context, object, property);
   if (!target) return kFailed;
-  if (const auto* value = target->object->attribute(attributeName(*target->info, kind)))
+  if (const auto* value = target->object->attribute(store::attributeNameOf(*target->info, kind)))
     return value->inherited ? kApiYes : kAnswerNo;
   // A subclassed object writes only what it sets itself; everything else comes from its parent.
   return isSubclassed(kind, context, object);

@@ -6,12 +6,13 @@
 namespace torvane::store {
 
 bool isSubclassedObject(const StoreObject& object) {
-  const auto* parent = object.attribute("ParentModule");
+  static const AttributeName parentModule = attributeNameOf("ParentModule");
+  const auto* parent = object.attribute(parentModule);
   return parent && *parent->attribute.value();
 }
 
 const char* heldValue(StoreObject& object, const PropertyInfo& info) {
-  if (const char* written = object.text(attributeName(info, object.kind()))) return written;
+  if (const char* written = object.text(attributeNameOf(info, object.kind()))) return written;
   const KindDefault* byKind = findKindDefault(object.kind(), info.code);
   // What a subclassed object does not write comes from its parent, which the store does not read.
   if (!byKind || isSubclassedObject(object)) return nullptr;

@@ -70,7 +70,6 @@ void StoreObject::unlink() {
 }
 
 void StoreObject::indexAttributes() {
-  std::vector<IndexedAttribute> previous = std::move(attributes_);
   attributes_.clear();
   std::size_t count = 0;
   for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute())
@@ -79,74 +78,92 @@ void StoreObject::indexAttributes() {
   for (auto attribute : element_.attributes()) {
     std::string_view name = attribute.name();
     if (isNamespaceDeclaration(name)) continue;
-    attributes_.push_back({localName(name), Attribute{attribute, marksInherited(name)}, nullptr});
+    attributes_.push_back({attribute, attributeNameOf(localName(name)), marksInherited(name)});
   }
   // The first of several spellings of one property wins, as a reader of the file would see it:
   // the sort is stable. An element has few attributes, sorted in place by insertion, without
   // the buffer that the library's stable sort takes for each.
-  const auto before = [](const IndexedAttribute& a, const IndexedAttribute& b) {
-    return a.localName < b.localName;
-  };
+  const auto before = [](const Attribute& a, const Attribute& b) { return a.name < b.name; };
   if (attributes_.size() > kSortedByInsertion) {
     std::stable_sort(attributes_.begin(), attributes_.end(), before);
   } else {
     for (auto next = attributes_.begin(); next != attributes_.end(); ++next)
       std::rotate(std::upper_bound(attributes_.begin(), next, *next, before), next, next + 1);
   }
+  // Unknown names are told apart by the element's order when looked up, and stay.
   attributes_.erase(std::unique(attributes_.begin(), attributes_.end(),
-                                [](const auto& a, const auto& b) { return a.localName == b.localName; }),
+                                [](const Attribute& a, const Attribute& b) {
+                                  return a.name != kOtherName && a.name == b.name;
+                                }),
                     attributes_.end());
   // Texts already handed out stay with their attribute, or stay alive as long as this object.
-  for (auto& old : previous) {
-    if (!old.text) continue;
-    IndexedAttribute* kept = findAttribute(old.localName);
-    if (kept && kept->attribute.attribute == old.attribute.attribute)
-      kept->text = std::move(old.text);
-    else
-      retiredTexts_.push_back(std::move(old.text));
+  for (auto& decoded : decoded_) {
+    const bool kept = std::any_of(attributes_.begin(), attributes_.end(), [&](const Attribute& indexed) {
+      return indexed.attribute == decoded.attribute;
+    });
+    if (!kept) decoded.attribute = pugi::xml_attribute();
   }
 }
 
-StoreObject::IndexedAttribute* StoreObject::findAttribute(std::string_view localName) {
-  return const_cast<IndexedAttribute*>(std::as_const(*this).findAttribute(localName));
+StoreObject::Attribute* StoreObject::findAttribute(AttributeName name) {
+  return const_cast<Attribute*>(std::as_const(*this).findAttribute(name));
 }
 
-const StoreObject::IndexedAttribute* StoreObject::findAttribute(std::string_view localName) const {
-  auto it = std::lower_bound(
-      attributes_.begin(), attributes_.end(), localName,
-      [](const IndexedAttribute& indexed, std::string_view name) { return indexed.localName < name; });
-  return it != attributes_.end() && it->localName == localName ? &*it : nullptr;
+const StoreObject::Attribute* StoreObject::findAttribute(AttributeName name) const {
+  if (name == kOtherName) return nullptr;
+  auto it =
+      std::lower_bound(attributes_.begin(), attributes_.end(), name,
+                       [](const Attribute& indexed, AttributeName wanted) { return indexed.name < wanted; });
+  return it != attributes_.end() && it->name == name ? &*it : nullptr;
+}
+
+const StoreObject::Attribute* StoreObject::findAttribute(std::string_view local) const {
+  const AttributeName name = attributeNameOf(local);
+  if (name != kOtherName) return findAttribute(name);
+  for (const auto& indexed : attributes_) {
+    if (indexed.name != kOtherName) break;
+    if (localName(indexed.attribute.name()) == local) return &indexed;
+  }
+  return nullptr;
 }
 
 const StoreObject::Attribute* StoreObject::attribute(std::string_view localName) const {
-  const IndexedAttribute* found = findAttribute(localName);
-  return found ? &found->attribute : nullptr;
+  return findAttribute(localName);
 }
 
-const char* StoreObject::text(std::string_view localName) {
-  IndexedAttribute* found = findAttribute(localName);
-  if (!found) return nullptr;
-  const char* raw = found->attribute.attribute.value();
+const StoreObject::Attribute* StoreObject::attribute(AttributeName name) const { return findAttribute(name); }
+
+const char* StoreObject::text(AttributeName name) {
+  const Attribute* found = findAttribute(name);
+  return found ? textOf(*found) : nullptr;
+}
+
+const char* StoreObject::textOf(const Attribute& found) {
+  const char* raw = found.attribute.value();
   // Most values read as the file holds them: handed out in place, without a copy.
-  if (!found->text && module_.inBuffer(raw) && !hasCharacterReference(raw)) return raw;
-  if (!found->text) found->text = std::make_unique<const std::string>(decodeCharacterReferences(raw));
-  return found->text->c_str();
+  if (module_.inBuffer(raw) && !hasCharacterReference(raw)) return raw;
+  for (const auto& decoded : decoded_)
+    if (decoded.attribute == found.attribute) return decoded.text->c_str();
+  auto& decoded = decoded_.emplace_back(
+      DecodedText{found.attribute, std::make_unique<const std::string>(decodeCharacterReferences(raw))});
+  return decoded.text->c_str();
 }
 
 bool StoreObject::holdsTheValuesOf(const StoreObject& other) const {
   return kind_ == other.kind_ &&
          std::equal(attributes_.begin(), attributes_.end(), other.attributes_.begin(),
-                    other.attributes_.end(), [](const IndexedAttribute& a, const IndexedAttribute& b) {
-                      return a.localName == b.localName && a.attribute.inherited == b.attribute.inherited &&
-                             std::strcmp(a.attribute.attribute.value(), b.attribute.attribute.value()) == 0;
+                    other.attributes_.end(), [](const Attribute& a, const Attribute& b) {
+                      return a.name == b.name && a.inherited == b.inherited &&
+                             (a.name != kOtherName ||
+                              localName(a.attribute.name()) == localName(b.attribute.name())) &&
+                             std::strcmp(a.attribute.value(), b.attribute.value()) == 0;
                     });
 }
 
 void StoreObject::setAttribute(std::string_view localName, const std::string& rawValue) {
-  if (IndexedAttribute* found = findAttribute(localName)) {
-    if (found->text) retiredTexts_.push_back(std::move(found->text));
+  if (const Attribute* found = findAttribute(localName)) {
     // A new attribute in the old one's place: setting the value could overwrite a text handed out in place.
-    pugi::xml_attribute existing = found->attribute.attribute;
+    pugi::xml_attribute existing = found->attribute;
     element_.insert_attribute_after(existing.name(), existing).set_value(rawValue.c_str());
     element_.remove_attribute(existing);
     indexAttributes();

@@ -8,18 +8,20 @@
 #include <pugixml.hpp>
 
 #include "forms/ObjectKind.h"
+#include "forms/store/AttributeNames.h"
 
 namespace torvane::store {
 
 class StoreModule;
 
 // One object of a module: its element, its place in its owner's list and its attributes,
-// indexed by local name in one sorted array so that a read does not scan the element and a
-// large module costs little beyond its file.
+// indexed by the number of their local name in one sorted array of small entries, so that a
+// read does not scan the element and a large module costs little beyond its file.
 class StoreObject {
  public:
   struct Attribute {
     pugi::xml_attribute attribute;
+    AttributeName name;
     bool inherited;
   };
 
@@ -44,11 +46,13 @@ class StoreObject {
 
   void indexAttributes();
   const Attribute* attribute(std::string_view localName) const;
+  const Attribute* attribute(AttributeName name) const;
   // The attribute's text as handed out (character references decoded); null when absent.
   // It stays valid as long as this object.
-  const char* text(std::string_view localName);
+  const char* text(AttributeName name);
   // Whether the other object's attributes are these, by local name, inheritance and raw value:
-  // then every property of the kind reads the same on both.
+  // then every property of the kind reads the same on both. False may also mean that the
+  // objects repeat an unknown attribute differently.
   bool holdsTheValuesOf(const StoreObject& other) const;
   // Sets the raw value of the attribute of that local name, adding an unprefixed one when absent.
   void setAttribute(std::string_view localName, const std::string& rawValue);
@@ -62,26 +66,29 @@ class StoreObject {
   List* findList(int listCode);
   const List* findList(int listCode) const;
 
-  struct IndexedAttribute {
-    std::string_view localName;
-    Attribute attribute;
-    // The decoded text once it was handed out.
+  Attribute* findAttribute(AttributeName name);
+  const Attribute* findAttribute(AttributeName name) const;
+  const Attribute* findAttribute(std::string_view localName) const;
+  const char* textOf(const Attribute& found);
+
+  // A text decoded when it was handed out; the attribute is null once it changed, and the
+  // text is kept for callers still holding it.
+  struct DecodedText {
+    pugi::xml_attribute attribute;
     std::unique_ptr<const std::string> text;
   };
-  IndexedAttribute* findAttribute(std::string_view localName);
-  const IndexedAttribute* findAttribute(std::string_view localName) const;
 
   ObjectKind kind_;
+  int listCode_ = 0;
   pugi::xml_node element_;
   StoreModule& module_;
   StoreObject* owner_ = nullptr;
-  int listCode_ = 0;
   StoreObject* previous_ = nullptr;
   StoreObject* next_ = nullptr;
   std::vector<List> lists_;
-  std::vector<IndexedAttribute> attributes_;
-  // Texts handed out before their attribute changed, kept for callers still holding them.
-  std::vector<std::unique_ptr<const std::string>> retiredTexts_;
+  // Unknown names first, in the element's order, then by number.
+  std::vector<Attribute> attributes_;
+  std::vector<DecodedText> decoded_;
 };
 
 }  // namespace torvane::store
