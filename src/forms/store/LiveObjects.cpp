@@ -33,8 +33,10 @@ void LiveObjects::rebuild(std::size_t size) {
 }
 
 void LiveObjects::add(const StoreObject* object) {
-  // At most half full, markers included, so that probes stay short and always end.
-  if ((filled_ + 1) * 2 > slots_.size()) rebuild(std::max(kSmallestTable, std::bit_ceil((live_ + 1) * 4)));
+  // At most half full, markers included, so that probes stay short and always end; rebuilt at
+  // least a quarter full, so that the table costs a few slots an object.
+  if ((filled_ + 1) * 2 > slots_.size())
+    rebuild(std::max(kSmallestTable, std::bit_ceil((live_ + 1) * 2 + 1)));
   std::size_t slot = firstSlot(object);
   while (slots_[slot] != nullptr && slots_[slot] != kRemoved) slot = (slot + 1) & (slots_.size() - 1);
   if (slots_[slot] == nullptr) ++filled_;

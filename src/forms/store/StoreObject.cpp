@@ -97,12 +97,13 @@ void StoreObject::indexAttributes() {
                                 }),
                     attributes_.end());
   // Texts already handed out stay with their attribute, or stay alive as long as this object.
-  for (auto& decoded : decoded_) {
-    const bool kept = std::any_of(attributes_.begin(), attributes_.end(), [&](const Attribute& indexed) {
-      return indexed.attribute == decoded.attribute;
-    });
-    if (!kept) decoded.attribute = pugi::xml_attribute();
-  }
+  if (decoded_)
+    for (auto& decoded : *decoded_) {
+      const bool kept = std::any_of(attributes_.begin(), attributes_.end(), [&](const Attribute& indexed) {
+        return indexed.attribute == decoded.attribute;
+      });
+      if (!kept) decoded.attribute = pugi::xml_attribute();
+    }
 }
 
 StoreObject::Attribute* StoreObject::findAttribute(AttributeName name) {
@@ -142,9 +143,10 @@ const char* StoreObject::textOf(const Attribute& found) {
   const char* raw = found.attribute.value();
   // Most values read as the file holds them: handed out in place, without a copy.
   if (module_.inBuffer(raw) && !hasCharacterReference(raw)) return raw;
-  for (const auto& decoded : decoded_)
+  if (!decoded_) decoded_ = std::make_unique<std::vector<DecodedText>>();
+  for (const auto& decoded : *decoded_)
     if (decoded.attribute == found.attribute) return decoded.text->c_str();
-  auto& decoded = decoded_.emplace_back(
+  auto& decoded = decoded_->emplace_back(
       DecodedText{found.attribute, std::make_unique<const std::string>(decodeCharacterReferences(raw))});
   return decoded.text->c_str();
 }

@@ -88,7 +88,8 @@ class StoreObject {
   std::vector<List> lists_;
   // Unknown names first, in the element's order, then by number.
   std::vector<Attribute> attributes_;
-  std::vector<DecodedText> decoded_;
+  // Rare: most texts are handed out in place.
+  std::unique_ptr<std::vector<DecodedText>> decoded_;
 };
 
 }  // namespace torvane::store
