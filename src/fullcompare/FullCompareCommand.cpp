@@ -1,13 +1,16 @@
 #include "fullcompare/FullCompareCommand.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "forms/ModuleInspection.h"
 #include "forms/ModuleLoading.h"
 #include "fullcompare/ApiInspection.h"
+#include "fullcompare/HtmlPage.h"
 #include "fullcompare/JsonReport.h"
 #include "fullcompare/ModulePair.h"
 #include "fullcompare/TextReport.h"
@@ -64,7 +67,14 @@ struct Written {
   std::string report;
   int differences = 0;
   Troubles trouble;
+  // The same comparison as an HTML page, made only when the user saves it.
+  std::function<std::string()> page;
 };
+
+// The page's name as the save dialog proposes it: both modules' names.
+std::string pageNameFor(const FullCompareRequest& request) {
+  return fs::path(request.formA).stem().string() + "-" + fs::path(request.formB).stem().string() + ".html";
+}
 
 Written compareDirectories(CommandEnvironment& env, ModuleInspection& inspection,
                            const FullCompareRequest& request,
@@ -88,6 +98,10 @@ Written compareDirectories(CommandEnvironment& env, ModuleInspection& inspection
     if (!modulesA.contains(name)) directories.onlyInB.push_back(pathB);
   written.differences += static_cast<int>(directories.onlyInA.size() + directories.onlyInB.size());
   written.report = request.format == ReportFormat::Json ? jsonReport(directories) : textReport(directories);
+  auto kept = std::make_shared<const DirectoryComparison>(std::move(directories));
+  written.page = [kept, directoryA = request.formA, directoryB = request.formB] {
+    return htmlPage(*kept, directoryA, directoryB);
+  };
   return written;
 }
 
@@ -96,9 +110,13 @@ std::optional<Written> compareModules(CommandEnvironment& env, ModuleInspection&
   auto comparison = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
   if (!comparison) return std::nullopt;
   env.ui.stepProgress();
-  return Written{request.format == ReportFormat::Json ? jsonReport(*comparison) : textReport(*comparison),
-                 differencesIn(*comparison),
-                 {}};
+  Written written{request.format == ReportFormat::Json ? jsonReport(*comparison) : textReport(*comparison),
+                  differencesIn(*comparison),
+                  {},
+                  {}};
+  auto kept = std::make_shared<const FullComparison>(std::move(*comparison));
+  written.page = [kept] { return htmlPage(*kept); };
+  return written;
 }
 
 // A log file must not be one of the modules read; one kept in memory touches no file.
@@ -154,6 +172,7 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
   env.results.writeLine(report);
   outcome.trouble.add(written->trouble);
   if (!env.results.isOpen() || env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
+  env.results.offerHtmlPage(pageNameFor(request), std::move(written->page));
   env.results.closeAndShow();
   outcome.entries = written->differences;
   return outcome;

@@ -56,10 +56,15 @@ TEST_F(CommandRun, CompareShowsTheReportOfTwoFormsInTheResultsWindow) {
   QTest::keyClicks(&compare.formABox(), sample("ORDERS.fmb"));
   QTest::keyClicks(&compare.formBBox(), sample("ORDERS_V2.fmb"));
   DuringResults seen;
-  script.expectResults(recordInto(seen, frame()));
+  bool offersPage = true;
+  script.expectResults([&](CResultsDialog& results) {
+    recordInto(seen, frame())(results);
+    offersPage = !results.saveHtmlButton().isHidden();
+  });
   compare.compareButton().click();
 
   ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_FALSE(offersPage);
   const std::string report = readFile(logPath());
   EXPECT_NE(report.find("\n******************** "), std::string::npos) << report;
   EXPECT_EQ(script.resultsTexts[0], fromCore(report));
@@ -91,6 +96,58 @@ TEST_F(CommandRun, FullComparisonIsTheCheckBoxesChoice) {
   EXPECT_NE(report.find("ALERT SAVE_ALERT *** DELETED ***"), std::string::npos) << report;
   EXPECT_TRUE(compare.fullComparison());
   expectIdle(frame());
+}
+
+TEST_F(CommandRun, AFullComparisonOfTwoModulesOrTwoDirectoriesOffersItsPageToSave) {
+  // Directory a holds ORDERS and CUSTOMERS, b the changed ORDERS alone.
+  const std::filesystem::path samples = std::filesystem::path(TORVANE_SOURCE_DIR) / "samples";
+  const std::filesystem::path a = dir.path() / "a", b = dir.path() / "b";
+  std::filesystem::create_directory(a);
+  std::filesystem::create_directory(b);
+  copyWritable(samples / "ORDERS.fmb", a / "ORDERS.fmb");
+  copyWritable(samples / "CUSTOMERS.fmb", a / "CUSTOMERS.fmb");
+  copyWritable(samples / "ORDERS_V2.fmb", b / "ORDERS.fmb");
+  sample("TEMPLATE.fmb");  // the forms' subclass parent
+  const struct {
+    QString formA;
+    QString formB;
+    const char* proposed;
+    std::vector<const char*> shown;  // texts that the page holds
+  } cases[] = {
+      {sample("ORDERS.fmb"),
+       sample("ORDERS_V2.fmb"),
+       "ORDERS-ORDERS_V2.html",
+       {"SAVE_ALERT", "ORDERS_V2.fmb"}},
+      {QString::fromStdString(a.string()),
+       QString::fromStdString(b.string()),
+       "a-b.html",
+       {"Full comparison of two directories", "Only in Directory A", "CUSTOMERS.fmb", "SAVE_ALERT"}},
+  };
+  showPage(3);
+  CMyPropPageComp& compare = sheet().comparePage();
+  compare.fullComparisonBox().click();
+  for (const auto& c : cases) {
+    compare.formABox().setText(c.formA);
+    compare.formBBox().setText(c.formB);
+    const QString page = QString::fromStdString(dir.file(std::string("saved-") + c.proposed));
+    script.fileDialogs.clear();
+    script.expectResults([&](CResultsDialog& results) {
+      ASSERT_FALSE(results.saveHtmlButton().isHidden());
+      script.chooseFiles({page});
+      results.saveHtmlButton().click();
+    });
+    compare.compareButton().click();
+
+    ASSERT_EQ(script.fileDialogs.size(), 1u) << c.proposed;
+    ASSERT_EQ(script.fileDialogs[0].selectedFiles.size(), 1);
+    EXPECT_TRUE(script.fileDialogs[0].selectedFiles[0].endsWith(QString("/") + c.proposed))
+        << script.fileDialogs[0].selectedFiles[0].toStdString();
+    const std::string html = readFile(toCore(page));
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u) << html.substr(0, 200);
+    for (const char* text : c.shown)
+      EXPECT_NE(html.find(text), std::string::npos) << c.proposed << ": " << text;
+  }
+  EXPECT_TRUE(script.messages.empty());
 }
 
 TEST_F(CommandRun, CompareRefusesPathsItCannotCompare) {

@@ -16,7 +16,8 @@ namespace {
 using Screenshots = ShellTest;
 
 // Not a check of its own: pictures of the main window at start and on every page, of a
-// Find's and a Compare's results and the print of the latter, to look at.
+// Find's and a Compare's results, the print of the latter, and a full comparison's results
+// with their "Save as HTML…", to look at.
 TEST_F(Screenshots, OfTheMainWindowOnEveryPageAndOfTheResults) {
   frame().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
@@ -46,6 +47,10 @@ TEST_F(Screenshots, OfTheMainWindowOnEveryPageAndOfTheResults) {
     script.printToFile(QStringLiteral(TORVANE_SCREENSHOT_DIR "/print-compare.pdf"));
     results.printButton().click();
   });
+  compare.compareButton().click();
+
+  compare.fullComparisonBox().click();
+  script.expectResults([](CResultsDialog& results) { saveScreenshot(results, "results-full-compare"); });
   compare.compareButton().click();
 }
 
