@@ -24,12 +24,11 @@ class LogPath {
 
   bool sameFileAs(const std::filesystem::path& module) const {
     std::error_code error;
+    // A path that resolves to an existing file exists itself: an existing log is the module
+    // only as the same file, and a missing one is never an existing module.
+    if (existsKnown_ && exists_) return std::filesystem::equivalent(log_, module, error) && !error;
     const bool moduleExists = std::filesystem::exists(module, error);
-    if (!error && existsKnown_) {
-      // A path that resolves to an existing file exists itself.
-      if (moduleExists != exists_) return false;
-      if (moduleExists) return std::filesystem::equivalent(log_, module, error) && !error;
-    }
+    if (!error && existsKnown_ && moduleExists) return false;
     if (resolvedKnown_ && resolved_ == std::filesystem::weakly_canonical(module, error) && !error)
       return true;
     return std::filesystem::equivalent(log_, module, error) && !error;

@@ -1,10 +1,10 @@
 #include "forms/store/AttributeNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,16 +16,63 @@ namespace {
 constexpr std::string_view kStoreAttributes[] = {"ParentModule", "ParentModuleType", "ParentType",
                                                  "ParentName",   "ParentFilename",   "ParentFilepath"};
 
+// FNV-1a: names are short, and the table is probed once for each attribute of a module.
+std::uint32_t hashOf(std::string_view name) {
+  std::uint32_t hash = 2166136261U;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return hash;
+}
+
+// Every known name in an open table probed in place, at most a quarter full.
+class NameNumbers {
+ public:
+  AttributeName add(std::string_view name) {
+    if (AttributeName known = find(name); known != kOtherName) return known;
+    if (count_ + 1 >= std::numeric_limits<AttributeName>::max())
+      throw std::length_error("too many attribute names");
+    if ((count_ + 1) * 4 > slots_.size()) grow();
+    const auto number = static_cast<AttributeName>(++count_);
+    place(name, number);
+    return number;
+  }
+
+  AttributeName find(std::string_view name) const {
+    if (slots_.empty()) return kOtherName;
+    for (std::size_t slot = hashOf(name) & (slots_.size() - 1); slots_[slot].number != kOtherName;
+         slot = (slot + 1) & (slots_.size() - 1))
+      if (slots_[slot].name == name) return slots_[slot].number;
+    return kOtherName;
+  }
+
+ private:
+  struct Slot {
+    std::string_view name;
+    AttributeName number = kOtherName;
+  };
+
+  void place(std::string_view name, AttributeName number) {
+    std::size_t slot = hashOf(name) & (slots_.size() - 1);
+    while (slots_[slot].number != kOtherName) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = {name, number};
+  }
+
+  void grow() {
+    std::vector<Slot> previous = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(64, previous.size() * 2), Slot{});
+    for (const auto& slot : previous)
+      if (slot.number != kOtherName) place(slot.name, slot.number);
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
 struct NameTable {
-  std::unordered_map<std::string_view, AttributeName> numbers;
+  NameNumbers numbers;
   std::vector<AttributeName> ofRow;  // each registry row's usual attribute
   std::vector<std::pair<const AttributeOverride*, AttributeName>> ofOverride;  // by address
 
-  AttributeName add(std::string_view name) {
-    if (numbers.size() >= std::numeric_limits<AttributeName>::max())
-      throw std::length_error("too many attribute names");
-    return numbers.try_emplace(name, static_cast<AttributeName>(numbers.size() + 1)).first->second;
-  }
+  AttributeName add(std::string_view name) { return numbers.add(name); }
 };
 
 const NameTable& table() {
@@ -46,11 +93,7 @@ const NameTable& table() {
 
 }  // namespace
 
-AttributeName attributeNameOf(std::string_view localName) {
-  const auto& names = table().numbers;
-  auto found = names.find(localName);
-  return found == names.end() ? kOtherName : found->second;
-}
+AttributeName attributeNameOf(std::string_view localName) { return table().numbers.find(localName); }
 
 AttributeName attributeNameOf(const PropertyInfo& info, ObjectKind kind) {
   const NameTable& names = table();
