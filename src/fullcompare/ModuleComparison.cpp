@@ -162,7 +162,17 @@ class Comparer {
       difference.properties.push_back({std::move(property), std::move(valueA), std::move(valueB)});
   }
 
+  // The same attributes with the same values and origins, in the same order: nothing differs,
+  // and most matched objects of two versions of a module are so.
+  static bool sameAttributes(const InspectedElement& a, const InspectedElement& b) {
+    return std::equal(a.attributes.begin(), a.attributes.end(), b.attributes.begin(), b.attributes.end(),
+                      [](const InspectedAttribute& x, const InspectedAttribute& y) {
+                        return x.name == y.name && x.origin == y.origin && x.value == y.value;
+                      });
+  }
+
   void compareProperties(const Sibling& a, const Sibling& b, ObjectDifference& difference) {
+    if (sameAttributes(*a.element, *b.element)) return;
     std::vector<std::string_view> attributes;
     for (const auto& written : a.element->attributes) attributes.push_back(written.name);
     for (const auto& written : b.element->attributes)

@@ -1,5 +1,6 @@
 #include "forms/store/ValueCodec.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace torvane::store {
@@ -59,14 +60,17 @@ std::string decodeCharacterReferences(std::string_view raw) {
   out.reserve(raw.size());
   std::size_t i = 0;
   while (i < raw.size()) {
-    if (raw[i] == '&') {
-      if (auto reference = referenceAt(raw.substr(i))) {
-        appendUtf8(out, reference->first);
-        i += reference->second;
-        continue;
-      }
+    // The text up to the next '&' is copied whole: PL/SQL texts are long between their references.
+    const std::size_t ampersand = std::min(raw.find('&', i), raw.size());
+    out.append(raw.substr(i, ampersand - i));
+    i = ampersand;
+    if (i == raw.size()) break;
+    if (auto reference = referenceAt(raw.substr(i))) {
+      appendUtf8(out, reference->first);
+      i += reference->second;
+    } else {
+      out += raw[i++];
     }
-    out += raw[i++];
   }
   return out;
 }
