@@ -1,8 +1,11 @@
 // Hand edits of real exports, each on a copy: the full comparison reports the edit and nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "FullCompareSession.h"
 #include "support/RealExports.h"
@@ -144,6 +147,100 @@ TEST(RealExports, TheTwoExportsOfOneFormDifferInNothingTheFormHolds) {
   EXPECT_EQ(differenceLines(fullComparison(dir.file("A.fmb"), dir.file("B.fmb"))),
             std::vector<std::string>{});
 }
+
+// An attribute written in a module file: where its value starts and ends, and whose it is.
+struct WrittenAttribute {
+  std::string element;  // the element's local name
+  std::string prefix;   // the namespace prefix of the attribute's name, if any
+  std::string name;     // the attribute's local name
+  std::size_t valueStart;
+  std::size_t valueEnd;
+};
+
+std::string localPart(const std::string& qualified) { return qualified.substr(qualified.find(':') + 1); }
+
+// Every attribute of every element tag, in file order; the export's text escapes quotes.
+std::vector<WrittenAttribute> writtenAttributes(const std::string& text) {
+  std::vector<WrittenAttribute> attributes;
+  const auto isNameChar = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '_';
+  };
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    std::size_t i = at + 1;
+    if (i >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i]))) continue;
+    const std::size_t nameStart = i;
+    while (i < text.size() && isNameChar(text[i])) ++i;
+    const std::string element = localPart(text.substr(nameStart, i - nameStart));
+    while (i < text.size() && text[i] != '>') {
+      if (!isNameChar(text[i])) {
+        ++i;
+        continue;
+      }
+      const std::size_t start = i;
+      while (isNameChar(text[i])) ++i;
+      const std::string qualified = text.substr(start, i - start);
+      const std::size_t open = text.find('"', i), close = text.find('"', open + 1);
+      const std::size_t colon = qualified.find(':');
+      attributes.push_back({element, colon == std::string::npos ? "" : qualified.substr(0, colon),
+                            localPart(qualified), open + 1, close});
+      i = close + 1;
+    }
+  }
+  return attributes;
+}
+
+std::string changedValue(const std::string& value) {
+  if (value == "true") return "false";
+  if (value == "false") return "true";
+  if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
+    return std::to_string(std::stoll(value) + 1);
+  return value + "X";
+}
+
+// Attributes that are no property of their object: the names and keys that match objects, the
+// Builder's bookkeeping, the subclass parent's file (which must exist), the file's own frame.
+bool isProperty(const WrittenAttribute& attribute) {
+  static const std::vector<std::string> kNot = {"Name", "DSAName",         "DSCName",
+                                                "Type", "ProgramUnitType", "DirtyInfo"};
+  if (attribute.element == "Module" || attribute.prefix == "xmlns" || attribute.name == "xmlns") return false;
+  if (attribute.name.starts_with("Parent")) return false;
+  return std::find(kNot.begin(), kNot.end(), attribute.name) == kNot.end();
+}
+
+class RealExportAttributes : public ::testing::TestWithParam<const char*> {};
+
+// The first own value of each attribute of each kind of element, changed alone, is reported as a
+// change of one object and nothing else.
+TEST_P(RealExportAttributes, EachChangedAloneIsReportedAlone) {
+  TORVANE_NEED_REAL_EXPORTS();
+  TempDir dir;
+  writeFile(dir.path() / "stndrd20.olb", "");
+  writeFile(dir.path() / "APPSTAND.fmb", "");
+  const std::string text = realExport(GetParam());
+  writeFile(dir.path() / "A.fmb", text);
+  std::set<std::pair<std::string, std::string>> tried;
+  for (const auto& attribute : writtenAttributes(text)) {
+    // A value that an export marks as Forms' default or as inherited is not the object's own.
+    if (!isProperty(attribute) || attribute.prefix.ends_with("_default") ||
+        attribute.prefix.ends_with("_inherited"))
+      continue;
+    if (!tried.insert({attribute.element, attribute.name}).second) continue;
+    std::string edited = text;
+    const std::string value = text.substr(attribute.valueStart, attribute.valueEnd - attribute.valueStart);
+    edited.replace(attribute.valueStart, value.size(), changedValue(value));
+    writeFile(dir.path() / "B.fmb", edited);
+    const auto lines = differenceLines(fullComparison(dir.file("A.fmb"), dir.file("B.fmb")));
+    EXPECT_TRUE(lines.size() == 1 && lines[0].find(" changed ") != std::string::npos)
+        << attribute.element << "@" << attribute.name << "=\"" << value
+        << "\": " << ::testing::PrintToString(lines);
+  }
+  EXPECT_GT(tried.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RealExportAttributes,
+                         ::testing::Values("khalidh_QAFE_FORM1", "pratikdas_QAFE_FORM1", "customers",
+                                           "cu_customers", "COMPONENTES", "MODULE1", "FRAME", "DYNAMIC_BUILD",
+                                           "DYNAMIC_FORM", "G1_CHECKSTATUS"));
 
 class RealExport : public ::testing::TestWithParam<const char*> {};
 
