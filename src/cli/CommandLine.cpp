@@ -43,8 +43,9 @@ const CLI::Validator kIgnoreList(
 const CLI::Validator kFormat(
     [](std::string& text) {
       ReportFormat format;
-      return parseReportFormat(text, format) ? std::string()
-                                             : "Unknown format \"" + text + "\" (use text or json)";
+      return parseReportFormat(text, format)
+                 ? std::string()
+                 : "Unknown format \"" + text + "\" (use " + reportFormatWords() + ")";
     },
     "");
 const CLI::Validator kKinds([](std::string& text) { return kindsProblem(text); }, "");
@@ -138,7 +139,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   auto* full = compare->add_flag("--full", request.full,
                                  "Compare every object and property the files hold, with line diffs of the "
                                  "PL/SQL; FORM_A and FORM_B may be /dev/null or two directories");
-  compare->add_option("--format", typed.format, "The full report's format: text or json (default: text)")
+  compare
+      ->add_option(
+          "--format", typed.format,
+          "The full report's format: " + reportFormatWords() + " (default: text); html writes one page")
       ->type_name("FORMAT")
       ->check(kFormat)
       ->needs(full);

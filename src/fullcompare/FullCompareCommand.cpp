@@ -61,6 +61,31 @@ std::map<std::string, std::string> modulesIn(const std::string& directory) {
   return modules;
 }
 
+// The report in the format asked for.
+std::string reportOf(const FullCompareRequest& request, const FullComparison& comparison) {
+  switch (request.format) {
+    case ReportFormat::Json:
+      return jsonReport(comparison);
+    case ReportFormat::Html:
+      return htmlPage(comparison);
+    case ReportFormat::Text:
+      break;
+  }
+  return textReport(comparison);
+}
+
+std::string reportOf(const FullCompareRequest& request, const DirectoryComparison& directories) {
+  switch (request.format) {
+    case ReportFormat::Json:
+      return jsonReport(directories);
+    case ReportFormat::Html:
+      return htmlPage(directories, request.formA, request.formB);
+    case ReportFormat::Text:
+      break;
+  }
+  return textReport(directories);
+}
+
 int differencesIn(const FullComparison& comparison) { return static_cast<int>(comparison.objects.size()); }
 
 struct Written {
@@ -97,7 +122,7 @@ Written compareDirectories(CommandEnvironment& env, ModuleInspection& inspection
   for (const auto& [name, pathB] : modulesB)
     if (!modulesA.contains(name)) directories.onlyInB.push_back(pathB);
   written.differences += static_cast<int>(directories.onlyInA.size() + directories.onlyInB.size());
-  written.report = request.format == ReportFormat::Json ? jsonReport(directories) : textReport(directories);
+  written.report = reportOf(request, directories);
   auto kept = std::make_shared<const DirectoryComparison>(std::move(directories));
   written.page = [kept, directoryA = request.formA, directoryB = request.formB] {
     return htmlPage(*kept, directoryA, directoryB);
@@ -110,10 +135,7 @@ std::optional<Written> compareModules(CommandEnvironment& env, ModuleInspection&
   auto comparison = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
   if (!comparison) return std::nullopt;
   env.ui.stepProgress();
-  Written written{request.format == ReportFormat::Json ? jsonReport(*comparison) : textReport(*comparison),
-                  differencesIn(*comparison),
-                  {},
-                  {}};
+  Written written{reportOf(request, *comparison), differencesIn(*comparison), {}, {}};
   auto kept = std::make_shared<const FullComparison>(std::move(*comparison));
   written.page = [kept] { return htmlPage(*kept); };
   return written;

@@ -1,7 +1,9 @@
 #include "fullcompare/FullCompareOptions.h"
 
 #include <array>
+#include <cstddef>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 namespace torvane {
@@ -26,9 +28,10 @@ struct FormatWord {
   ReportFormat format;
 };
 
-constexpr std::array<FormatWord, 2> kFormatWords = {{
+constexpr std::array<FormatWord, 3> kFormatWords = {{
     {"text", ReportFormat::Text},
     {"json", ReportFormat::Json},
+    {"html", ReportFormat::Html},
 }};
 
 }  // namespace
@@ -51,6 +54,15 @@ std::string parseIgnoreList(const std::string& list, IgnoreOptions& options) {
 std::string ignoreWords() {
   std::string text;
   for (const auto& entry : kIgnoreWords) text += (text.empty() ? "" : ",") + std::string(entry.word);
+  return text;
+}
+
+std::string reportFormatWords() {
+  std::string text;
+  for (std::size_t i = 0; i < kFormatWords.size(); ++i) {
+    if (i > 0) text += i + 1 == kFormatWords.size() ? " or " : ", ";
+    text += kFormatWords[i].word;
+  }
   return text;
 }
 

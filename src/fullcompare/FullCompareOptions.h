@@ -19,9 +19,12 @@ std::string parseIgnoreList(const std::string& list, IgnoreOptions& options);
 // The words that parseIgnoreList takes, for help texts.
 std::string ignoreWords();
 
-enum class ReportFormat { Text, Json };
+enum class ReportFormat { Text, Json, Html };
 
-// Reads "text" or "json"; false for any other word.
+// Reads "text", "json" or "html"; false for any other word.
 bool parseReportFormat(const std::string& word, ReportFormat& format);
+
+// The words that parseReportFormat takes, for help texts: "text, json or html".
+std::string reportFormatWords();
 
 }  // namespace torvane

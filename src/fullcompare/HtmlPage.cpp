@@ -23,8 +23,13 @@ h1 { font-size: 1.4em; margin: 0 0 .6em 0; }
 table { border-collapse: collapse; }
 .paths th { text-align: left; padding: 2px 1em 2px 0; color: #57606a; font-weight: normal; }
 .paths td { font-family: "DejaVu Sans Mono", monospace; }
-.counts { margin: 1em 0; }
-.counts th, .counts td { border: 1px solid #d0d7de; padding: 3px 10px; }
+.layout { margin-top: 1em; }
+@media screen and (min-width: 1280px) {
+  .layout { display: grid; grid-template-columns: max-content minmax(0, 1fr); gap: 1em; align-items: start; }
+  .layout > aside { position: sticky; top: .5em; }
+}
+.counts { margin: 0 0 1em 0; font-size: 13px; }
+.counts th, .counts td { border: 1px solid #d0d7de; padding: 2px 8px; }
 .counts td.n { text-align: right; font-variant-numeric: tabular-nums; }
 .counts td.zero { color: #afb8c1; }
 .counts thead th, .counts tr.total td { background: #f6f8fa; font-weight: bold; }
@@ -46,7 +51,8 @@ details.object[data-status="moved"] { border-left-color: #0969da; }
 .subtype { color: #57606a; margin-left: 1em; font-family: "DejaVu Sans", sans-serif; font-size: .9em; }
 .props { margin: .4em 0 .6em 0; }
 .props th, .props td { border: 1px solid #d0d7de; padding: 2px 8px; vertical-align: top; text-align: left; }
-.props thead th { background: #f6f8fa; white-space: nowrap; }
+.props th { white-space: nowrap; }
+.props thead th { background: #f6f8fa; }
 .props td { font-family: "DejaVu Sans Mono", monospace; white-space: pre-wrap; overflow-wrap: anywhere; }
 .props td.a { background: #ffebe9; } .props td.b { background: #e6ffec; }
 .null { color: #8c959f; font-style: italic; }
@@ -404,7 +410,10 @@ void appendComparisonBody(std::string& out, const FullComparison& comparison) {
     out += "<p class=\"identical\">No differences.</p>\n";
     return;
   }
+  // The counts beside the sections where the window is wide enough, above them otherwise.
+  out += "<div class=\"layout\"><aside>\n";
   appendCounts(out, comparison.counts);
+  out += "</aside>\n<div class=\"sections\">\n";
   std::vector<std::string> kinds;
   for (const ObjectDifference& object : comparison.objects) {
     if (std::find(kinds.begin(), kinds.end(), object.kind) == kinds.end()) kinds.push_back(object.kind);
@@ -419,6 +428,7 @@ void appendComparisonBody(std::string& out, const FullComparison& comparison) {
     }
     out += "</details>\n";
   }
+  out += "</div></div>\n";
 }
 
 void appendPaths(std::string& out, std::string_view labelA, std::string_view pathA, std::string_view labelB,

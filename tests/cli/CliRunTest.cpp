@@ -114,6 +114,16 @@ TEST_F(CliCommands, FullCompareReportsEveryDifferenceAndExitsOneWhenAnyIsFound) 
   run = cli({"compare", "--full", "--format", "json", "ORDERS.fmb", "COPY.Fmb"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\"differences\": []"), std::string::npos) << run.out;
+
+  // The page is the whole report, in the log as on standard output.
+  run = cli({"compare", "--full", "--format", "html", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("<!DOCTYPE html>\n", 0), 0u) << run.out;
+  EXPECT_TRUE(run.out.ends_with("</html>\n")) << run.out;
+  EXPECT_NE(run.out.find("<th>Form B</th><td>ORDERS_V2.fmb</td>"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("<details class=\"kind\" data-kind=\"BLOCK\" open>"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(CliCommands, FullCompareWithDevNullReportsEverythingNewOrDeleted) {
@@ -146,6 +156,12 @@ TEST_F(CliCommands, FullCompareOfDirectoriesPairsModulesByNameWithoutCase) {
   EXPECT_LT(pair, same) << run.out;
   EXPECT_LT(same, onlyA) << run.out;
   EXPECT_LT(onlyA, onlyB) << run.out;
+
+  const auto page = cli({"compare", "--full", "--format", "html", "a", "b"});
+  EXPECT_EQ(page.status, 1);
+  EXPECT_NE(page.out.find("<th>Directory A</th><td>a</td>"), std::string::npos) << page.out;
+  EXPECT_NE(page.out.find("<h2>Only in Directory B</h2><ul>\n<li>b/CUSTOMERS.fmb</li>"), std::string::npos)
+      << page.out;
 }
 
 TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {

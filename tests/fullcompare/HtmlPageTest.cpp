@@ -12,7 +12,7 @@ namespace {
 const std::set<std::string> pageTags = {
     "!DOCTYPE", "html",  "head",     "meta", "title", "style", "body",    "header", "h1", "h2",
     "main",     "table", "colgroup", "col",  "thead", "tbody", "tr",      "th",     "td", "details",
-    "summary",  "span",  "div",      "p",    "del",   "ins",   "section", "ul",     "li"};
+    "summary",  "span",  "div",      "p",    "del",   "ins",   "section", "ul",     "li", "aside"};
 
 // Every tag of the page, by name, and whether any of them carries an event handler or a link.
 struct Markup {
