@@ -26,6 +26,8 @@ namespace LoadStatus {
 inline constexpr int Loaded = 0;
 inline constexpr int OutOfMemory = 14;
 inline constexpr int SubclassParentMissing = 29;
+// The module store's own, which the Forms library never gives: another run holds the form.
+inline constexpr int InUseByAnotherRun = 1000;
 }  // namespace LoadStatus
 
 // The yes answer of isSubclassed and isPropInherited.
@@ -53,6 +55,12 @@ class FormsApi {
   virtual int destroyContext(ContextHandle context) = 0;
 
   virtual int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
+  // Loads a form that the caller may change and save. Where forms are locked against other
+  // runs, it stays locked until its context is destroyed, and a form that another run holds is
+  // not waited for (LoadStatus::InUseByAnotherRun); elsewhere it is a plain load.
+  virtual int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+    return loadForm(context, module, path);
+  }
   virtual int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
   virtual int saveForm(ContextHandle context, ModuleHandle module) = 0;
 

@@ -19,6 +19,7 @@ constexpr FailurePrefixes kKnownFailures[] = {
     {LoadStatus::OutOfMemory, "Not enough free Memory, Form ", "Not enough free Memory, PL/SQL Library "},
     {LoadStatus::SubclassParentMissing, "Subclassed Module could not be found, Form ",
      "Subclassed Module could not be found, PL/SQL Library "},
+    {LoadStatus::InUseByAnotherRun, "Form In Use By Another Run: ", "Form In Use By Another Run: "},
 };
 constexpr FailurePrefixes kOtherFailure = {0, "Could not Load Form ", "Could not Load PL/SQL Library "};
 
@@ -47,12 +48,14 @@ std::string loadFailureMessage(int status, ModuleType type, const std::string& p
   return (type == ModuleType::Library ? prefixes->library : prefixes->form) + path;
 }
 
-OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path) {
+OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path,
+                        ModuleAccess access) {
   OpenedModule opened;
   opened.type = moduleTypeOf(path);
   const bool library = opened.type == ModuleType::Library;
-  opened.status = library ? api.loadLibrary(context, opened.libraryModule, path)
-                          : api.loadForm(context, opened.formModule, path);
+  opened.status = library                          ? api.loadLibrary(context, opened.libraryModule, path)
+                  : access == ModuleAccess::Change ? api.loadFormToChange(context, opened.formModule, path)
+                                                   : api.loadForm(context, opened.formModule, path);
   if (opened.status != LoadStatus::Loaded) {
     opened.formModule = nullptr;
     opened.libraryModule = nullptr;

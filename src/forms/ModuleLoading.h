@@ -11,6 +11,10 @@ namespace torvane {
 
 enum class ModuleType { Form, Library };
 
+// A run that only reads its modules, or one that may change and save its forms, which then
+// hold them against other runs.
+enum class ModuleAccess { Read, Change };
+
 // The last three characters of the path, upper-cased (the whole path when shorter).
 std::string moduleKindOf(const std::string& path);
 
@@ -33,7 +37,8 @@ struct OpenedModule {
 };
 
 // Loads the path into the context by its type; a failed load is shown to the user.
-OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path);
+OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path,
+                        ModuleAccess access);
 
 // Saves a changed form in place; libraries are never saved. A failed save is shown
 // ("Could not Save Form " + path) and reported by returning false.

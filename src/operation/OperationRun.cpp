@@ -16,7 +16,8 @@ constexpr std::string_view kFormNotSaved = "FORM NOT SAVED ===> %s\n\n";
 
 }  // namespace
 
-OperationRun::OperationRun(FormsApi& api, UserInterface& ui) : api_(api), ui_(ui) {}
+OperationRun::OperationRun(FormsApi& api, UserInterface& ui, ModuleAccess access)
+    : api_(api), ui_(ui), access_(access) {}
 
 OperationRun::~OperationRun() {
   releaseModule();
@@ -40,7 +41,7 @@ void OperationRun::openModule(const std::string& path) {
   moduleHeaderPending_ = true;
   // A context per module, so that a run holds one module at a time however long its list.
   context_.emplace(api_);
-  const OpenedModule opened = torvane::openModule(api_, ui_, context(), path);
+  const OpenedModule opened = torvane::openModule(api_, ui_, context(), path, access_);
   moduleType_ = opened.type;
   formModule_ = opened.formModule;
   libraryModule_ = opened.libraryModule;

@@ -29,7 +29,7 @@ class ResultsWindow;
 // context of its own, and the module's flags.
 class OperationRun {
  public:
-  OperationRun(FormsApi& api, UserInterface& ui);
+  OperationRun(FormsApi& api, UserInterface& ui, ModuleAccess access);
   // Destroys the context of a module still open and closes the log.
   ~OperationRun();
   OperationRun(const OperationRun&) = delete;
@@ -86,6 +86,7 @@ class OperationRun {
 
   FormsApi& api_;
   UserInterface& ui_;
+  ModuleAccess access_;
   LogFile log_;
   std::string logPath_;
   bool logLost_ = false;

@@ -50,7 +50,7 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
 
   // Ends after the run, whose context goes when the results window has closed.
   ProcessingStatus status(ui, static_cast<int>(modules.size()), StatusRepaint::AtOnce);
-  OperationRun run(env.api, ui);
+  OperationRun run(env.api, ui, page.readsOnly() ? ModuleAccess::Read : ModuleAccess::Change);
   // Destroy and Template never change a form without a log of what they did.
   const bool walked = run.start(env.results) && page.prepare(run);
   if (walked) walkModules(run, modules, page);

@@ -68,7 +68,7 @@ class Schedule {
 void work(FormsApi& api, const std::vector<std::string>& modules, PageOperation& page, Schedule& schedule) {
   while (auto index = schedule.claim()) {
     DeferredMessages messages;
-    OperationRun module(api, messages);
+    OperationRun module(api, messages, ModuleAccess::Read);
     module.openModule(modules[*index]);
     page.operate(module);
     ModuleOutcome outcome = module.finishModuleApart();

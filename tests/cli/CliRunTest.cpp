@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,6 +304,20 @@ TEST_F(CliCommands, NoLogFileForFindAndCompareWithDashOrTheNullDevice) {
   }
   EXPECT_FALSE(exists("Torvane.log"));
   EXPECT_FALSE(exists("-"));
+}
+
+TEST_F(CliCommands, AFormThatAnotherRunHoldsIsReportedAndTheRunGoesOn) {
+  // Another run, as the commands take it: an advisory lock on the form's file.
+  const int held = ::open((dir_.path() / "ORDERS.fmb").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const auto before = file("ORDERS.fmb");
+  const auto run =
+      cli({"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  ::close(held);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("\nError: Form In Use By Another Run: ORDERS.fmb\n"), std::string::npos) << run.err;
+  EXPECT_EQ(file("ORDERS.fmb"), before);
+  EXPECT_NE(log().find("FORM ===> ORDERS_V2.fmb"), std::string::npos) << log();
 }
 
 TEST_F(CliCommands, CommandsThatChangeFormsNeedALogFile) {

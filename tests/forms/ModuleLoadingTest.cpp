@@ -1,6 +1,7 @@
 #include "forms/ModuleLoading.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,12 @@ namespace torvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+ino_t inodeOf(const std::string& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_ino;
+}
 
 TEST(ModuleLoading, KindIsTheLastThreeCharactersUpperCased) {
   const std::pair<const char*, const char*> cases[] = {
@@ -33,6 +40,7 @@ TEST(ModuleLoading, FailureMessageIsThePrefixOfTheStatusFollowedByThePath) {
       {14, ModuleType::Library, "Not enough free Memory, PL/SQL Library a.fmb"},
       {29, ModuleType::Form, "Subclassed Module could not be found, Form a.fmb"},
       {29, ModuleType::Library, "Subclassed Module could not be found, PL/SQL Library a.fmb"},
+      {LoadStatus::InUseByAnotherRun, ModuleType::Form, "Form In Use By Another Run: a.fmb"},
       {1, ModuleType::Form, "Could not Load Form a.fmb"},
       {1, ModuleType::Library, "Could not Load PL/SQL Library a.fmb"},
       {-3, ModuleType::Form, "Could not Load Form a.fmb"},
@@ -60,7 +68,8 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
   const Case cases[] = {
       {dir.file("units.pll"), ModuleType::Library, Loaded::Library, 0, ""},
       {dir.file("form.fmb"), ModuleType::Form, Loaded::Form, 0, ""},
-      {dir.file("notes.txt"), std::nullopt, Loaded::Nothing, 1, "Could not Load Form " + dir.file("notes.txt")},
+      {dir.file("notes.txt"), std::nullopt, Loaded::Nothing, 1,
+       "Could not Load Form " + dir.file("notes.txt")},
       {dir.file("child.fmb"), ModuleType::Form, Loaded::Nothing, 29,
        "Subclassed Module could not be found, Form " + dir.file("child.fmb")},
       {dir.file("missing.PLL"), ModuleType::Library, Loaded::Nothing, 1,
@@ -71,7 +80,7 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
     StoreSession s;
     RecordingUserInterface ui;
     ui.scriptAnswers({MessageAnswer::Cancel});
-    OpenedModule opened = openModule(s.store, ui, s.context, c.path);
+    OpenedModule opened = openModule(s.store, ui, s.context, c.path, ModuleAccess::Read);
     EXPECT_EQ(opened.type, c.type) << c.path;
     EXPECT_EQ(opened.status, c.status) << c.path;
     EXPECT_EQ(opened.formModule != nullptr, c.loaded == Loaded::Form) << c.path;
@@ -91,7 +100,7 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
 
   StoreSession tight(ModuleStoreOptions{.maximumModuleBytes = 16, .searchPath = std::nullopt});
   RecordingUserInterface ui;
-  OpenedModule opened = openModule(tight.store, ui, tight.context, dir.file("units.pll"));
+  OpenedModule opened = openModule(tight.store, ui, tight.context, dir.file("units.pll"), ModuleAccess::Read);
   EXPECT_EQ(opened.status, LoadStatus::OutOfMemory);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages.front().request.text,
@@ -116,13 +125,13 @@ TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
                   dir.path() / c.file);
     StoreSession s;
     RecordingUserInterface ui;
-    OpenedModule opened = openModule(s.store, ui, s.context, dir.file(c.file));
-    // Whether the file is written again shows in whether it comes back.
-    fs::remove(dir.path() / c.file);
+    OpenedModule opened = openModule(s.store, ui, s.context, dir.file(c.file), ModuleAccess::Read);
+    // Whether the file is written again shows in whether a new file took its place.
+    const ino_t before = inodeOf(dir.file(c.file));
     EXPECT_TRUE(
         finishModule(s.store, ui, s.context, opened.type, opened.formModule, c.changed, dir.file(c.file)))
         << c.what;
-    EXPECT_EQ(fs::exists(dir.path() / c.file), c.written) << c.what;
+    EXPECT_EQ(inodeOf(dir.file(c.file)) != before, c.written) << c.what;
     EXPECT_TRUE(ui.messages.empty()) << c.what;
   }
 
@@ -132,7 +141,7 @@ TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
   const std::string path = (dir.path() / "forms" / "form.fmb").string();
   StoreSession s;
   RecordingUserInterface ui;
-  OpenedModule opened = openModule(s.store, ui, s.context, path);
+  OpenedModule opened = openModule(s.store, ui, s.context, path, ModuleAccess::Read);
   fs::rename(dir.path() / "forms", dir.path() / "moved");
   writeFile(dir.path() / "forms", "");
   EXPECT_FALSE(finishModule(s.store, ui, s.context, opened.type, opened.formModule, true, path));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "destroy/DestroyCommand.h"
@@ -14,6 +16,19 @@
 #include "support/TempDir.h"
 
 namespace torvane::testing {
+
+// The store with a seam between a form's load and its save, where a test makes happen what
+// another program or run could do meanwhile.
+class SeamStore : public ModuleStore {
+ public:
+  // Runs once, just before the next save.
+  std::function<void()> beforeSave;
+
+  int saveForm(ContextHandle context, ModuleHandle module) override {
+    if (auto happen = std::exchange(beforeSave, nullptr)) happen();
+    return ModuleStore::saveForm(context, module);
+  }
+};
 
 // Module files in a folder of their own beside the log, and the commands run over them.
 class CommandFixture : public ::testing::Test {
@@ -31,7 +46,7 @@ class CommandFixture : public ::testing::Test {
 
   TempDir dir;
   std::filesystem::path modules = dir.path() / "modules";
-  ModuleStore store;
+  SeamStore store;
   RecordingUserInterface ui;
   ResultsWindow results{ui};
   CommandEnvironment env{store, ui, results, dir.file("Torvane.log")};

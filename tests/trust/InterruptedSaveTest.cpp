@@ -5,15 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "forms/ModuleLoading.h"
 #include "forms/PropertyCodes.h"
 #include "support/TempDir.h"
+#include "trust/CommandFixture.h"
+#include "trust/FaultInjection.h"
 #include "trust/ModuleProbe.h"
 #include "trust/ModuleText.h"
 
@@ -127,6 +132,73 @@ TEST(InterruptedSaveTest, AKilledSaveLeavesTheOldOrTheNewFormWhole) {
   RecordProperty("killsThatKeptTheOldForm", keptOld);
   RecordProperty("killsWhileWriting", killedWhileWriting);
 }
+
+// A save killed while it writes its temporary file: by the signal of the file size limit,
+// which ends the process as a kill would, at a known moment.
+void killWhileSaving(const std::string& form) {
+  constexpr rlim_t kRoom = 4096;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ModuleProbe probe;
+    probe.load(form, ModuleType::Form);
+    probe.store.destroyObject(ObjectKind::Alert, probe.context,
+                              probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
+    const rlimit limit{kRoom, kRoom};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, SIG_DFL);
+    ::_exit(probe.store.saveForm(probe.context, probe.module));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+}
+
+// A form and another whose name begins with the same bytes or not.
+struct LeftoverCase {
+  const char* name;
+  std::string form;
+  std::string sibling;
+};
+
+void PrintTo(const LeftoverCase& row, std::ostream* out) { *out << row.name; }
+
+const LeftoverCase kLeftoverCases[] = {
+    {"ShortName", "A.fmb", "B.fmb"},
+    // The longest name a file may have: its temporary file must still have a name.
+    {"NameOf255Bytes", std::string(251, 'A') + ".fmb", std::string(250, 'A') + "B.fmb"},
+    {"MultibyteCharacterWhereTheNameIsCut",
+     std::string(39, 'A') + "\xc3\xa9" + std::string(200, 'A') + ".fmb",
+     std::string(39, 'A') + "\xc3\xa9" + std::string(199, 'A') + "B.fmb"},
+};
+
+class LeftoverTest : public CommandFixture, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverTest, TheNextSaveOfTheFormRemovesItsLeftoverAndKeepsOthers) {
+  constexpr std::size_t kBeyondTheRoom = 64 * 1024;
+  const std::string form = module(GetParam().form, formWithDoomedAlert(kBeyondTheRoom));
+  const std::string sibling = module(GetParam().sibling, formWithDoomedAlert(kBeyondTheRoom));
+  const auto listed = entriesOf(modules);
+  killWhileSaving(form);
+  const auto withLeftover = entriesOf(modules);
+  killWhileSaving(sibling);
+  const auto bothLeftovers = entriesOf(modules);
+  ASSERT_EQ(bothLeftovers.size(), 4u) << "each killed save leaves its temporary file";
+  std::vector<std::string> formLeftover;
+  std::set_difference(withLeftover.begin(), withLeftover.end(), listed.begin(), listed.end(),
+                      std::back_inserter(formLeftover));
+  std::vector<std::string> expected;
+  std::set_difference(bothLeftovers.begin(), bothLeftovers.end(), formLeftover.begin(), formLeftover.end(),
+                      std::back_inserter(expected));
+
+  const CommandOutcome outcome = destroyDoomed({form});
+
+  EXPECT_TRUE(outcome.ran && !outcome.trouble);
+  EXPECT_EQ(alertsOnDisk(form), std::vector<std::string>{"KEPT"});
+  EXPECT_EQ(entriesOf(modules), expected) << "the form's leftover stayed, or the other form's went";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LeftoverTest, ::testing::ValuesIn(kLeftoverCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace torvane::testing

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,84 @@ TEST_P(ModuleGoneTest, IsReportedUntouchedAndTheRunGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ModuleGoneTest, ::testing::ValuesIn(kDisappearances),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What another program does to the first listed form, before the run or while the run works
+// on it: the save is refused and the path keeps what that program left there.
+struct Interference {
+  enum Moment { BeforeTheRun, BetweenLoadAndSave };
+  const char* name;
+  Moment moment;
+  std::function<void(const std::string& form, const TempDir& dir)> happen;
+};
+
+void PrintTo(const Interference& row, std::ostream* out) { *out << row.name; }
+
+const std::string kEditedForm = formFile("      <Alert Name=\"DOOMED\"/>\n      <Alert Name=\"EDITED\"/>\n");
+
+const Interference kInterferences[] = {
+    {"EditedInPlace", Interference::BetweenLoadAndSave,
+     [](const std::string& form, const TempDir&) { writeFile(form, kEditedForm); }},
+    {"ReplacedByRename", Interference::BetweenLoadAndSave,
+     [](const std::string& form, const TempDir& dir) {
+       writeFile(dir.path() / "edited.fmb", kEditedForm);
+       std::filesystem::rename(dir.path() / "edited.fmb", form);
+     }},
+    // As root, a save through the link would have written over any file.
+    {"SwappedForALink", Interference::BetweenLoadAndSave,
+     [](const std::string& form, const TempDir& dir) {
+       writeFile(dir.path() / "victim.fmb", kEditedForm);
+       std::filesystem::remove(form);
+       std::filesystem::create_symlink(dir.path() / "victim.fmb", form);
+     }},
+    {"Removed", Interference::BetweenLoadAndSave,
+     [](const std::string& form, const TempDir&) { std::filesystem::remove(form); }},
+    // A rename would leave the other link with the old form; a write in place could be torn.
+    {"GivenASecondLink", Interference::BetweenLoadAndSave,
+     [](const std::string& form, const TempDir& dir) {
+       std::filesystem::create_hard_link(form, dir.path() / "second-link.fmb");
+     }},
+    {"HardLinkedBeforeTheRun", Interference::BeforeTheRun,
+     [](const std::string& form, const TempDir& dir) {
+       std::filesystem::create_hard_link(form, dir.path() / "second-link.fmb");
+     }},
+};
+
+class InterferenceTest : public CommandFixture, public ::testing::WithParamInterface<Interference> {};
+
+TEST_P(InterferenceTest, TheSaveIsRefusedAndThePathKeepsWhatTheOtherProgramLeft) {
+  const std::string form = module("A.fmb", formWithDoomedAlert());
+  const std::string other = module("B.fmb", formWithDoomedAlert());
+  std::optional<std::filesystem::file_status> left;
+  std::string leftBytes;
+  const auto interfere = [&] {
+    GetParam().happen(form, dir);
+    left = std::filesystem::symlink_status(form);
+    if (std::filesystem::exists(form)) leftBytes = readFile(form);
+  };
+  if (GetParam().moment == Interference::BeforeTheRun)
+    interfere();
+  else
+    store.beforeSave = interfere;
+
+  const CommandOutcome outcome = destroyDoomed({form, other});
+
+  EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Save));
+  EXPECT_EQ(errors(), Names{"Could not Save Form " + form});
+  EXPECT_NE(readFile(env.logPath).find("FORM NOT SAVED ===> " + form + "\n"), std::string::npos);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(std::filesystem::symlink_status(form).type(), left->type());
+  if (std::filesystem::exists(form)) {
+    EXPECT_TRUE(readFile(form) == leftBytes) << "the save wrote over what the other program left";
+  }
+  if (std::filesystem::exists(dir.path() / "victim.fmb")) {
+    EXPECT_TRUE(readFile(dir.path() / "victim.fmb") == kEditedForm) << "the save went through the link";
+  }
+  EXPECT_EQ(alertsOnDisk(other), Names{"KEPT"});
+  for (const auto& name : entriesOf(modules)) EXPECT_NE(name.front(), '.') << "left behind: " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, InterferenceTest, ::testing::ValuesIn(kInterferences),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <io.h>
 #include <cstdio>
+#include <string>
 
 #include "forms/store/AtomicFile.h"
 
@@ -26,7 +27,8 @@ bool writeFlushed(const char* file, std::string_view content) {
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::string_view content) {
+bool replaceFile(FileOrigin& origin, std::string_view content) {
+  const std::string& path = origin.resolvedPath;
   if (path.empty()) return false;
   char temporary[MAX_PATH];
   if (GetTempFileNameA(directoryOf(path).c_str(), "tvn", 0, temporary) == 0) return false;

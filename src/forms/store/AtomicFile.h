@@ -1,13 +1,18 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "forms/store/ModuleFile.h"
 
 namespace torvane::store {
 
-// Replaces the file with the content through a temporary file in the same directory that
-// is flushed and then renamed over it, keeping the file's permissions. On failure the file
-// is left as it was and no temporary file remains.
-bool replaceFile(const std::string& path, std::string_view content);
+// Replaces the file that a module was read from with the content, through a temporary file
+// in the same directory that is flushed and renamed over it, with the old file's owner,
+// permissions, access list and extended attributes; the file and its directory are on disk
+// before it counts as done, and the origin then describes the new file. Refused, with the file
+// left as it was and no temporary file remaining, when the path no longer holds exactly the
+// file that was read (changed, replaced, removed or now a symbolic link), when the file has
+// more than one link, which a rename would split, or when this user may not write it.
+bool replaceFile(FileOrigin& origin, std::string_view content);
 
 }  // namespace torvane::store

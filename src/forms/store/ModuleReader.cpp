@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
-#include <system_error>
 
 #include "forms/FormsApi.h"
 #include "forms/store/ElementKinds.h"
@@ -34,14 +32,13 @@ using DocumentBuffer = std::unique_ptr<char, PugiDeallocate>;
 
 // The file's bytes in memory from pugixml's allocator, for the document to parse in place and
 // keep, so that a module is held once. Null when the file cannot be read or grew since it was measured.
-DocumentBuffer readBytes(const std::string& path, std::uintmax_t size, std::size_t& length) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+DocumentBuffer readBytes(const ModuleFile& file, std::size_t& length) {
+  const std::uintmax_t size = file.size();
   DocumentBuffer buffer(static_cast<char*>(pugi::get_memory_allocation_function()(size + 1)));
   if (!buffer) throw std::bad_alloc();
-  in.read(buffer.get(), static_cast<std::streamsize>(size + 1));
-  length = static_cast<std::size_t>(in.gcount());
-  if (in.bad() || length > size) return nullptr;
+  const auto read = file.read(buffer.get(), size + 1);
+  if (!read || *read > size) return nullptr;
+  length = *read;
   return buffer;
 }
 
@@ -84,14 +81,13 @@ pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind mo
 }
 
 ReadResult read(const ReadRequest& request, LiveObjects& live) {
-  std::error_code error;
-  if (request.path.empty() || !std::filesystem::is_regular_file(request.path, error))
-    return {kLoadFailed, {}};
-  auto size = std::filesystem::file_size(request.path, error);
-  if (error) return {kLoadFailed, {}};
-  if (size > request.maximumBytes) return {LoadStatus::OutOfMemory, {}};
+  if (request.path.empty()) return {kLoadFailed, {}};
+  ModuleFile file;
+  if (const int opened = file.open(request.path, request.access); opened != LoadStatus::Loaded)
+    return {opened, {}};
+  if (file.size() > request.maximumBytes) return {LoadStatus::OutOfMemory, {}};
   std::size_t length = 0;
-  DocumentBuffer bytes = readBytes(request.path, size, length);
+  DocumentBuffer bytes = readBytes(file, length);
   if (!bytes || length == 0) return {kLoadFailed, {}};
 
   const bool parentsNamed = namesParentModules({bytes.get(), length});
@@ -108,6 +104,7 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
                                             request.searchPath, request.listings))
     return {LoadStatus::SubclassParentMissing, {}};
   module->indexModule(moduleElement, request.moduleKind);
+  module->keepOrigin(file.takeOrigin());
   return {LoadStatus::Loaded, std::move(module)};
 }
 

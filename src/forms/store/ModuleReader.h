@@ -7,6 +7,7 @@
 #include "forms/ObjectKind.h"
 #include "forms/store/DirectoryListings.h"
 #include "forms/store/LiveObjects.h"
+#include "forms/store/ModuleFile.h"
 #include "forms/store/StoreModule.h"
 
 namespace torvane::store {
@@ -14,6 +15,7 @@ namespace torvane::store {
 struct ReadRequest {
   std::string path;
   ObjectKind moduleKind;        // FormModule or LibraryModule
+  FileAccess access;            // a form to change is locked against other runs
   std::uintmax_t maximumBytes;  // a larger file counts as running out of memory
   std::string searchPath;       // where parent modules are looked for besides the module's directory
   DirectoryListings& listings;  // the directories' file names, kept across loads

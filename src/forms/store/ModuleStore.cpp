@@ -93,11 +93,13 @@ struct ModuleStore::State {
     return variable ? variable : "";
   }
 
-  int load(ContextHandle contextHandle, ModuleHandle& module, const std::string& path, ObjectKind kind) {
+  int load(ContextHandle contextHandle, ModuleHandle& module, const std::string& path, ObjectKind kind,
+           store::FileAccess access) {
     module = nullptr;
     StoreContext* held = context(contextHandle);
     if (!held) return kFailed;
-    auto result = store::readModule({path, kind, options.maximumModuleBytes, searchPath(), *listings}, live);
+    auto result =
+        store::readModule({path, kind, access, options.maximumModuleBytes, searchPath(), *listings}, live);
     if (result.status != LoadStatus::Loaded) return result.status;
     StoreObject* loaded = result.module->moduleObject();
     held->modules.push_back(std::move(result.module));
@@ -165,11 +167,15 @@ int ModuleStore::destroyContext(ContextHandle context) {
 }
 
 int ModuleStore::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
-  return state_->load(context, module, path, ObjectKind::FormModule);
+  return state_->load(context, module, path, ObjectKind::FormModule, store::FileAccess::Read);
+}
+
+int ModuleStore::loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  return state_->load(context, module, path, ObjectKind::FormModule, store::FileAccess::Change);
 }
 
 int ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
-  return state_->load(context, module, path, ObjectKind::LibraryModule);
+  return state_->load(context, module, path, ObjectKind::LibraryModule, store::FileAccess::Read);
 }
 
 int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
@@ -178,7 +184,7 @@ int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
     return kFailed;
   try {
     StoreModule& held = form->module();
-    return statusOf(store::replaceFile(held.path(), store::writeDocument(held.document(), held.frame())));
+    return statusOf(store::replaceFile(held.origin(), store::writeDocument(held.document(), held.frame())));
   } catch (const std::bad_alloc&) {
     return kFailed;
   }

@@ -37,6 +37,8 @@ class ModuleStore : public FormsApi, public ModuleInspection {
   int destroyContext(ContextHandle context) override;
 
   int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  // Holds an advisory lock on the form file until the context is destroyed.
+  int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
 

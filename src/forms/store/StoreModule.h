@@ -3,12 +3,14 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <pugixml.hpp>
 
 #include "forms/ObjectKind.h"
 #include "forms/store/DocumentFrame.h"
 #include "forms/store/LiveObjects.h"
+#include "forms/store/ModuleFile.h"
 #include "forms/store/StoreObject.h"
 
 namespace torvane::store {
@@ -24,6 +26,9 @@ class StoreModule {
   pugi::xml_document& document() { return document_; }
   const std::string& path() const { return path_; }
   const DocumentFrame& frame() const { return frame_; }
+  // The file it was read from, which a save may replace; a save records the new file there.
+  FileOrigin& origin() { return origin_; }
+  void keepOrigin(FileOrigin origin) { origin_ = std::move(origin); }
   // The file's bytes that the document was parsed in place from; a text inside them stays as
   // it is while the module lives, because changes give an attribute new storage.
   void keepBuffer(std::string_view bytes) { buffer_ = bytes; }
@@ -50,6 +55,7 @@ class StoreModule {
   LiveObjects& live_;
   std::string path_;
   DocumentFrame frame_;
+  FileOrigin origin_;
   std::string_view buffer_;
   pugi::xml_document document_;
   StoreObject* moduleObject_ = nullptr;

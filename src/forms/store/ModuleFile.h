@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace torvane::store {
+
+// What a file was when a load read it, from the descriptor that read it: a save compares it
+// with what the path holds then.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// A form's advisory lock against other runs, held while it lives.
+class FormLock;
+
+// Where a loaded module came from: the path with its links resolved at the load, what the
+// file was then, and the form's lock when it was loaded to be changed.
+struct FileOrigin {
+  std::string resolvedPath;
+  FileIdentity identity;
+  std::shared_ptr<FormLock> lock;
+};
+
+// A load only reads the module, or may change and save it, which takes the form's lock.
+enum class FileAccess { Read, Change };
+
+// A module file open for one load.
+class ModuleFile {
+ public:
+  ModuleFile() = default;
+  ~ModuleFile();
+  ModuleFile(const ModuleFile&) = delete;
+  ModuleFile& operator=(const ModuleFile&) = delete;
+
+  // Opens a plain file without waiting on a pipe and resolves its path; to change it, also
+  // takes the form's lock without waiting. Gives a load status: Loaded, InUseByAnotherRun,
+  // or 1 when it cannot be opened.
+  int open(const std::string& path, FileAccess access);
+
+  std::uint64_t size() const { return origin_.identity.size; }
+  // Reads from the start of the file; the number of bytes read, or nothing on a read error.
+  std::optional<std::size_t> read(char* buffer, std::size_t capacity) const;
+  // What a save needs to know of the file, with the lock, which keeps the descriptor open.
+  FileOrigin takeOrigin();
+
+ private:
+  void close();
+
+  int descriptor_ = -1;
+  bool locked_ = false;
+  FileOrigin origin_;
+};
+
+}  // namespace torvane::store
