@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "FullCompareSession.h"
+#include "FullComparisonRun.h"
 #include "support/RealExports.h"
 #include "support/TempDir.h"
 

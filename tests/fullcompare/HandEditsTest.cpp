@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "FullCompareSession.h"
+#include "FullComparisonRun.h"
 #include "support/RealExports.h"
 #include "support/TempDir.h"
 

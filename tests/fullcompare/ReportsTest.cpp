@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FullCompareSession.h"
+#include "FullComparisonRun.h"
 #include "fullcompare/JsonReport.h"
 #include "fullcompare/TextReport.h"
 #include "fullcompare/Utf8Escape.h"

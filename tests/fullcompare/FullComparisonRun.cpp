@@ -1,4 +1,4 @@
-#include "FullCompareSession.h"
+#include "FullComparisonRun.h"
 
 #include <gtest/gtest.h>
 
