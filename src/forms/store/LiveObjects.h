@@ -1,32 +1,25 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <vector>
+
+#include "forms/store/ObjectBlock.h"
 
 namespace torvane::store {
 
-class StoreObject;
-
-// Every object that a handle may still name, so that a stale or foreign handle is refused.
-// Every property read checks its handle here, so the set is a flat table probed in place
-// (one or two cache lines a look-up) rather than nodes reached through buckets.
+// The blocks of every module held, so that a stale or foreign handle is refused. Every
+// property read checks its handle here: a search of the few blocks, by address, and a look
+// at the object whether it was released, rather than a probe of a table of every object.
 class LiveObjects {
  public:
-  void add(const StoreObject* object);
-  void remove(const StoreObject* object);
+  void add(const ObjectBlock& block);
+  void remove(const ObjectBlock& block);
   bool contains(const void* object) const;
 
  private:
-  std::size_t firstSlot(const void* object) const;
-  void rebuild(std::size_t size);
-
-  // Empty slots hold null; a removed object leaves a marker, so that probes go on past it.
-  std::vector<const void*> slots_;
-  std::size_t live_ = 0;
-  std::size_t filled_ = 0;  // live objects and markers
+  std::vector<const ObjectBlock*> blocks_;  // in the order of their addresses
   // A comparison reads property after property of one object on each side: the last two
-  // objects found are known live without probing, until they are removed.
+  // objects found are known to lie in a held block without searching, until it goes.
   mutable std::array<const void*, 2> recent_{};
 };
 

@@ -1,5 +1,6 @@
 #include "forms/store/StoreModule.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -9,6 +10,9 @@
 namespace torvane::store {
 
 namespace {
+
+constexpr std::size_t kFirstBlock = 16;
+constexpr std::size_t kDoublings = 8;
 
 std::string_view typeAttributeOf(pugi::xml_node element) {
   for (auto attribute : element.attributes())
@@ -22,7 +26,7 @@ StoreModule::StoreModule(LiveObjects& live, std::string path, DocumentFrame fram
     : live_(live), path_(std::move(path)), frame_(std::move(frame)) {}
 
 StoreModule::~StoreModule() {
-  for (const auto& object : objects_) live_.remove(&object);
+  for (const auto& block : blocks_) live_.remove(*block);
 }
 
 bool StoreModule::inBuffer(const char* text) const {
@@ -32,8 +36,13 @@ bool StoreModule::inBuffer(const char* text) const {
 }
 
 StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
-  StoreObject& adopted = objects_.emplace_back(kind, element, *this);
-  live_.add(&adopted);
+  if (blocks_.empty() || blocks_.back()->full()) {
+    // Small modules take little; large ones are held in few blocks, so that a handle is found fast.
+    const std::size_t capacity = kFirstBlock << std::min(blocks_.size(), kDoublings);
+    blocks_.push_back(std::make_unique<ObjectBlock>(capacity));
+    live_.add(*blocks_.back());
+  }
+  StoreObject& adopted = blocks_.back()->make(kind, element, *this);
   adopted.indexAttributes();
   return adopted;
 }
@@ -63,7 +72,7 @@ void StoreModule::indexChildren(StoreObject& object) {
 void StoreModule::release(StoreObject& object) {
   for (auto* child : object.children()) release(*child);
   object.unlink();
-  live_.remove(&object);
+  object.release();
 }
 
 }  // namespace torvane::store

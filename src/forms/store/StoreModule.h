@@ -1,9 +1,10 @@
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -61,7 +62,7 @@ class StoreModule {
   StoreObject* moduleObject_ = nullptr;
   bool retired_ = false;
   // Every object made, in place: a released one stays, unlinked and no longer live, until the module goes.
-  std::deque<StoreObject> objects_;
+  std::vector<std::unique_ptr<ObjectBlock>> blocks_;
 };
 
 }  // namespace torvane::store

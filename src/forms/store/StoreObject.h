@@ -43,6 +43,9 @@ class StoreObject {
 
   void appendTo(StoreObject& owner, int listCode);
   void unlink();
+  // No handle names it any more; it stays, unlinked, until its module goes.
+  void release() { released_ = true; }
+  bool released() const { return released_; }
 
   void indexAttributes();
   const Attribute* attribute(std::string_view localName) const;
@@ -80,6 +83,7 @@ class StoreObject {
 
   ObjectKind kind_;
   int listCode_ = 0;
+  bool released_ = false;
   pugi::xml_node element_;
   StoreModule& module_;
   StoreObject* owner_ = nullptr;
