@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "operation/ObjectTypes.h"
+#include "ui/UpperCase.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"
 

@@ -5,6 +5,7 @@
 #include "TorvaneVersion.h"
 #include "cli/ArgumentRules.h"
 #include "cli/ExitStatus.h"
+#include "ui/UpperCase.h"
 #include "workspace/Pages.h"
 
 namespace torvane {

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "shell/TextConversion.h"
-#include "workspace/Pages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 

@@ -1,7 +1,7 @@
 #include "shell/UpperCaseValidator.h"
 
 #include "shell/TextConversion.h"
-#include "workspace/Pages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 

@@ -4,11 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "compare/CompareCommand.h"
-#include "destroy/DestroyCommand.h"
 #include "find/FindCriteria.h"
-#include "template/TemplateCommand.h"
-#include "ui/UpperCase.h"
 
 namespace torvane {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/ReportPath.h"
+#include "ui/UpperCase.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"
 #include "workspace/Pages.h"
