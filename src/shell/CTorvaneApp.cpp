@@ -10,12 +10,25 @@
 
 namespace torvane {
 
+namespace {
+
+// "/x" is a switch where Windows programs take them; elsewhere "/" begins an absolute path.
+#ifdef _WIN32
+constexpr bool kSlashSwitches = true;
+#else
+constexpr bool kSlashSwitches = false;
+#endif
+
+bool isSwitch(const QString& argument) {
+  return argument.startsWith(QLatin1Char('-')) || (kSlashSwitches && argument.startsWith(QLatin1Char('/')));
+}
+
+}  // namespace
+
 std::optional<QString> commandLineFile(const QStringList& arguments) {
   // The first argument is the program.
-  for (auto i = arguments.size() - 1; i >= 1; --i) {
-    const QString& argument = arguments[i];
-    if (!argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1Char('/'))) return argument;
-  }
+  for (auto i = arguments.size() - 1; i >= 1; --i)
+    if (!isSwitch(arguments[i])) return arguments[i];
   return std::nullopt;
 }
 

@@ -8,7 +8,8 @@ namespace torvane {
 
 class ShellSession;
 
-// The file named on the command line, if any: the last argument that is not an option.
+// The file named on the command line, if any: the last argument that is not a switch ("-x",
+// and on Windows "/x").
 std::optional<QString> commandLineFile(const QStringList& arguments);
 
 // The application: starts the toolkit, names the settings key and opens the main window.

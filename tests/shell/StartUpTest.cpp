@@ -182,11 +182,26 @@ TEST_F(StartUp, AboutBoxShowsTheVersionFollowedByTheBuild) {
   frame().action(Command::About)->trigger();
 }
 
-TEST(CommandLine, TheLastArgumentThatIsNoOptionNamesTheFile) {
-  EXPECT_EQ(commandLineFile({"torvane"}), std::nullopt);
-  EXPECT_EQ(commandLineFile({"torvane", "orders.fmb"}), QString("orders.fmb"));
-  EXPECT_EQ(commandLineFile({"torvane", "a.fmb", "b.fmb", "/p"}), QString("b.fmb"));
-  EXPECT_EQ(commandLineFile({"torvane", "--reverse"}), std::nullopt);
+TEST(CommandLine, TheLastArgumentThatIsNoSwitchNamesTheFile) {
+#ifdef _WIN32
+  const bool slashSwitches = true;
+#else
+  const bool slashSwitches = false;
+#endif
+  const struct {
+    QStringList arguments;
+    std::optional<QString> file;
+  } cases[] = {
+      {{"torvane"}, std::nullopt},
+      {{"torvane", "orders.fmb"}, "orders.fmb"},
+      {{"torvane", "--reverse"}, std::nullopt},
+      {{"torvane", "a.fmb", "b.fmb", "-p"}, "b.fmb"},
+      {{"torvane", "a.fmb", "/p"}, slashSwitches ? std::optional<QString>("a.fmb") : "/p"},
+      {{"torvane", "/home/me/ORDERS.fmb"},
+       slashSwitches ? std::nullopt : std::optional<QString>("/home/me/ORDERS.fmb")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(commandLineFile(c.arguments), c.file) << c.arguments.join(' ').toStdString();
 }
 
 }  // namespace
