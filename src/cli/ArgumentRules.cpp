@@ -123,10 +123,21 @@ std::string logPathFor(const std::optional<std::string>& logOption, const std::s
   return document.logPath();
 }
 
-std::vector<std::string> listedModules(const std::vector<std::string>& arguments) {
+ListedModules listedModules(const std::vector<std::string>& arguments) {
   ModuleList list;
-  for (const auto& path : arguments) list.add(path);
-  return list.entries();
+  ListedModules listed;
+  for (const auto& path : arguments)
+    if (!list.add(path))
+      listed.dropped.push_back({path, list.entries()[static_cast<std::size_t>(list.findPrefix(path))]});
+  listed.modules = list.entries();
+  return listed;
+}
+
+std::string droppedModuleLine(const DroppedModule& dropped) {
+  // The listed entry begins with the path in any case, so one as long is the same path.
+  if (dropped.listed.size() == dropped.path.size())
+    return "Left out: " + dropped.path + ", listed already as " + dropped.listed;
+  return "Left out: " + dropped.path + ", as the listed " + dropped.listed + " begins with it";
 }
 
 std::string oneLine(std::string_view text) {

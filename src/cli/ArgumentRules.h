@@ -49,8 +49,24 @@ bool namesNoLogFile(const std::optional<std::string>& logOption);
 // --log as given, or else the document's path with the default "Log File:" setting.
 std::string logPathFor(const std::optional<std::string>& logOption, const std::string& startDirectory);
 
-// The modules in the module list's order, after its duplicate rule.
-std::vector<std::string> listedModules(const std::vector<std::string>& arguments);
+// A module argument that the module list's duplicate rule left out, and the listed entry that
+// begins with it without regard to case.
+struct DroppedModule {
+  std::string path;
+  std::string listed;
+  bool operator==(const DroppedModule&) const = default;
+};
+
+struct ListedModules {
+  std::vector<std::string> modules;  // in the module list's order
+  std::vector<DroppedModule> dropped;
+};
+
+// The modules in the module list's order, after its duplicate rule, and those it left out.
+ListedModules listedModules(const std::vector<std::string>& arguments);
+
+// The line that tells why a module argument was left out.
+std::string droppedModuleLine(const DroppedModule& dropped);
 
 // A message box's text on one line: each line break, with the blanks around it, becomes one blank.
 std::string oneLine(std::string_view text);

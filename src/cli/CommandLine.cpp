@@ -16,7 +16,8 @@ constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  compare   0 no difference, 1 differences, 2 trouble\n"
     "  find      0 at least one hit, 1 no hit, 2 trouble\n"
-    "  destroy, template, names   0 completed, 2 trouble\n"
+    "  destroy, template   0 a form changed, 1 no form changed, 2 trouble\n"
+    "  names     0 completed, 2 trouble\n"
     "  Trouble is a refused check, a cancelled confirmation, a module, template or log\n"
     "  that could not be opened, a form that could not be saved, or a usage error.";
 

@@ -19,6 +19,8 @@ namespace torvane {
 
 namespace {
 
+constexpr const char* kNoFormChanged = "No form was changed.";
+
 // The Template page's Name list: sorted, showing every entry in upper case.
 class NameList : public ListControl {
  public:
@@ -42,7 +44,15 @@ CommandOutcome listNames(const CliRequest& request, CommandEnvironment& env, std
   return outcome;
 }
 
-CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, std::ostream& out) {
+// The module arguments after the module list's rule; each one left out is named.
+std::vector<std::string> modulesToWalk(const CliRequest& request, TerminalUserInterface& ui) {
+  ListedModules listed = listedModules(request.modules);
+  for (const auto& dropped : listed.dropped) ui.writeNote(droppedModuleLine(dropped));
+  return std::move(listed.modules);
+}
+
+CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, TerminalUserInterface& ui,
+                          std::ostream& out) {
   switch (request.subcommand) {
     case Subcommand::Compare: {
       if (request.full) return fullCompareCommand(env, request.fullCompare);
@@ -50,15 +60,19 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, st
       return compareCommand(env, compare);
     }
     case Subcommand::Find:
-      return findCommand(env, request.criteria, listedModules(request.modules));
+      return findCommand(env, request.criteria, modulesToWalk(request, ui));
     case Subcommand::Destroy:
-      return destroyCommand(env, request.destroy, listedModules(request.modules));
+      return destroyCommand(env, request.destroy, modulesToWalk(request, ui));
     case Subcommand::Template:
-      return copyReferenceCommand(env, request.copyReference, listedModules(request.modules));
+      return copyReferenceCommand(env, request.copyReference, modulesToWalk(request, ui));
     case Subcommand::Names:
       return listNames(request, env, out);
   }
   return {};
+}
+
+bool changesForms(Subcommand subcommand) {
+  return subcommand == Subcommand::Destroy || subcommand == Subcommand::Template;
 }
 
 }  // namespace
@@ -70,7 +84,10 @@ int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& 
     ui.writeNote("Form A: " + request.compare.formA + "\nForm B: " + request.compare.formB);
   ResultsWindow results(ui);
   CommandEnvironment env{api, ui, results, logPathFor(request.logPath, startDirectory), request.logStorage};
-  return exitStatusFor(request.subcommand, runCommand(request, env, out));
+  const int status = exitStatusFor(request.subcommand, runCommand(request, env, ui, out));
+  // A run that completed without changing a form says so, as its report may be empty.
+  if (changesForms(request.subcommand) && status == ExitStatus::NoResult) ui.writeNote(kNoFormChanged);
+  return status;
 }
 
 }  // namespace torvane

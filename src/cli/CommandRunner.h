@@ -10,7 +10,8 @@
 namespace torvane {
 
 // Runs the request's core command as the page's button would, and gives its exit status.
-// names prints the template's names to out.
+// names prints the template's names to out; the module arguments left out, and a Destroy or
+// Template run that changed no form, are told as notes.
 int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& ui,
                const std::string& startDirectory, std::ostream& out);
 

@@ -11,6 +11,7 @@ int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome) {
       return outcome.entries > 0 ? ExitStatus::Success : ExitStatus::NoResult;
     case Subcommand::Destroy:
     case Subcommand::Template:
+      return outcome.formsChanged > 0 ? ExitStatus::Success : ExitStatus::NoResult;
     case Subcommand::Names:
       return ExitStatus::Success;
   }

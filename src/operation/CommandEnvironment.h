@@ -48,7 +48,8 @@ class Troubles {
 struct CommandOutcome {
   bool ran = false;  // passed its checks (and confirmation) and went to work
   Troubles trouble;
-  int entries = 0;  // Find: hits; Destroy, Template: entries; Compare: report lines; Names: names
+  int entries = 0;       // Find: hits; Destroy, Template: entries; Compare: report lines; Names: names
+  int formsChanged = 0;  // Destroy, Template: forms changed and saved
 };
 
 }  // namespace torvane

@@ -57,6 +57,8 @@ void OperationRun::finishModule() {
   } else if (!torvane::finishModule(api_, ui_, context(), moduleType_, formModule_, moduleChanged,
                                     modulePath_)) {
     noteFormNotSaved();
+  } else if (moduleChanged && formModule_ != nullptr) {
+    ++formsChanged_;
   }
   releaseModule();
 }

@@ -75,6 +75,8 @@ class OperationRun {
   bool moduleChanged = false;
 
   int entries() const { return entries_; }
+  // The changed forms that were saved.
+  int formsChanged() const { return formsChanged_; }
   Troubles troubles() const { return troubles_; }
 
  private:
@@ -99,6 +101,7 @@ class OperationRun {
   ModuleHandle libraryModule_ = nullptr;
   bool moduleHeaderPending_ = false;
   int entries_ = 0;
+  int formsChanged_ = 0;
   Troubles troubles_;
 };
 

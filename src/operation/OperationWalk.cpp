@@ -60,6 +60,7 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
   if (walked && !env.results.closeAndShow()) run.noteTrouble(Trouble::Log);
   outcome.trouble = run.troubles();
   outcome.entries = run.entries();
+  outcome.formsChanged = run.formsChanged();
   return outcome;
 }
 

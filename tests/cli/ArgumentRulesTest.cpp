@@ -53,12 +53,34 @@ TEST(LogPath, DefaultIsTheDocumentsRuleAndAnOptionIsUsedAsGiven) {
   EXPECT_EQ(logPathFor(std::string(""), "start"), "");
 }
 
-TEST(ListedModules, SortedWithoutCaseAfterTheDuplicateRule) {
-  EXPECT_EQ(listedModules({"ORDERS_V2.fmb", "orders.FMB", "ORDERS.fmb", "B.pll", "ORDERS_V2.fmb"}),
-            (std::vector<std::string>{"B.pll", "orders.FMB", "ORDERS_V2.fmb"}));
-  // A path that a listed one begins with is not added; the longer one after it is.
-  EXPECT_EQ(listedModules({"A.fmb.bak", "A.fmb"}), (std::vector<std::string>{"A.fmb.bak"}));
-  EXPECT_EQ(listedModules({"A.fmb", "A.fmb.bak"}), (std::vector<std::string>{"A.fmb", "A.fmb.bak"}));
+TEST(ListedModules, SortedWithoutCaseAfterTheDuplicateRuleNamingWhatItLeftOut) {
+  using Modules = std::vector<std::string>;
+  const struct {
+    Modules arguments;
+    Modules modules;
+    std::vector<DroppedModule> dropped;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"ORDERS_V2.fmb", "orders.FMB", "ORDERS.fmb", "B.pll", "ORDERS_V2.fmb"},
+       {"B.pll", "orders.FMB", "ORDERS_V2.fmb"},
+       {{"ORDERS.fmb", "orders.FMB"}, {"ORDERS_V2.fmb", "ORDERS_V2.fmb"}},
+       {"Left out: ORDERS.fmb, listed already as orders.FMB",
+        "Left out: ORDERS_V2.fmb, listed already as ORDERS_V2.fmb"}},
+      // A path that a listed one begins with is not added; the longer one after it is.
+      {{"a/FRAME.fmb.fmb", "a/frame.fmb"},
+       {"a/FRAME.fmb.fmb"},
+       {{"a/frame.fmb", "a/FRAME.fmb.fmb"}},
+       {"Left out: a/frame.fmb, as the listed a/FRAME.fmb.fmb begins with it"}},
+      {{"A.fmb", "A.fmb.bak"}, {"A.fmb", "A.fmb.bak"}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const auto listed = listedModules(c.arguments);
+    EXPECT_EQ(listed.modules, c.modules) << c.arguments.front();
+    EXPECT_EQ(listed.dropped, c.dropped) << c.arguments.front();
+    std::vector<std::string> lines;
+    for (const auto& dropped : listed.dropped) lines.push_back(droppedModuleLine(dropped));
+    EXPECT_EQ(lines, c.lines) << c.arguments.front();
+  }
 }
 
 TEST(OneLine, LineBreaksAndTheirBlanksBecomeOneBlank) {
@@ -91,10 +113,13 @@ TEST(ExitStatusOf, EachSubcommandAsScriptsExpect) {
       {Subcommand::Find, {true, troubled(Trouble::Load), 3}, 2},
       {Subcommand::Find, {true, troubled(Trouble::Log), 3}, 2},
       {Subcommand::Find, {false, none, 0}, 2},
-      {Subcommand::Destroy, {true, none, 0}, 0},
+      {Subcommand::Destroy, {true, none, 3, 2}, 0},
+      {Subcommand::Destroy, {true, none, 0, 0}, 1},
       {Subcommand::Destroy, {false, none, 0}, 2},
-      {Subcommand::Destroy, {true, troubled(Trouble::Save), 1}, 2},
-      {Subcommand::Template, {true, none, 2}, 0},
+      {Subcommand::Destroy, {true, troubled(Trouble::Save), 1, 0}, 2},
+      {Subcommand::Destroy, {true, troubled(Trouble::Load), 1, 1}, 2},
+      {Subcommand::Template, {true, none, 2, 1}, 0},
+      {Subcommand::Template, {true, none, 0, 0}, 1},
       {Subcommand::Template, {true, troubled(Trouble::Template), 0}, 2},
       {Subcommand::Names, {true, none, 0}, 0},
       {Subcommand::Names, {true, troubled(Trouble::Template), 0}, 2},
@@ -102,7 +127,8 @@ TEST(ExitStatusOf, EachSubcommandAsScriptsExpect) {
   for (const auto& c : cases)
     EXPECT_EQ(exitStatusFor(c.subcommand, c.outcome), c.expected)
         << static_cast<int>(c.subcommand) << " ran=" << c.outcome.ran
-        << " trouble=" << static_cast<bool>(c.outcome.trouble) << " entries=" << c.outcome.entries;
+        << " trouble=" << static_cast<bool>(c.outcome.trouble) << " entries=" << c.outcome.entries
+        << " changed=" << c.outcome.formsChanged;
 }
 
 }  // namespace

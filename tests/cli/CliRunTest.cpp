@@ -172,7 +172,7 @@ TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(log(), golden("find-customer.log"));
   EXPECT_EQ(run.out, log());
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "Left out: ORDERS.fmb, listed already as ORDERS.fmb\n");
 }
 
 TEST_F(CliCommands, ARealExportOpensOnceRenamed) {
@@ -443,6 +443,28 @@ TEST_F(CliCommands, DestroyInAFormThatCannotBeSavedSaysSoAndLeavesTheFile) {
   EXPECT_EQ(log(),
             "\nFORM ===> locked/ORDERS.fmb\n\nDESTROY ALERT ===> SAVE_ALERT\n\n"
             "FORM NOT SAVED ===> locked/ORDERS.fmb\n\n");
+}
+
+TEST_F(CliCommands, DestroyAndTemplateThatChangeNoFormExitOneAndSaySo) {
+  const auto orders = file("ORDERS.fmb");
+  const auto template_ = file("TEMPLATE.fmb");
+  const std::vector<std::string> runs[] = {
+      {"destroy", "--type", "alert", "--name", "nosuch", "--yes", "ORDERS.fmb"},
+      {"destroy", "--type", "program unit", "--name", "check_order", "--yes", "ORDERS_LIB.pll"},
+      // The template holds the unit already, and no overwrite was asked for.
+      {"template", "--template", "TEMPLATE.fmb", "--type", "program unit", "--name", "show_error",
+       "TEMPLATE.fmb"},
+  };
+  for (const auto& arguments : runs) {
+    const auto run = cli(arguments);
+    const std::string what = arguments[0] + " " + arguments[4];
+    EXPECT_EQ(run.status, 1) << what;
+    EXPECT_TRUE(run.err.ends_with("\nNo form was changed.\n") || run.err == "No form was changed.\n")
+        << run.err;
+    EXPECT_EQ(log(), "") << what;
+    EXPECT_EQ(file("ORDERS.fmb"), orders);
+    EXPECT_EQ(file("TEMPLATE.fmb"), template_);
+  }
 }
 
 TEST_F(CliCommands, RefusedDestroyOpensNoLog) {
