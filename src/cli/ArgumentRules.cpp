@@ -82,6 +82,12 @@ std::string boxTextProblem(std::string_view text, std::size_t limit) {
          std::to_string(limit);
 }
 
+std::string modulePathProblem(std::string_view path) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(std::filesystem::path(path), error)) return {};
+  return "'" + std::string(path) + "' is a directory, not a module file";
+}
+
 std::string canonicalObjectType(std::string_view text) { return upperCased(std::string(text)); }
 
 std::string objectTypeProblem(std::string_view text) {

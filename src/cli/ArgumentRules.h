@@ -35,6 +35,9 @@ std::string objectTypeProblem(std::string_view text);
 // A comma-separated list of --kinds names; blanks around a name and empty names are ignored.
 std::string kindsProblem(std::string_view list);
 
+// A module path that names a directory, which no load could open.
+std::string modulePathProblem(std::string_view path);
+
 // The type text as the "Type:" lists hold it.
 std::string canonicalObjectType(std::string_view text);
 

@@ -153,7 +153,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->check(kIgnoreList)
       ->needs(full);
   addOutputOptions(*compare, request, Changes::NoModule);
-  compare->callback([&] { request.subcommand = Subcommand::Compare; });
+  compare->callback([&] {
+    request.subcommand = Subcommand::Compare;
+    // The default comparison reads two module files; only the full one takes directories.
+    if (request.full) return;
+    for (const auto& [name, path] : {std::pair{"FORM_A", &typed.formA}, std::pair{"FORM_B", &typed.formB}})
+      if (const auto problem = modulePathProblem(*path); !problem.empty())
+        throw CLI::ValidationError(name, problem);
+  });
 
   auto* find = app.add_subcommand("find", "Find TEXT (upper-cased) in every MODULE");
   find->add_option("TEXT", typed.text, "The text to search for")

@@ -57,6 +57,7 @@ MessageAnswer TerminalUserInterface::showMessage(const MessageRequest& request) 
   } else {
     err_ << line << '\n';
   }
+  if (!request.reason.empty()) err_ << "Reason: " << oneLine(request.reason) << '\n';
   err_.flush();
   if (progressActive_) drawProgress();
   return answer;

@@ -12,7 +12,8 @@ SideModule::SideModule(FormsApi& api, UserInterface& ui, ComparisonReport& repor
   loaded_ = status == LoadStatus::Loaded;
   if (loaded_) return;
   module_ = nullptr;
-  ui.showMessage(errorMessage(loadFailureMessage(status, type, path)));
+  ui.showMessage(
+      withLoadFailure(errorMessage(loadFailureMessage(status, type, path)), api_, context(), status));
   report.close();
 }
 

@@ -49,7 +49,8 @@ MessageRequest confirmation(const DestroyRequest& request) {
               " from one or more forms,\n\n Do you want to proceed?",
           MessageIcon::None,
           MessageButtons::OkCancel,
-          MessageAnswer::Cancel};
+          MessageAnswer::Cancel,
+          {}};
 }
 
 class DestroyOperation : public PageOperation {

@@ -63,6 +63,11 @@ class FormsApi {
   }
   virtual int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
   virtual int saveForm(ContextHandle context, ModuleHandle module) = 0;
+  // Why the last load into the context failed with that status, in a few words. All that the
+  // Forms library tells is the status.
+  virtual std::string loadFailure(ContextHandle /*context*/, int status) {
+    return "the Forms API answered " + std::to_string(status);
+  }
 
   // The result itself is the type: its low byte is one of PropertyType.
   virtual int propertyType(ContextHandle context, int property) = 0;

@@ -48,6 +48,11 @@ std::string loadFailureMessage(int status, ModuleType type, const std::string& p
   return (type == ModuleType::Library ? prefixes->library : prefixes->form) + path;
 }
 
+MessageRequest withLoadFailure(MessageRequest message, FormsApi& api, ContextHandle context, int status) {
+  message.reason = api.loadFailure(context, status);
+  return message;
+}
+
 OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path,
                         ModuleAccess access) {
   OpenedModule opened;
@@ -59,8 +64,10 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   if (opened.status != LoadStatus::Loaded) {
     opened.formModule = nullptr;
     opened.libraryModule = nullptr;
-    ui.showMessage(errorQuestion(
-        loadFailureMessage(opened.status, library ? ModuleType::Library : ModuleType::Form, path)));
+    ui.showMessage(
+        withLoadFailure(errorQuestion(loadFailureMessage(
+                            opened.status, library ? ModuleType::Library : ModuleType::Form, path)),
+                        api, context, opened.status));
   }
   return opened;
 }

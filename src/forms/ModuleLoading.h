@@ -29,6 +29,9 @@ std::optional<ModuleType> moduleTypeOf(const std::string& path);
 // The message for a failed load (status not 0): its prefix followed by the path.
 std::string loadFailureMessage(int status, ModuleType type, const std::string& path);
 
+// The message about a failed load, with the API's reason for the failure.
+MessageRequest withLoadFailure(MessageRequest message, FormsApi& api, ContextHandle context, int status);
+
 struct OpenedModule {
   std::optional<ModuleType> type;  // none for a path of another kind, which is loaded as a form
   ModuleHandle formModule = nullptr;

@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
 
 MessageRequest windowError(std::string text) {
-  return {MessageOwner::ResultsWindow, "Error",          std::move(text), MessageIcon::Warning,
-          MessageButtons::Ok,          MessageAnswer::Ok};
+  return {MessageOwner::ResultsWindow, "Error", std::move(text), MessageIcon::Warning, MessageButtons::Ok,
+          MessageAnswer::Ok,           {}};
 }
 
 }  // namespace

@@ -138,8 +138,13 @@ void CResultsDialog::print() {
   if (pages > 0) return;
   const QString target =
       printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  ui_.showMessage({MessageOwner::ResultsWindow, "Error", "Cannot Print to '" + toCore(target) + "'",
-                   MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
+  ui_.showMessage({MessageOwner::ResultsWindow,
+                   "Error",
+                   "Cannot Print to '" + toCore(target) + "'",
+                   MessageIcon::Warning,
+                   MessageButtons::Ok,
+                   MessageAnswer::Ok,
+                   {}});
 }
 
 void CResultsDialog::pageSetup() {

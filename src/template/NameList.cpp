@@ -3,6 +3,7 @@
 
 #include "forms/FormsApi.h"
 #include "forms/ListWalk.h"
+#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
 #include "operation/ObjectTypes.h"
 #include "template/TemplateCommand.h"
@@ -20,8 +21,9 @@ CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameL
   const ScopedContext scoped(api);
   const ContextHandle context = scoped.get();
   ModuleHandle module = nullptr;
-  if (api.loadForm(context, module, templatePath) != LoadStatus::Loaded) {
-    ui.showMessage(errorQuestion("Could not Load Form " + templatePath));
+  if (const int status = api.loadForm(context, module, templatePath); status != LoadStatus::Loaded) {
+    ui.showMessage(
+        withLoadFailure(errorQuestion("Could not Load Form " + templatePath), api, context, status));
     outcome.trouble.add(Trouble::Template);
   } else if (const auto objectType = findObjectType(type)) {
     // One entry per name as Forms tells names apart: a package's spec and body share one.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/ListWalk.h"
+#include "forms/ModuleLoading.h"
 #include "forms/PropertyCodes.h"
 #include "forms/ScopedContext.h"
 #include "operation/EntryFormat.h"
@@ -91,8 +92,11 @@ class TemplateOperation : public PageOperation {
   bool openTemplate(OperationRun& run) {
     const ContextHandle templateContext = templateContext_.emplace(api_).get();
     ModuleHandle templateModule = nullptr;
-    if (api_.loadForm(templateContext, templateModule, request_.templatePath) != LoadStatus::Loaded) {
-      run.ui().showMessage(errorQuestion("Could not Open Template Form " + request_.templatePath));
+    if (const int status = api_.loadForm(templateContext, templateModule, request_.templatePath);
+        status != LoadStatus::Loaded) {
+      run.ui().showMessage(
+          withLoadFailure(errorQuestion("Could not Open Template Form " + request_.templatePath), api_,
+                          templateContext, status));
       run.noteTrouble(Trouble::Template);
       return false;
     }

@@ -5,18 +5,23 @@
 namespace torvane {
 
 MessageRequest informationMessage(std::string text) {
-  return {MessageOwner::Page,   "Information",      std::move(text),
-          MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
+  return {MessageOwner::Page,
+          "Information",
+          std::move(text),
+          MessageIcon::Warning,
+          MessageButtons::Ok,
+          MessageAnswer::Ok,
+          {}};
 }
 
 MessageRequest errorMessage(std::string text) {
-  return {MessageOwner::None, "Error",          std::move(text), MessageIcon::Warning,
-          MessageButtons::Ok, MessageAnswer::Ok};
+  return {MessageOwner::None, "Error", std::move(text), MessageIcon::Warning, MessageButtons::Ok,
+          MessageAnswer::Ok,  {}};
 }
 
 MessageRequest errorQuestion(std::string text) {
-  return {MessageOwner::None,       "Error",          std::move(text), MessageIcon::None,
-          MessageButtons::OkCancel, MessageAnswer::Ok};
+  return {MessageOwner::None, "Error", std::move(text), MessageIcon::None, MessageButtons::OkCancel,
+          MessageAnswer::Ok,  {}};
 }
 
 }  // namespace torvane

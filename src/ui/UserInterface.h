@@ -21,6 +21,8 @@ struct MessageRequest {
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
   MessageAnswer defaultAnswer = MessageAnswer::Ok;
+  // Why, for the command line's line after the text; the desktop's box shows the text alone.
+  std::string reason;
 };
 
 // A file to save to, as the user is asked for it.

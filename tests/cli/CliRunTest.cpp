@@ -68,7 +68,7 @@ TEST_F(CliCommands, CompareOfAFormThatDoesNotLoadExitsTwo) {
     const auto run = cli({"compare", formA, formB});
     EXPECT_EQ(run.status, 2) << formA;
     EXPECT_EQ(run.err, "Form A: " + std::string(formA) + "\nForm B: " + formB +
-                           "\nError: Could not Load Form MISSING.fmb\n");
+                           "\nError: Could not Load Form MISSING.fmb\nReason: no such file\n");
     EXPECT_EQ(run.out, "") << formA;
     EXPECT_EQ(log(), "") << formA;
   }
@@ -226,11 +226,15 @@ TEST_F(CliCommands, FindWithoutAHitExitsOne) {
 
 TEST_F(CliCommands, FindListsModulesThatDidNotLoadAndExitsTwo) {
   writeFile(dir_.path() / "BROKEN.fmb", "<Module");
-  const auto run =
-      cli({"find", "DELETE_ALERT", "--kinds", "alerts", "MISSING.pll", "BROKEN.fmb", "ORDERS.fmb"});
+  fs::create_directory(dir_.path() / "SUB.fmb");
+  const auto run = cli(
+      {"find", "DELETE_ALERT", "--kinds", "alerts", "MISSING.pll", "BROKEN.fmb", "SUB.fmb", "ORDERS.fmb"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            "Error: Could not Load Form BROKEN.fmb\nError: Could not Load PL/SQL Library MISSING.pll\n");
+            "Error: Could not Load Form BROKEN.fmb\n"
+            "Reason: not well-formed XML: Error parsing start element tag at line 1, column 7\n"
+            "Error: Could not Load PL/SQL Library MISSING.pll\nReason: no such file\n"
+            "Error: Could not Load Form SUB.fmb\nReason: it is a directory\n");
   EXPECT_EQ(log(),
             "SEARCH CRITERIA SPECIFIED ===> DELETE_ALERT\n\n\nFORM ===> ORDERS.fmb\n\nALERT NAME ===> "
             "DELETE_ALERT\n\n");
@@ -501,7 +505,7 @@ TEST_F(CliCommands, TemplateTroubleIsReportedAndTouchesNoForm) {
     const char* err;
   } cases[] = {
       {{"template", "--template", "NONE.fmb", "--type", "ALERT", "--name", "ERROR_ALERT", "ORDERS.fmb"},
-       "Error: Could not Open Template Form NONE.fmb\n"},
+       "Error: Could not Open Template Form NONE.fmb\nReason: no such file\n"},
       {{"template", "--template", "TEMPLATE.fmb", "--type", "ALERT", "--name", "NO_SUCH_ALERT", "ORDERS.fmb"},
        "Information: Object Not Found In Template: ALERT NO_SUCH_ALERT\n"},
       {{"template", "--template", "TEMPLATE.fmb", "--type", "ALERT", "--name", "", "ORDERS.fmb"},
@@ -528,7 +532,7 @@ TEST_F(CliCommands, NamesListsTheTemplatesObjectsOfAType) {
   run = cli({"names", "--template", "NONE.fmb", "--type", "ALERT"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Error: Could not Load Form NONE.fmb\n");
+  EXPECT_EQ(run.err, "Error: Could not Load Form NONE.fmb\nReason: no such file\n");
 }
 
 TEST_F(CliCommands, UsageErrorsAndVersionAsAProcess) {

@@ -118,6 +118,8 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwoAndSayWhy) {
       {{}, "A subcommand is required"},
       {{"merge", "A.fmb"}, "A subcommand is required"},
       {{"compare", "A.fmb"}, "FORM_B is required"},
+      {{"compare", ".", "A.fmb"}, "FORM_A: '.' is a directory, not a module file"},
+      {{"compare", "A.fmb", "/"}, "FORM_B: '/' is a directory, not a module file"},
       {{"find", "EMP", "A.fmb"}, "--kinds or --all is required"},
       {{"find", "EMP", "--kinds", "blocks", "--all", "A.fmb"}, "excludes"},
       {{"find", "EMP", "--kinds", "block", "A.fmb"}, "'block' is not a kind; the kinds are alerts, blocks,"},

@@ -20,7 +20,8 @@ MessageRequest destroyConfirmation() {
           "You are about to Delete BLOCK EMP from one or more forms,\n\n Do you want to proceed?",
           MessageIcon::None,
           MessageButtons::OkCancel,
-          MessageAnswer::Cancel};
+          MessageAnswer::Cancel,
+          {}};
 }
 
 struct Terminal {

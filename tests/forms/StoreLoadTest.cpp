@@ -36,33 +36,40 @@ std::string subclassedForm(const std::string& parentFilename, const std::string&
          "\"/></FormModule></Module>";
 }
 
-TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAsked) {
+constexpr const char* kNotAForm =
+    "not a Forms module: no lone FormModule in a Module root of the namespace http://xmlns.oracle.com/Forms";
+
+TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAskedAndTheStoreSaysWhy) {
   TempDir dir;
   struct Case {
     const char* what;
     std::string path;
     std::optional<std::string> content;
     bool library;
+    const char* failure;
   };
   const Case cases[] = {
-      {"a missing file", dir.file("missing.fmb"), std::nullopt, false},
-      {"an empty path", "", std::nullopt, false},
-      {"a directory", dir.path().string(), std::nullopt, false},
-      {"an empty file", dir.file("empty.fmb"), "", false},
+      {"a missing file", dir.file("missing.fmb"), std::nullopt, false, "no such file"},
+      {"an empty path", "", std::nullopt, false, "no such file"},
+      {"a directory", dir.path().string(), std::nullopt, false, "it is a directory"},
+      {"an empty file", dir.file("empty.fmb"), "", false, "the file is empty"},
       {"text that is not well-formed", dir.file("broken.fmb"),
-       "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"></Module>", false},
+       "<Module xmlns=\"http://xmlns.oracle.com/Forms\">\n  <FormModule Name=\"F\">\n</Module>", false,
+       "not well-formed XML: Start-end tags mismatch at line 3, column 3"},
       {"a root other than Module", dir.file("root.fmb"),
-       "<Forms xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"/></Forms>", false},
+       "<Forms xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"/></Forms>", false, kNotAForm},
       {"a Module outside the Forms namespace", dir.file("plain.fmb"),
-       "<Module><FormModule Name=\"F\"/></Module>", false},
+       "<Module><FormModule Name=\"F\"/></Module>", false, kNotAForm},
       {"a Module without a module", dir.file("none.fmb"), "<Module xmlns=\"http://xmlns.oracle.com/Forms\"/>",
-       false},
+       false, kNotAForm},
       {"a Module with two forms", dir.file("two.fmb"),
        "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"A\"/><FormModule "
        "Name=\"B\"/></Module>",
-       false},
-      {"a library loaded as a form", dir.file("lib.fmb"), kLibrary, false},
-      {"a form loaded as a library", dir.file("form.pll"), kForm, true},
+       false, kNotAForm},
+      {"a library loaded as a form", dir.file("lib.fmb"), kLibrary, false, kNotAForm},
+      {"a form loaded as a library", dir.file("form.pll"), kForm, true,
+       "not a Forms module: no lone LibraryModule in a Module root of the namespace "
+       "http://xmlns.oracle.com/Forms"},
   };
   StoreSession s;
   for (const auto& c : cases) {
@@ -70,6 +77,7 @@ TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAsked) {
     ModuleHandle module;
     EXPECT_EQ(load(s.store, s.context, c.path, c.library, module), 1) << c.what;
     EXPECT_EQ(module, nullptr) << c.what;
+    EXPECT_EQ(s.store.loadFailure(s.context, 1), c.failure) << c.what;
   }
   ModuleHandle module;
   EXPECT_EQ(load(s.store, nullptr, formsFixture("every_list.fmb"), false, module), 1) << "no context";
@@ -107,6 +115,8 @@ TEST(LoadStatus, IsFourteenForAModuleLargerThanTheMemoryAllowed) {
   EXPECT_EQ(load(tight.store, tight.context, formsFixture("every_list.fmb"), false, module),
             LoadStatus::OutOfMemory);
   EXPECT_EQ(module, nullptr);
+  EXPECT_EQ(tight.store.loadFailure(tight.context, LoadStatus::OutOfMemory),
+            "it is larger than the limit of " + std::to_string(size - 1) + " bytes");
   EXPECT_EQ(load(tight.store, tight.context, formsFixture("units.pll"), true, module), LoadStatus::Loaded)
       << "a smaller one still loads";
 
@@ -123,6 +133,7 @@ TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
     std::string besideModule;  // a file put beside the module, if any
     std::string inSearchPath;  // a file put in the second search directory, if any
     int status;
+    const char* missing = "";  // the file name that the failure names
   };
   const Case cases[] = {
       {"a form found beside it, .fmb added, case ignored", "APPSTAND", "12", "appstand.FMB", "", 0},
@@ -130,10 +141,11 @@ TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
       {"a file named with its extension", "stndrd20.olb", "25", "stndrd20.olb", "", 0},
       {"a file in the search path", "stndrd20.olb", "25", "", "StNdRd20.olb", 0},
       {"a parent recorded with a directory", "C:\\forms\\lib\\stndrd20.olb", "25", "stndrd20.olb", "", 0},
-      {"no file anywhere", "APPSTAND", "12", "", "", LoadStatus::SubclassParentMissing},
+      {"no file anywhere", "APPSTAND", "12", "", "", LoadStatus::SubclassParentMissing, "APPSTAND.fmb"},
       {"a file without the extension its type adds", "APPSTAND", "12", "APPSTAND", "",
-       LoadStatus::SubclassParentMissing},
-      {"a file of another type", "stndrd20", "25", "stndrd20.fmb", "", LoadStatus::SubclassParentMissing},
+       LoadStatus::SubclassParentMissing, "APPSTAND.fmb"},
+      {"a file of another type", "stndrd20", "25", "stndrd20.fmb", "", LoadStatus::SubclassParentMissing,
+       "stndrd20.olb"},
   };
   for (const auto& c : cases) {
     TempDir modules, first, second;
@@ -144,6 +156,12 @@ TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
     ModuleHandle module;
     EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), c.status) << c.what;
     EXPECT_EQ(module == nullptr, c.status != 0) << c.what;
+    if (c.status != 0) {
+      EXPECT_EQ(s.store.loadFailure(s.context, c.status),
+                std::string("the parent module file ") + c.missing + " is in none of " +
+                    modules.path().string() + ", " + first.path().string() + ", " + second.path().string())
+          << c.what;
+    }
     // A failed load leaves the context as it was, ready for the next module.
     if (c.status != 0) s.form(formsFixture("every_list.fmb"));
   }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
+#include <string>
+#include <system_error>
 
 #include "forms/FormsApi.h"
 #include "forms/store/ElementKinds.h"
@@ -80,32 +83,82 @@ pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind mo
   return module;
 }
 
+ReadResult failed(int status, std::string failure) { return {status, {}, std::move(failure)}; }
+
+// Line and column (both from 1) of a byte offset into the file, read again since the document
+// was parsed in place.
+std::string positionIn(const std::string& path, std::ptrdiff_t offset) {
+  std::ifstream in(path, std::ios::binary);
+  long line = 1, column = 1;
+  char c = 0;
+  for (std::ptrdiff_t at = 0; at < offset && in.get(c); ++at) {
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Why a module file did not open: what the path names, or another run's lock.
+std::string openFailure(const std::string& path, int status) {
+  if (status == LoadStatus::InUseByAnotherRun) return "another run is changing it";
+  std::error_code error;
+  const auto found = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(found)) return "no such file";
+  if (std::filesystem::is_directory(found)) return "it is a directory";
+  if (!std::filesystem::is_regular_file(found)) return "it is not a regular file";
+  return "it cannot be opened";
+}
+
+std::string missingParentFailure(const MissingParentModule& missing) {
+  std::string failure = "the parent module file " + missing.fileName + " is in none of ";
+  for (std::size_t i = 0; i < missing.directories.size(); ++i)
+    failure += (i == 0 ? "" : ", ") + missing.directories[i].string();
+  return failure;
+}
+
 ReadResult read(const ReadRequest& request, LiveObjects& live) {
-  if (request.path.empty()) return {kLoadFailed, {}};
+  if (request.path.empty()) return failed(kLoadFailed, "no such file");
   ModuleFile file;
   if (const int opened = file.open(request.path, request.access); opened != LoadStatus::Loaded)
-    return {opened, {}};
-  if (file.size() > request.maximumBytes) return {LoadStatus::OutOfMemory, {}};
+    return failed(opened, openFailure(request.path, opened));
+  if (file.size() > request.maximumBytes)
+    return failed(LoadStatus::OutOfMemory,
+                  "it is larger than the limit of " + std::to_string(request.maximumBytes) + " bytes");
   std::size_t length = 0;
   DocumentBuffer bytes = readBytes(file, length);
-  if (!bytes || length == 0) return {kLoadFailed, {}};
+  if (!bytes) return failed(kLoadFailed, "it cannot be read");
+  if (length == 0) return failed(kLoadFailed, "the file is empty");
 
   const bool parentsNamed = namesParentModules({bytes.get(), length});
   auto module = std::make_unique<StoreModule>(live, request.path, frameOf({bytes.get(), length}));
   module->keepBuffer({bytes.get(), length});
   auto parsed =
       module->document().load_buffer_inplace_own(bytes.release(), length, kParseOptions, pugi::encoding_utf8);
-  if (parsed.status == pugi::status_out_of_memory) return {LoadStatus::OutOfMemory, {}};
-  if (!parsed || !nestingWithinBound(module->document())) return {kLoadFailed, {}};
+  if (parsed.status == pugi::status_out_of_memory) return failed(LoadStatus::OutOfMemory, "memory ran out");
+  if (!parsed)
+    return failed(kLoadFailed, std::string("not well-formed XML: ") + parsed.description() + " at " +
+                                   positionIn(request.path, parsed.offset));
+  if (!nestingWithinBound(module->document()))
+    return failed(kLoadFailed, "its elements nest deeper than " + std::to_string(kMaximumDepth) + " levels");
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
-  if (!moduleElement) return {kLoadFailed, {}};
-  if (parentsNamed && !parentModulesPresent(module->document().document_element(),
-                                            std::filesystem::path(request.path).parent_path(),
-                                            request.searchPath, request.listings))
-    return {LoadStatus::SubclassParentMissing, {}};
+  if (!moduleElement)
+    return failed(kLoadFailed, "not a Forms module: no lone " +
+                                   std::string(moduleElementOf(request.moduleKind).value_or("")) + " in a " +
+                                   std::string(kRootElement) + " root of the namespace " +
+                                   std::string(kFormsNamespace));
+  if (parentsNamed) {
+    if (const auto missing = missingParentModule(module->document().document_element(),
+                                                 std::filesystem::path(request.path).parent_path(),
+                                                 request.searchPath, request.listings))
+      return failed(LoadStatus::SubclassParentMissing, missingParentFailure(*missing));
+  }
   module->indexModule(moduleElement, request.moduleKind);
   module->keepOrigin(file.takeOrigin());
-  return {LoadStatus::Loaded, std::move(module)};
+  return {LoadStatus::Loaded, std::move(module), {}};
 }
 
 }  // namespace
@@ -114,7 +167,7 @@ ReadResult readModule(const ReadRequest& request, LiveObjects& live) {
   try {
     return read(request, live);
   } catch (const std::bad_alloc&) {
-    return {LoadStatus::OutOfMemory, {}};
+    return failed(LoadStatus::OutOfMemory, "memory ran out");
   }
 }
 

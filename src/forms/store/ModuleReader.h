@@ -24,6 +24,7 @@ struct ReadRequest {
 struct ReadResult {
   int status;  // a LoadStatus, or 1 for any other failure
   std::unique_ptr<StoreModule> module;
+  std::string failure;  // on failure, why: "no such file", the XML parser's description...
 };
 
 // Reads a module file whole; on failure nothing of it is kept.

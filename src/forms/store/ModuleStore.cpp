@@ -35,6 +35,7 @@ using store::StoreObject;
 
 struct StoreContext {
   std::vector<std::unique_ptr<StoreModule>> modules;
+  std::string lastLoadFailure;
 
   bool holds(const StoreModule& module) const {
     return std::any_of(modules.begin(), modules.end(),
@@ -100,6 +101,7 @@ struct ModuleStore::State {
     if (!held) return kFailed;
     auto result =
         store::readModule({path, kind, access, options.maximumModuleBytes, searchPath(), *listings}, live);
+    held->lastLoadFailure = std::move(result.failure);
     if (result.status != LoadStatus::Loaded) return result.status;
     StoreObject* loaded = result.module->moduleObject();
     held->modules.push_back(std::move(result.module));
@@ -176,6 +178,12 @@ int ModuleStore::loadFormToChange(ContextHandle context, ModuleHandle& module, c
 
 int ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
   return state_->load(context, module, path, ObjectKind::LibraryModule, store::FileAccess::Read);
+}
+
+std::string ModuleStore::loadFailure(ContextHandle context, int status) {
+  const StoreContext* held = state_->context(context);
+  return held != nullptr && !held->lastLoadFailure.empty() ? held->lastLoadFailure
+                                                           : FormsApi::loadFailure(context, status);
 }
 
 int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {

@@ -54,40 +54,44 @@ std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath
 
 }  // namespace
 
-bool parentModulesPresent(pugi::xml_node root, const std::filesystem::path& moduleDirectory,
-                          std::string_view searchPath, DirectoryListings& listings) {
+std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
+                                                       const std::filesystem::path& moduleDirectory,
+                                                       std::string_view searchPath,
+                                                       DirectoryListings& listings) {
   // Walks every element and stops at the first parent module that is nowhere to be found.
   class Walker : public pugi::xml_tree_walker {
    public:
-    Walker(std::vector<std::filesystem::path> directories, DirectoryListings& listings)
-        : directories_(std::move(directories)), listings_(listings) {}
+    Walker(const std::vector<std::filesystem::path>& directories, DirectoryListings& listings)
+        : directories_(directories), listings_(listings) {}
     bool for_each(pugi::xml_node& node) override {
       if (node.type() != pugi::node_element) return true;
       std::string_view recorded = attributeByLocalName(node, "ParentFilename");
       if (recorded.empty()) return true;
-      std::string wanted = lowerCasedName(parentFileName(node, recorded));
+      std::string fileName = parentFileName(node, recorded);
+      std::string wanted = lowerCasedName(fileName);
       if (found_.contains(wanted)) return true;
       for (const auto& directory : directories_)
         if (listings_.holds(directory, wanted)) {
           found_.insert(wanted);
           return true;
         }
-      missing = true;
+      missing = std::move(fileName);
       return false;
     }
-    bool missing = false;
+    std::optional<std::string> missing;
 
    private:
-    std::vector<std::filesystem::path> directories_;
+    const std::vector<std::filesystem::path>& directories_;
     DirectoryListings& listings_;
     std::set<std::string> found_;
   };
 
   std::vector<std::filesystem::path> directories{moduleDirectory.empty() ? "." : moduleDirectory};
   for (auto& directory : searchDirectories(searchPath)) directories.push_back(std::move(directory));
-  Walker walker(std::move(directories), listings);
+  Walker walker(directories, listings);
   root.traverse(walker);
-  return !walker.missing;
+  if (!walker.missing) return std::nullopt;
+  return MissingParentModule{std::move(*walker.missing), std::move(directories)};
 }
 
 }  // namespace torvane::store
