@@ -294,7 +294,7 @@ TEST_F(CliCommands, NoLogFileForFindAndCompareWithDashOrTheNullDevice) {
              "CUSTOMERS.fmb", "TEMPLATE.fmb", "ORDERS_LIB_V2.pll", "ORDERS.fmb"});
     EXPECT_EQ(find.status, 0) << log;
     EXPECT_EQ(find.out, golden("find-customer.log")) << log;
-    EXPECT_EQ(find.err, "") << log;
+    EXPECT_EQ(find.err, "Left out: ORDERS.fmb, listed already as ORDERS.fmb\n") << log;
 
     const auto compare = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", log});
     EXPECT_EQ(compare.status, 1) << log;
