@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "StoreSession.h"
+#include "FormsFixture.h"
 #include "support/RecordingUserInterface.h"
+#include "support/StoreSession.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "StoreSession.h"
+#include "FormsFixture.h"
 #include "forms/PropertyCodes.h"
+#include "support/StoreSession.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {

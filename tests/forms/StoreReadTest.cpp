@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "StoreSession.h"
+#include "FormsFixture.h"
 #include "forms/PropertyCodes.h"
+#include "support/StoreSession.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {

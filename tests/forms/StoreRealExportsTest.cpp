@@ -6,11 +6,11 @@
 #include <regex>
 #include <set>
 
-#include "StoreSession.h"
 #include "forms/KindDefaults.h"
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
 #include "support/RealExports.h"
+#include "support/StoreSession.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {

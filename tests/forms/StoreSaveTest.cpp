@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "StoreSession.h"
+#include "FormsFixture.h"
 #include "forms/PropertyCodes.h"
+#include "support/StoreSession.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {

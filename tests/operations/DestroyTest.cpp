@@ -5,6 +5,7 @@
 #include "OperationsTestBase.h"
 #include "destroy/DestroyCommand.h"
 #include "forms/PropertyCodes.h"
+#include "support/StoreSession.h"
 
 namespace torvane::testing {
 namespace {
@@ -34,8 +35,8 @@ TEST_F(DestroyTest, RemovesTheObjectInAnyCaseFromTheFormsThatHoldItAndSavesOnlyT
             header(second) + "DESTROY BLOCK ===> EMP\n\n" + header(third) + "DESTROY BLOCK ===> emp\n\n");
   EXPECT_EQ(ui.shownResults, std::vector<std::string>{logText()});
   EXPECT_EQ(stateOf(first), firstBefore);
-  EXPECT_EQ(Reloaded(second).names(ObjectKind::Block, prop::Blocks), Names{"EMP_DEPT"});
-  EXPECT_EQ(Reloaded(third).names(ObjectKind::Block, prop::Blocks), Names{});
+  EXPECT_EQ(StoreSession(second).names(ObjectKind::Block, prop::Blocks), Names{"EMP_DEPT"});
+  EXPECT_EQ(StoreSession(third).names(ObjectKind::Block, prop::Blocks), Names{});
   EXPECT_TRUE(outcome.ran);
   EXPECT_FALSE(outcome.trouble);
   EXPECT_EQ(outcome.entries, 2);
@@ -69,9 +70,9 @@ TEST_F(DestroyTest, EachTypeRemovesOnlyItsOwnFormLevelObject) {
     const std::string form = fixture("EVERY.fmb");
     destroyCommand(env, {t.type, "EMP"}, {form});
     EXPECT_EQ(logText(), header(form) + t.entry) << t.type;
-    Reloaded saved(form);
+    StoreSession saved(form);
     for (const auto& other : types) {
-      const bool gone = saved.find(other.kind, other.listCode, "EMP") == nullptr;
+      const bool gone = saved.named(other.kind, other.listCode, "EMP") == nullptr;
       EXPECT_EQ(gone, &other == &t) << t.type << " then " << other.type;
     }
   }
@@ -80,10 +81,10 @@ TEST_F(DestroyTest, EachTypeRemovesOnlyItsOwnFormLevelObject) {
 TEST_F(DestroyTest, AFormLevelTriggerGoesAndABlocksTriggerOfThatNameStays) {
   const std::string form = fixture("EVERY.fmb");
   destroyCommand(env, {"TRIGGER", "EMP"}, {form});
-  Reloaded saved(form);
-  EXPECT_EQ(saved.find(ObjectKind::Trigger, prop::Triggers, "EMP"), nullptr);
-  const ObjectHandle block = saved.find(ObjectKind::Block, prop::Blocks, "EMP");
-  EXPECT_EQ(saved.names(ObjectKind::Trigger, prop::Triggers, ObjectKind::Block, block), Names{"EMP"});
+  StoreSession saved(form);
+  EXPECT_EQ(saved.named(ObjectKind::Trigger, prop::Triggers, "EMP"), nullptr);
+  const ObjectHandle block = saved.named(ObjectKind::Block, prop::Blocks, "EMP");
+  EXPECT_EQ(saved.names(ObjectKind::Block, block, prop::Triggers, ObjectKind::Trigger), Names{"EMP"});
 }
 
 TEST_F(DestroyTest, RemovesEveryObjectOfThatNameQuotingEachAsStored) {
@@ -99,7 +100,7 @@ TEST_F(DestroyTest, RemovesEveryObjectOfThatNameQuotingEachAsStored) {
             "</Module>\n");
   const auto outcome = destroyCommand(env, {"ALERT", "emp"}, {form});
   EXPECT_EQ(logText(), header(form) + "DESTROY ALERT ===> EMP\n\nDESTROY ALERT ===> Emp\n\n");
-  EXPECT_EQ(Reloaded(form).names(ObjectKind::Alert, prop::Alerts), Names{"KEEP"});
+  EXPECT_EQ(StoreSession(form).names(ObjectKind::Alert, prop::Alerts), Names{"KEEP"});
   EXPECT_EQ(outcome.entries, 2);
 }
 

@@ -7,6 +7,7 @@
 #include "find/FindCommand.h"
 #include "forms/PropertyCodes.h"
 #include "report/ReportPath.h"
+#include "support/StoreSession.h"
 
 namespace torvane::testing {
 namespace {
@@ -117,9 +118,10 @@ TEST_F(OperationWalkTest, AFailedSaveIsShownAndTheWalkGoesOn) {
   const auto outcome = destroyCommand(failingEnv, {"BLOCK", "EMP"}, {first, second});
   EXPECT_EQ(messageTexts()[1], "Error: Could not Save Form " + first);
   EXPECT_EQ(messageTexts().size(), 2u);
-  EXPECT_EQ(Reloaded(first).names(ObjectKind::Block, prop::Blocks),
+  EXPECT_EQ(StoreSession(first).names(ObjectKind::Block, prop::Blocks),
             (std::vector<std::string>{"EMP_DEPT", "EMP"}));
-  EXPECT_EQ(Reloaded(second).names(ObjectKind::Block, prop::Blocks), std::vector<std::string>{"EMP_DEPT"});
+  EXPECT_EQ(StoreSession(second).names(ObjectKind::Block, prop::Blocks),
+            std::vector<std::string>{"EMP_DEPT"});
   EXPECT_EQ(logText(), header(first) + "DESTROY BLOCK ===> EMP\n\nFORM NOT SAVED ===> " + first + "\n\n" +
                            header(second) + "DESTROY BLOCK ===> EMP\n\n");
   EXPECT_TRUE(outcome.trouble);

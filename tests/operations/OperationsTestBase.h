@@ -34,27 +34,4 @@ class OperationsTest : public ::testing::Test {
   CommandEnvironment env{store, ui, results, ""};
 };
 
-// A module file loaded afresh through a store of its own, to see what a run saved.
-class Reloaded {
- public:
-  explicit Reloaded(const std::string& path);
-  ~Reloaded();
-  Reloaded(const Reloaded&) = delete;
-  Reloaded& operator=(const Reloaded&) = delete;
-
-  bool loaded() const { return module_ != nullptr; }
-  // The names of the objects in that list of the form, or of another owner, in list order.
-  std::vector<std::string> names(ObjectKind kind, int listCode);
-  std::vector<std::string> names(ObjectKind kind, int listCode, ObjectKind ownerKind, ObjectHandle owner);
-  // The first object of that list with that name, or null.
-  ObjectHandle find(ObjectKind kind, int listCode, const std::string& name);
-  std::string text(ObjectKind kind, ObjectHandle object, int property);
-  bool isSubclassed(ObjectKind kind, ObjectHandle object);
-
- private:
-  ModuleStore store_;
-  ContextHandle context_ = nullptr;
-  ModuleHandle module_ = nullptr;
-};
-
 }  // namespace torvane::testing

@@ -5,6 +5,7 @@
 
 #include "OperationsTestBase.h"
 #include "forms/PropertyCodes.h"
+#include "support/StoreSession.h"
 #include "template/TemplateCommand.h"
 
 namespace torvane::testing {
@@ -45,12 +46,12 @@ TEST_F(TemplateTest, CopiesIntoTheFormsWithoutTheObjectInAnyCaseAndLeavesTheOthe
   EXPECT_EQ(readFile(second), secondBefore);
   EXPECT_EQ(std::filesystem::last_write_time(second), modified);
   EXPECT_EQ(readFile(third), thirdBefore) << "a form holding the block as emp";
-  Reloaded copied(first);
-  const ObjectHandle block = copied.find(ObjectKind::Block, prop::Blocks, "EMP");
+  StoreSession copied(first);
+  const ObjectHandle block = copied.named(ObjectKind::Block, prop::Blocks, "EMP");
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(copied.text(ObjectKind::Block, block, prop::WhereClause), "deptno = 10");
   EXPECT_FALSE(copied.isSubclassed(ObjectKind::Block, block));
-  EXPECT_EQ(copied.names(ObjectKind::Item, prop::Items, ObjectKind::Block, block), Names{"EMPNO"});
+  EXPECT_EQ(copied.names(ObjectKind::Block, block, prop::Items, ObjectKind::Item), Names{"EMPNO"});
   EXPECT_TRUE(outcome.ran && !outcome.trouble);
   EXPECT_EQ(outcome.entries, 1);
 }
@@ -106,9 +107,9 @@ TEST_F(TemplateTest, APackagesSpecAndBodyTravelTogetherEachUnderItsStoredName) {
     const auto outcome = run("PROGRAM UNIT", "EMP_PKG", c.mode, c.overwrite, {form});
     EXPECT_EQ(logText(), header(form) + c.entries) << c.what;
     EXPECT_FALSE(outcome.trouble) << c.what;
-    Reloaded saved(form);
+    StoreSession saved(form);
     EXPECT_EQ(saved.names(ObjectKind::ProgramUnit, prop::ProgramUnits), c.units) << c.what;
-    const ObjectHandle body = saved.find(ObjectKind::ProgramUnit, prop::ProgramUnits, "EMP_PKG");
+    const ObjectHandle body = saved.named(ObjectKind::ProgramUnit, prop::ProgramUnits, "EMP_PKG");
     ASSERT_NE(body, nullptr) << c.what;
     EXPECT_EQ(saved.text(ObjectKind::ProgramUnit, body, prop::ProgramUnitText),
               "package body emp_pkg is\nend;")
@@ -122,7 +123,7 @@ TEST_F(TemplateTest, ALibraryIsAttachedByNameWhetherOrNotTheTemplateHoldsIt) {
     const auto outcome = run("LIBRARY", name, TemplateMode::Reference, false, {form});
     EXPECT_TRUE(ui.messages.empty()) << name;
     EXPECT_EQ(logText(), header(form) + "REFERENCE ATTACHED LIBRARY ===> " + name + "\n\n");
-    EXPECT_EQ(Reloaded(form).names(ObjectKind::AttachedLibrary, prop::AttachedLibraries), Names{name});
+    EXPECT_EQ(StoreSession(form).names(ObjectKind::AttachedLibrary, prop::AttachedLibraries), Names{name});
     EXPECT_FALSE(outcome.trouble) << name;
   }
 }
@@ -133,8 +134,8 @@ TEST_F(TemplateTest, ReferenceWithOverwriteReplacesTheFormsOwnObject) {
   run("BLOCK", "EMP", TemplateMode::Reference, true, {first, second});
   EXPECT_EQ(logText(), header(first) + "REFERENCE BLOCK ===> EMP\n\n" + header(second) +
                            "OVERWRITE BLOCK\nREFERENCE BLOCK ===> EMP\n\n");
-  Reloaded referenced(second);
-  const ObjectHandle block = referenced.find(ObjectKind::Block, prop::Blocks, "EMP");
+  StoreSession referenced(second);
+  const ObjectHandle block = referenced.named(ObjectKind::Block, prop::Blocks, "EMP");
   ASSERT_NE(block, nullptr);
   EXPECT_TRUE(referenced.isSubclassed(ObjectKind::Block, block));
   EXPECT_EQ(referenced.text(ObjectKind::Block, block, prop::WhereClause), "deptno = 10");
@@ -186,8 +187,8 @@ TEST_F(TemplateTest, CopiesReferencesAndOverwritesEveryType) {
       const std::string entry = copy ? t.copy : t.reference;
       EXPECT_EQ(logText(), header(form) + entry) << t.type << (copy ? " copied" : " referenced");
       {
-        Reloaded saved(form);
-        const ObjectHandle made = saved.find(t.kind, t.listCode, "EMP");
+        StoreSession saved(form);
+        const ObjectHandle made = saved.named(t.kind, t.listCode, "EMP");
         ASSERT_NE(made, nullptr) << t.type;
         // An attached library is the same attachment in both modes.
         const bool subclassed = !copy && t.kind != ObjectKind::AttachedLibrary;
@@ -195,7 +196,7 @@ TEST_F(TemplateTest, CopiesReferencesAndOverwritesEveryType) {
       }
       run(t.type, "EMP", mode, true, {form});
       EXPECT_EQ(logText(), header(form) + t.overwrite + entry) << t.type << " overwritten";
-      EXPECT_EQ(Reloaded(form).names(t.kind, t.listCode), Names{"EMP"}) << t.type;
+      EXPECT_EQ(StoreSession(form).names(t.kind, t.listCode), Names{"EMP"}) << t.type;
     }
   }
 }
@@ -250,12 +251,12 @@ TEST_F(TemplateTest, TheTemplateInTheListIsChangedLikeAnyOtherForm) {
   EXPECT_EQ(logText(), header(templatePath) + "OVERWRITE ALERT\nCOPY ALERT ===> EMP\n\n" + header(first) +
                            "COPY ALERT ===> EMP\n\n");
   for (const auto& path : {templatePath, first}) {
-    Reloaded saved(path);
-    const ObjectHandle alert = saved.find(ObjectKind::Alert, prop::Alerts, "EMP");
+    StoreSession saved(path);
+    const ObjectHandle alert = saved.named(ObjectKind::Alert, prop::Alerts, "EMP");
     ASSERT_NE(alert, nullptr) << path;
     EXPECT_EQ(saved.text(ObjectKind::Alert, alert, prop::Title), "Template alert") << path;
   }
-  const auto alerts = Reloaded(templatePath).names(ObjectKind::Alert, prop::Alerts);
+  const auto alerts = StoreSession(templatePath).names(ObjectKind::Alert, prop::Alerts);
   EXPECT_EQ(std::multiset<std::string>(alerts.begin(), alerts.end()),
             (std::multiset<std::string>{"EMP", "EMP_OLD"}));
 }

@@ -1,7 +1,7 @@
 #include "trust/CommandFixture.h"
 
 #include "forms/PropertyCodes.h"
-#include "trust/ModuleProbe.h"
+#include "support/StoreSession.h"
 #include "trust/ModuleText.h"
 
 namespace torvane::testing {
@@ -25,7 +25,7 @@ std::vector<std::string> CommandFixture::errors() const {
 }
 
 std::vector<std::string> CommandFixture::alertsOnDisk(const std::string& path) {
-  ModuleProbe probe;
+  StoreSession probe;
   if (probe.load(path, ModuleType::Form) != LoadStatus::Loaded) return {"(not loadable)"};
   return probe.names(ObjectKind::FormModule, probe.module, prop::Alerts, ObjectKind::Alert);
 }

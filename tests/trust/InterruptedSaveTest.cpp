@@ -16,10 +16,10 @@
 
 #include "forms/ModuleLoading.h"
 #include "forms/PropertyCodes.h"
+#include "support/StoreSession.h"
 #include "support/TempDir.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
-#include "trust/ModuleProbe.h"
 #include "trust/ModuleText.h"
 
 namespace torvane::testing {
@@ -61,7 +61,7 @@ class ChildSave {
 
  private:
   [[noreturn]] static void saveWithoutTheFirstAlert(const std::string& path, int signal) {
-    ModuleProbe probe;
+    StoreSession probe;
     probe.load(path, ModuleType::Form);
     probe.store.destroyObject(ObjectKind::Alert, probe.context,
                               probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
@@ -125,7 +125,7 @@ TEST(InterruptedSaveTest, AKilledSaveLeavesTheOldOrTheNewFormWhole) {
     ASSERT_TRUE(onDisk == before || onDisk == after)
         << "kill " << kill << " left " << onDisk.size() << " bytes";
     keptOld += onDisk == before;
-    ModuleProbe probe;
+    StoreSession probe;
     EXPECT_EQ(probe.load(path, ModuleType::Form), LoadStatus::Loaded);
     killedWhileWriting += removedLeftovers(dir.path(), path);
   }
@@ -139,7 +139,7 @@ void killWhileSaving(const std::string& form) {
   constexpr rlim_t kRoom = 4096;
   const pid_t child = ::fork();
   if (child == 0) {
-    ModuleProbe probe;
+    StoreSession probe;
     probe.load(form, ModuleType::Form);
     probe.store.destroyObject(ObjectKind::Alert, probe.context,
                               probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));

@@ -15,8 +15,8 @@
 #include "forms/PropertyCodes.h"
 #include "report/ResultsWindow.h"
 #include "support/RecordingUserInterface.h"
+#include "support/StoreSession.h"
 #include "support/TempDir.h"
-#include "trust/ModuleProbe.h"
 #include "trust/ModuleText.h"
 #include "trust/SmallStack.h"
 #include "workspace/Pages.h"
@@ -25,6 +25,8 @@ namespace torvane::testing {
 namespace {
 
 constexpr int kLoadFailed = 1;
+// A number the store cannot hold: its read is refused and leaves the default, 0.
+constexpr int kRefusedRead = 1;
 constexpr std::size_t kFiftyMegabytes = std::size_t{50} << 20;
 constexpr std::size_t kUnclosedDepth = 200'000;
 constexpr std::size_t kModerateDepth = 100;
@@ -34,7 +36,7 @@ using K = ObjectKind;
 // Makes the input in the temp dir and gives its path; the name's extension chooses the loader.
 using Maker = std::function<std::string(const TempDir&, const std::string& name)>;
 // What a loaded oddity reads as, checked when loaded and again after a save.
-using Check = std::function<void(ModuleProbe&)>;
+using Check = std::function<void(StoreSession&)>;
 
 struct MalformedCase {
   std::string name;
@@ -165,36 +167,36 @@ std::vector<MalformedCase> malformedCases() {
            formFile("      <Block Name=\"B\">\n         <Gadget Name=\"G\"><Item Name=\"INSIDE\"/></Gadget>\n"
                     "         <Item Name=\"I\"/>\n      </Block>\n")),
        LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          ObjectHandle block = probe.first(K::FormModule, probe.module, prop::Blocks);
          EXPECT_EQ(probe.names(K::Block, block, prop::Items, K::Item), std::vector<std::string>{"I"});
        }},
       {"UnknownEnumerationWord", ModuleType::Form,
        file(formFile("      <Canvas Name=\"C\" CanvasType=\"Sideways\"/>\n")), LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          ObjectHandle canvas = probe.first(K::FormModule, probe.module, prop::Canvases);
-         EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType), 0);
+         EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType, kRefusedRead), 0);
        }},
       {"NumberBeyond32Bits", ModuleType::Library,
        file(libraryFile("      <ProgramUnit Name=\"P\" ProgramUnitType=\"4294967298\"/>\n"
                         "      <ProgramUnit Name=\"Q\" ProgramUnitType=\"-99999999999999999999\"/>\n")),
        LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          ObjectHandle unit = probe.first(K::LibraryModule, probe.module, prop::LibraryProgramUnits);
-         EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType), 0);
+         EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType, kRefusedRead), 0);
          probe.store.getObjProp(K::LibraryProgramUnit, probe.context, unit, prop::Next, unit);
-         EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType), 0);
+         EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType, kRefusedRead), 0);
        }},
       {"NumberBeyond32BitsInAForm", ModuleType::Form,
        file(formFile("      <Canvas Name=\"C\" CanvasType=\"4294967300\"/>\n")), LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          ObjectHandle canvas = probe.first(K::FormModule, probe.module, prop::Canvases);
-         EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType), 0);
+         EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType, kRefusedRead), 0);
        }},
       {"DuplicateAttributes", ModuleType::Form,
        file(formFile("      <Alert Name=\"FIRST\" Title=\"One\" Name=\"SECOND\" Title=\"Two\"/>\n")),
        LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          EXPECT_EQ(probe.names(K::FormModule, probe.module, prop::Alerts, K::Alert),
                    std::vector<std::string>{"FIRST"});
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
@@ -203,25 +205,25 @@ std::vector<MalformedCase> malformedCases() {
       {"InvalidUtf8", ModuleType::Form,
        file(formFile(std::string("      <Alert Name=\"A\" Title=\"") + kInvalidUtf8 + "\"/>\n")),
        LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), kInvalidUtf8);
        }},
       {"AttributeOf50Megabytes", ModuleType::Form, generated(fiftyMegabyteTrigger), LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          ObjectHandle trigger = probe.first(K::FormModule, probe.module, prop::Triggers);
          EXPECT_EQ(probe.text(K::Trigger, trigger, prop::TriggerText).value_or("").size(), kFiftyMegabytes);
        }},
       // An entity reference stays the text it is written as; a save escapes its ampersand.
       {"EntityExpansionBomb", ModuleType::Form, generated(entityBomb), LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Title), "&e8;");
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::AlertMessage), "&e8;");
        },
        false},
       {"NestedModeratelyDeep", ModuleType::Form, generated(nested<kModerateDepth>), LoadStatus::Loaded,
-       [](ModuleProbe& probe) { EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Name), "TRUST"); }},
+       [](StoreSession& probe) { EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Name), "TRUST"); }},
   };
 }
 
@@ -240,7 +242,7 @@ class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {
   }
 
   TempDir dir;
-  ModuleProbe probe{ModuleStoreOptions{GetParam().sizeLimit, std::string()}};
+  StoreSession probe{ModuleStoreOptions{GetParam().sizeLimit, std::string()}};
   RecordingUserInterface ui;
   ResultsWindow results{ui};
   CommandOutcome found;
@@ -267,7 +269,7 @@ TEST_P(MalformedInputTest, IsRefusedOrLoadedAsDocumented) {
       if (row.keepsBytes) {
         EXPECT_TRUE(readFile(path) == original) << "the save changed the file";
       }
-      ModuleProbe reloaded;
+      StoreSession reloaded;
       ASSERT_EQ(reloaded.load(path, row.type), LoadStatus::Loaded);
       row.check(reloaded);
     }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "forms/PropertyCodes.h"
+#include "support/StoreSession.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
-#include "trust/ModuleProbe.h"
 #include "trust/ModuleText.h"
 
 namespace torvane::testing {
@@ -77,7 +77,7 @@ TEST(ReadOnlyFormTest, AFormWithoutWritePermissionIsNotReplacedByItsSave) {
   pid_t child = ::fork();
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotDropRoot);
-    ModuleProbe probe;
+    StoreSession probe;
     probe.load(form, ModuleType::Form);
     probe.store.destroyObject(ObjectKind::Alert, probe.context,
                               probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));

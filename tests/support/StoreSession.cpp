@@ -1,31 +1,40 @@
-#include "StoreSession.h"
+#include "support/StoreSession.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "forms/NullText.h"
 #include "forms/PropertyCodes.h"
 
 namespace torvane::testing {
-
-std::string formsFixture(const std::string& name) {
-  return std::string(TORVANE_SOURCE_DIR) + "/tests/forms/fixtures/" + name;
-}
 
 StoreSession::StoreSession(ModuleStoreOptions options) : store(std::move(options)) {
   store.createContext(context, ContextAttributes{});
 }
 
+StoreSession::StoreSession(const std::string& formPath) : StoreSession() {
+  if (store.loadForm(context, module, formPath) != LoadStatus::Loaded) module = nullptr;
+}
+
 StoreSession::~StoreSession() { store.destroyContext(context); }
 
 ModuleHandle StoreSession::form(const std::string& path) {
-  ModuleHandle module = nullptr;
-  EXPECT_EQ(store.loadForm(context, module, path), LoadStatus::Loaded) << path;
+  EXPECT_EQ(load(path, ModuleType::Form), LoadStatus::Loaded) << path;
   return module;
 }
 
 ModuleHandle StoreSession::library(const std::string& path) {
-  ModuleHandle module = nullptr;
-  EXPECT_EQ(store.loadLibrary(context, module, path), LoadStatus::Loaded) << path;
+  EXPECT_EQ(load(path, ModuleType::Library), LoadStatus::Loaded) << path;
   return module;
+}
+
+int StoreSession::load(const std::string& path, ModuleType type) {
+  module = nullptr;
+  const int status = type == ModuleType::Library ? store.loadLibrary(context, module, path)
+                                                 : store.loadForm(context, module, path);
+  if (status != LoadStatus::Loaded) module = nullptr;
+  return status;
 }
 
 std::vector<ObjectHandle> StoreSession::list(ObjectKind ownerKind, ObjectHandle owner, int listCode,
@@ -38,6 +47,12 @@ std::vector<ObjectHandle> StoreSession::list(ObjectKind ownerKind, ObjectHandle 
     store.getObjProp(kind, context, object, prop::Next, object);
   }
   return objects;
+}
+
+ObjectHandle StoreSession::first(ObjectKind ownerKind, ObjectHandle owner, int listCode) {
+  ObjectHandle object = nullptr;
+  store.getObjProp(ownerKind, context, owner, listCode, object);
+  return object;
 }
 
 std::vector<std::string> StoreSession::names(ObjectKind ownerKind, ObjectHandle owner, int listCode,
@@ -54,6 +69,14 @@ ObjectHandle StoreSession::named(ObjectKind ownerKind, ObjectHandle owner, int l
   return nullptr;
 }
 
+std::vector<std::string> StoreSession::names(ObjectKind kind, int listCode) {
+  return names(ObjectKind::FormModule, module, listCode, kind);
+}
+
+ObjectHandle StoreSession::named(ObjectKind kind, int listCode, const std::string& wanted) {
+  return named(ObjectKind::FormModule, module, listCode, kind, wanted);
+}
+
 std::optional<std::string> StoreSession::text(ObjectKind kind, ObjectHandle object, int property) {
   const char* value = nullptr;
   store.getTextProp(kind, context, object, property, value);
@@ -61,15 +84,15 @@ std::optional<std::string> StoreSession::text(ObjectKind kind, ObjectHandle obje
 }
 
 std::string StoreSession::name(ObjectKind kind, ObjectHandle object) {
-  int code = kind == ObjectKind::DataSourceArgument ? prop::DataSourceArgumentName
-             : kind == ObjectKind::DataSourceColumn ? prop::DataSourceColumnName
-                                                    : prop::Name;
-  return text(kind, object, code).value_or("NULL");
+  const int code = kind == ObjectKind::DataSourceArgument ? prop::DataSourceArgumentName
+                   : kind == ObjectKind::DataSourceColumn ? prop::DataSourceColumnName
+                                                          : prop::Name;
+  return text(kind, object, code).value_or(std::string(kNullText));
 }
 
-std::int32_t StoreSession::number(ObjectKind kind, ObjectHandle object, int property) {
+std::int32_t StoreSession::number(ObjectKind kind, ObjectHandle object, int property, int expectedStatus) {
   std::int32_t value = -1;
-  EXPECT_EQ(store.getNumProp(kind, context, object, property, value), 0);
+  EXPECT_EQ(store.getNumProp(kind, context, object, property, value), expectedStatus);
   return value;
 }
 
@@ -77,6 +100,10 @@ std::int32_t StoreSession::boolean(ObjectKind kind, ObjectHandle object, int pro
   std::int32_t value = -1;
   EXPECT_EQ(store.getBoolProp(kind, context, object, property, value), 0);
   return value;
+}
+
+bool StoreSession::isSubclassed(ObjectKind kind, ObjectHandle object) {
+  return store.isSubclassed(kind, context, object) == kApiYes;
 }
 
 }  // namespace torvane::testing
