@@ -15,9 +15,9 @@ namespace {
 
 using Screenshots = ShellTest;
 
-// Not a check of its own: pictures of the main window at start and on every page, of a
-// Find's and a Compare's results, the print of the latter, and a full comparison's results
-// with their "Save as HTML…", to look at.
+// A tool, not a test: ctest leaves it out and the X server stage runs it. Pictures of the main window at
+// start and on every page, of a Find's and a Compare's results, the print of the latter, and a full
+// comparison's results with their "Save as HTML…", to look at.
 TEST_F(Screenshots, OfTheMainWindowOnEveryPageAndOfTheResults) {
   frame().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
