@@ -3,13 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "forms/NullText.h"
+
 namespace torvane {
 
 namespace {
 
 constexpr std::string_view kPropertyIndent = "    ";
 constexpr std::string_view kValueIndent = "        ";
-constexpr std::string_view kNull = "NULL";
 constexpr int kLineNumberWidth = 5;
 
 struct LineMarker {
@@ -41,7 +42,7 @@ std::string padded(const std::optional<int>& number) {
 void appendValue(std::string& out, std::string_view label, const std::optional<std::string>& value) {
   out += kValueIndent;
   out += label;
-  const std::string_view text = value ? std::string_view(*value) : kNull;
+  const std::string_view text = value ? std::string_view(*value) : kNullText;
   for (char c : text) {
     out += c;
     if (c == '\n') out.append(kValueIndent).append(label.size(), ' ');
