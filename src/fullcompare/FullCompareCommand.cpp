@@ -42,7 +42,7 @@ std::string refusal(const FullCompareRequest& request) {
       isEmptyModule(request.formA) ? pairKind(request.formA, request.formB) : moduleKindOf(request.formA);
   const std::string kindB = isEmptyModule(request.formB) ? kindA : moduleKindOf(request.formB);
   if (kindA != kindB) return "You can only compare objects of the same type.";
-  if (kindA != kLibraryKind && kindA != kFormKind) return "Only files of type FMB and PLL are allowed.";
+  if (!moduleTypeOfKind(kindA)) return "Only files of type FMB and PLL are allowed.";
   return {};
 }
 
@@ -54,8 +54,7 @@ std::map<std::string, std::string> modulesIn(const std::string& directory) {
     std::error_code typeError;
     if (!entry.is_regular_file(typeError)) continue;
     const std::string path = entry.path().string();
-    const std::string kind = moduleKindOf(path);
-    if (kind != kFormKind && kind != kLibraryKind) continue;
+    if (!moduleTypeOf(path)) continue;
     modules.emplace(upperCased(entry.path().filename().string()), path);
   }
   return modules;

@@ -44,7 +44,7 @@ class ComparedSide {
 std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleInspection& inspection,
                                                  const std::string& pathA, const std::string& pathB,
                                                  const IgnoreOptions& ignore) {
-  const ModuleType type = pairKind(pathA, pathB) == kLibraryKind ? ModuleType::Library : ModuleType::Form;
+  const ModuleType type = moduleTypeOfKind(pairKind(pathA, pathB)).value_or(ModuleType::Form);
   const ComparedSide a(env, inspection, pathA, type);
   if (a.failed()) return std::nullopt;
   const ComparedSide b(env, inspection, pathB, type);
