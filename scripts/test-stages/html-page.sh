@@ -14,8 +14,9 @@ out=build/html-page
 rm -rf "$out"
 mkdir -p "$out/served"
 
+# A browser that hangs fails the stage instead of holding it.
 browse() {
-  chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions \
+  timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions \
     --user-data-dir="$out/profile" --virtual-time-budget=3000 "$@" 2>>"$out/chromium.log"
 }
 
