@@ -1,9 +1,9 @@
 #include "fullcompare/ApiInspection.h"
 
-#include <array>
 #include <string_view>
 
 #include "forms/ListWalk.h"
+#include "forms/ObjectLists.h"
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
 #include "fullcompare/PropertyValues.h"
@@ -13,57 +13,6 @@ namespace torvane {
 namespace {
 
 using K = ObjectKind;
-
-// A list of an owner, under the element names and Type attributes the module files give its
-// objects, in the order the files write them.
-struct ListRow {
-  ObjectKind owner;
-  std::string_view element;
-  std::string_view type;
-  ObjectKind kind;
-  int listCode;
-};
-
-constexpr auto kLists = std::to_array<ListRow>({
-    {K::FormModule, "Alert", "", K::Alert, prop::Alerts},
-    {K::FormModule, "AttachedLibrary", "", K::AttachedLibrary, prop::AttachedLibraries},
-    {K::FormModule, "Block", "", K::Block, prop::Blocks},
-    {K::FormModule, "Canvas", "", K::Canvas, prop::Canvases},
-    {K::FormModule, "Editor", "", K::Editor, prop::Editors},
-    {K::FormModule, "LOV", "", K::Lov, prop::Lovs},
-    {K::FormModule, "ModuleParameter", "", K::FormParameter, prop::FormParameters},
-    {K::FormModule, "Menu", "", K::Menu, prop::Menus},
-    {K::FormModule, "ProgramUnit", "", K::ProgramUnit, prop::ProgramUnits},
-    {K::FormModule, "PropertyClass", "", K::PropertyClass, prop::PropertyClasses},
-    {K::FormModule, "RecordGroup", "", K::RecordGroup, prop::RecordGroups},
-    {K::FormModule, "Trigger", "", K::Trigger, prop::Triggers},
-    {K::FormModule, "VisualAttribute", "", K::VisualAttribute, prop::VisualAttributes},
-    {K::FormModule, "Window", "", K::Window, prop::Windows},
-    {K::FormModule, "ObjectGroup", "", K::ObjectGroup, prop::ObjectGroups},
-    {K::Block, "Item", "", K::Item, prop::Items},
-    {K::Block, "DataSourceArgument", "Delete", K::DataSourceArgument, prop::DeleteArguments},
-    {K::Block, "DataSourceArgument", "Insert", K::DataSourceArgument, prop::InsertArguments},
-    {K::Block, "DataSourceArgument", "Lock", K::DataSourceArgument, prop::LockArguments},
-    {K::Block, "DataSourceArgument", "Query", K::DataSourceArgument, prop::QueryArguments},
-    {K::Block, "DataSourceArgument", "Update", K::DataSourceArgument, prop::UpdateArguments},
-    {K::Block, "DataSourceColumn", "Delete", K::DataSourceColumn, prop::DeleteColumns},
-    {K::Block, "DataSourceColumn", "Insert", K::DataSourceColumn, prop::InsertColumns},
-    {K::Block, "DataSourceColumn", "Lock", K::DataSourceColumn, prop::LockColumns},
-    {K::Block, "DataSourceColumn", "Query", K::DataSourceColumn, prop::QueryColumns},
-    {K::Block, "DataSourceColumn", "Update", K::DataSourceColumn, prop::UpdateColumns},
-    {K::Block, "Relation", "", K::Relation, prop::Relations},
-    {K::Block, "Trigger", "", K::Trigger, prop::Triggers},
-    // The element is the item's: radio buttons in a radio group, list elements elsewhere.
-    {K::Item, "", "", K::ItemSubObject, prop::ItemSubObjects},
-    {K::Item, "Trigger", "", K::Trigger, prop::Triggers},
-    {K::Canvas, "TabPage", "", K::TabPage, prop::TabPages},
-    {K::Lov, "LOVColumnMapping", "", K::LovColumnMap, prop::LovColumnMaps},
-    {K::Menu, "MenuItem", "", K::MenuItem, prop::MenuItems},
-    {K::PropertyClass, "Trigger", "", K::Trigger, prop::Triggers},
-    {K::RecordGroup, "RecordGroupColumn", "", K::RecordGroupColumn, prop::RecordGroupColumns},
-    {K::ObjectGroup, "ObjectGroupChild", "", K::ObjectGroupChild, prop::ObjectGroupChildren},
-    {K::LibraryModule, "ProgramUnit", "", K::LibraryProgramUnit, prop::LibraryProgramUnits},
-});
 
 constexpr std::string_view kTypeAttribute = "Type";
 constexpr std::string_view kRadioGroup = "Radio Group";
@@ -75,12 +24,13 @@ class Inspector {
   InspectedElement inspect(std::string_view element, ObjectKind kind, ObjectHandle object) {
     InspectedElement inspected{element, object, kind, {}, {}};
     readProperties(inspected);
-    for (const auto& row : kLists) {
+    for (const auto& row : kObjectLists) {
       if (row.owner != kind) continue;
-      const std::string_view childElement = row.element.empty() ? subObjectElement(object) : row.element;
+      // The one list of an item's sub-objects stands under the element its item type gives.
+      if (row.kind == K::ItemSubObject && row.element != subObjectElement(object)) continue;
       for (ListWalk walk(api_, context_, kind, object, row.listCode, row.kind); !walk.done();
            walk.advance()) {
-        InspectedElement child = inspect(childElement, row.kind, walk.current());
+        InspectedElement child = inspect(row.element, row.kind, walk.current());
         if (!row.type.empty())
           child.attributes.push_back({kTypeAttribute, std::string(row.type), ValueOrigin::Own});
         inspected.children.push_back(std::move(child));
