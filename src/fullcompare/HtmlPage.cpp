@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "forms/NullText.h"
+#include "ui/Utf8Character.h"
 
 namespace torvane {
 namespace {
@@ -80,38 +80,6 @@ details.object[data-status="moved"] { border-left-color: #0969da; }
 }
 )";
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 sequence at the start of text, or 0 if there is none.
-std::size_t utf8SequenceLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  std::uint32_t codePoint = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    codePoint = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!isContinuation(byte)) return 0;
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-  }
-  const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  if (overlong || surrogate || codePoint > 0x10FFFF) return 0;
-  return length;
-}
-
 std::string hexByte(unsigned char byte) {
   constexpr char digits[] = "0123456789abcdef";
   return {'\\', 'x', digits[byte >> 4], digits[byte & 0x0F]};
@@ -122,16 +90,16 @@ std::string hexByte(unsigned char byte) {
 void appendEscaped(std::string& out, std::string_view text, bool markControls = true) {
   while (!text.empty()) {
     const auto byte = static_cast<unsigned char>(text[0]);
-    const std::size_t length = utf8SequenceLength(text);
-    if (length == 0) {
+    const auto character = utf8CharacterAt(text);
+    if (!character) {
       out += static_cast<char>(0xC0 | (byte >> 6));
       out += static_cast<char>(0x80 | (byte & 0x3F));
       text.remove_prefix(1);
       continue;
     }
-    if (length > 1) {
-      out.append(text.substr(0, length));
-      text.remove_prefix(length);
+    if (character->length > 1) {
+      out.append(text.substr(0, character->length));
+      text.remove_prefix(character->length);
       continue;
     }
     switch (byte) {

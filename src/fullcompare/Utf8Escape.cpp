@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/Utf8Character.h"
+
 namespace torvane {
 
 namespace {
@@ -10,36 +12,6 @@ constexpr std::uint32_t kCarrierBase = 0x10FF00;
 // U+10FF80 + n written by an escaping writer: the surrogate pair \udbff\udf80 + n.
 constexpr std::string_view kCarrierEscape = "\\udbff\\udf";
 constexpr std::string_view kByteEscape = "\\udc";
-
-// The length of the valid UTF-8 sequence at the start of text; 0 when there is none.
-std::size_t sequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  std::uint32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) return 0;
-  return length;
-}
 
 void appendCarrier(std::string& out, unsigned char byte) {
   const std::uint32_t code = kCarrierBase + byte;
@@ -64,14 +36,14 @@ std::string carryInvalidBytes(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const std::size_t length = sequenceLength(text);
-    if (length == 0) {
+    const auto character = utf8CharacterAt(text);
+    if (!character) {
       appendCarrier(out, static_cast<unsigned char>(text.front()));
       text.remove_prefix(1);
       continue;
     }
-    out.append(text.substr(0, length));
-    text.remove_prefix(length);
+    out.append(text.substr(0, character->length));
+    text.remove_prefix(character->length);
   }
   return out;
 }

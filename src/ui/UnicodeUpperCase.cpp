@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "ui/UpperCase.h"
+#include "ui/Utf8Character.h"
 
 namespace torvane {
 
@@ -14,22 +16,19 @@ bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Appends the character at the start of the bytes, upper-cased, and gives how many bytes it took.
-std::size_t appendUpperCharacter(const std::uint8_t* bytes, std::size_t available, std::string& upper) {
-  // One character at a time, so that no index outgrows ICU's 32 bits however long the text.
-  const auto window = static_cast<std::int32_t>(std::min<std::size_t>(available, U8_MAX_LENGTH));
-  std::int32_t taken = 0;
-  UChar32 character = 0;
-  U8_NEXT(bytes, taken, window, character);
-  if (character < 0) {
-    upper.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(taken));
-    return static_cast<std::size_t>(taken);
+// Appends the character at the start of the text, upper-cased, and gives how many bytes it took.
+std::size_t appendUpperCharacter(std::string_view text, std::string& upper) {
+  const auto character = utf8CharacterAt(text);
+  if (!character) {
+    // A byte that begins no character (Latin-1, a cut sequence) stays as it is.
+    upper.push_back(text.front());
+    return 1;
   }
   std::uint8_t encoded[U8_MAX_LENGTH];
   std::int32_t length = 0;
-  U8_APPEND_UNSAFE(encoded, length, u_toupper(character));
+  U8_APPEND_UNSAFE(encoded, length, u_toupper(static_cast<UChar32>(character->code)));
   upper.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(length));
-  return static_cast<std::size_t>(taken);
+  return character->length;
 }
 
 }  // namespace
@@ -42,13 +41,12 @@ std::string upperCased(std::string text) {
 
   std::string upper(text.begin(), firstWide);
   upper.reserve(text.size());
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   for (std::size_t at = upper.size(); at < text.size();) {
     if (isAscii(text[at])) {
       upper.push_back(asciiUpper(text[at++]));
       continue;
     }
-    at += appendUpperCharacter(bytes + at, text.size() - at, upper);
+    at += appendUpperCharacter(std::string_view(text).substr(at), upper);
   }
   return upper;
 }
