@@ -1,11 +1,13 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "cli/CommandLine.h"
 #include "cli/CommandRunner.h"
+#include "cli/ControlShowingOutput.h"
 #include "cli/ExitStatus.h"
 #include "cli/TerminalUserInterface.h"
 #include "forms/PlatformFormsApi.h"
@@ -39,6 +41,10 @@ bool isTerminal(int descriptor) {
 
 int main(int argc, char** argv) {
   using namespace torvane;
+  // On a terminal a module's escape sequences would recolour or retitle it; a pipe or a file
+  // gets the bytes as they are.
+  std::optional<ControlShowingOutput> shownOutput;
+  if (isTerminal(1)) shownOutput.emplace(std::cout);
   const auto parsed = parseCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
   if (!parsed.request) return parsed.exitStatus;
   const auto& request = *parsed.request;

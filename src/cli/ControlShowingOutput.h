@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ostream>
+#include <streambuf>
+
+namespace torvane {
+
+// Stands between a stream and its buffer while it lives: what is written passes on, each control character
+// that a terminal would act on rather than show (an escape sequence, a bell, a backspace: bytes a module's
+// names and texts may hold) written as \xNN. Line breaks, tabs and carriage returns pass as they are.
+class ControlShowingOutput : public std::streambuf {
+ public:
+  explicit ControlShowingOutput(std::ostream& stream);
+  ~ControlShowingOutput() override;
+  ControlShowingOutput(const ControlShowingOutput&) = delete;
+  ControlShowingOutput& operator=(const ControlShowingOutput&) = delete;
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
+  int sync() override { return target_.pubsync(); }
+
+ private:
+  bool put(char c);
+
+  std::ostream& stream_;
+  std::streambuf& target_;
+};
+
+}  // namespace torvane

@@ -1,0 +1,36 @@
+#include "cli/ControlShowingOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace torvane {
+namespace {
+
+TEST(ControlShowingOutput, ShowsWhatATerminalWouldActOnAndPassesTheRest) {
+  static const struct {
+    const char* what;
+    std::string written;
+    std::string shown;
+  } cases[] = {
+      {"a colour escape", "<b>X\x1b[31mRED", "<b>X\\x1b[31mRED"},
+      {"a title escape ended by a bell", "\x1b]0;t\x07", "\\x1b]0;t\\x07"},
+      {"backspace, delete and zero", std::string("a\b\x7f\0", 4), "a\\x08\\x7f\\x00"},
+      {"layout stays", "a\tb\r\nc\n", "a\tb\r\nc\n"},
+      {"UTF-8 and Latin-1 stay", "\xC3\xA9\xE9", "\xC3\xA9\xE9"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    {
+      ControlShowingOutput shown(out);
+      out << c.written;
+      out.put('.');
+    }
+    out << "|after";
+    EXPECT_EQ(out.str(), c.shown + ".|after") << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace torvane
