@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvane {
@@ -81,6 +82,11 @@ struct DirectoryComparison {
   std::vector<FullComparison> pairs;
   std::vector<std::string> onlyInA;
   std::vector<std::string> onlyInB;
+
+  bool holdsNoModule() const { return pairs.empty() && onlyInA.empty() && onlyInB.empty(); }
 };
+
+// What the text and the page say of two directories without a module between them.
+inline constexpr std::string_view kNoModuleInEitherDirectory = "No module in either directory.";
 
 }  // namespace torvane

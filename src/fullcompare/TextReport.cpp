@@ -134,6 +134,7 @@ std::string textReport(const FullComparison& comparison) {
 }
 
 std::string textReport(const DirectoryComparison& comparison) {
+  if (comparison.holdsNoModule()) return std::string(kNoModuleInEitherDirectory) + '\n';
   std::string out;
   for (const auto& pair : comparison.pairs) {
     if (!out.empty()) out += '\n';

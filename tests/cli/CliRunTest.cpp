@@ -166,6 +166,20 @@ TEST_F(CliCommands, FullCompareOfDirectoriesPairsModulesByNameWithoutCase) {
       << page.out;
 }
 
+TEST_F(CliCommands, FullCompareOfDirectoriesWithoutModulesSaysSo) {
+  fs::create_directories(dir_.path() / "a");
+  fs::create_directories(dir_.path() / "b");
+  writeFile(dir_.path() / "a/notes.txt", "not a module");
+  const auto run = cli({"compare", "--full", "a", "b"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "No module in either directory.\n");
+  const auto page = cli({"compare", "--full", "--format", "html", "a", "b"});
+  EXPECT_EQ(page.status, 0);
+  EXPECT_NE(page.out.find("<main>\n<p class=\"identical\">No module in either directory.</p>\n</main>"),
+            std::string::npos)
+      << page.out;
+}
+
 TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
   const auto run = cli({"find", "customer", "--all", "ORDERS_V2.fmb", "ORDERS.fmb", "ORDERS_LIB.pll",
                         "CUSTOMERS.fmb", "TEMPLATE.fmb", "ORDERS_LIB_V2.pll", "ORDERS.fmb"});
