@@ -68,6 +68,9 @@ class FormsApi {
   virtual std::string loadFailure(ContextHandle /*context*/, int status) {
     return "the Forms API answered " + std::to_string(status);
   }
+  // Why the last failed save failed, in words for the user; empty when the implementation
+  // cannot tell.
+  virtual std::string lastSaveFailure() const { return {}; }
 
   // The result itself is the type: its low byte is one of PropertyType.
   virtual int propertyType(ContextHandle context, int property) = 0;

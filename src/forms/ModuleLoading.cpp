@@ -1,5 +1,7 @@
 #include "forms/ModuleLoading.h"
 
+#include <utility>
+
 #include "ui/Messages.h"
 #include "ui/UpperCase.h"
 
@@ -76,12 +78,14 @@ bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, std::
                   ModuleHandle formModule, bool changed, const std::string& path) {
   if (type == ModuleType::Library || !changed) return true;
   if (api.saveForm(context, formModule) == 0) return true;
-  reportUnsavedForm(ui, path);
+  reportUnsavedForm(ui, path, api.lastSaveFailure());
   return false;
 }
 
-void reportUnsavedForm(UserInterface& ui, const std::string& path) {
-  ui.showMessage(errorMessage(kSaveFailurePrefix + path));
+void reportUnsavedForm(UserInterface& ui, const std::string& path, std::string reason) {
+  MessageRequest message = errorMessage(kSaveFailurePrefix + path);
+  message.reason = std::move(reason);
+  ui.showMessage(message);
 }
 
 }  // namespace torvane

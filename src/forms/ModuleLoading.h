@@ -48,7 +48,8 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
 bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, std::optional<ModuleType> type,
                   ModuleHandle formModule, bool changed, const std::string& path);
 
-// Tells the user that a changed form was not saved ("Could not Save Form " + path).
-void reportUnsavedForm(UserInterface& ui, const std::string& path);
+// Tells the user that a changed form was not saved ("Could not Save Form " + path), and why
+// where that is known.
+void reportUnsavedForm(UserInterface& ui, const std::string& path, std::string reason);
 
 }  // namespace torvane

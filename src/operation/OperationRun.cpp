@@ -52,7 +52,7 @@ void OperationRun::finishModule() {
   const bool logged = flushLog();
   // A change whose entries did not reach the log is not saved: no form changes without a log.
   if (moduleChanged && formModule_ != nullptr && !logged) {
-    reportUnsavedForm(ui_, modulePath_);
+    reportUnsavedForm(ui_, modulePath_, "its entries did not reach the log");
     noteFormNotSaved();
   } else if (!torvane::finishModule(api_, ui_, context(), moduleType_, formModule_, moduleChanged,
                                     modulePath_)) {

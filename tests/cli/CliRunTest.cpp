@@ -338,6 +338,19 @@ TEST_F(CliCommands, AFormThatAnotherRunHoldsIsReportedAndTheRunGoesOn) {
   EXPECT_NE(log().find("FORM ===> ORDERS_V2.fmb"), std::string::npos) << log();
 }
 
+TEST_F(CliCommands, AHardLinkedFormIsNotSavedAndTheReasonIsGiven) {
+  fs::create_hard_link(dir_.path() / "ORDERS.fmb", dir_.path() / "ORDERS_LINK.fmb");
+  const auto before = file("ORDERS.fmb");
+  const auto run = cli({"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(
+      run.err.find("\nError: Could not Save Form ORDERS.fmb\nReason: the file has more than one hard link\n"),
+      std::string::npos)
+      << run.err;
+  EXPECT_EQ(file("ORDERS.fmb"), before);
+  EXPECT_NE(log().find("FORM NOT SAVED ===> ORDERS.fmb\n"), std::string::npos) << log();
+}
+
 TEST_F(CliCommands, CommandsThatChangeFormsNeedALogFile) {
   const auto before = file("ORDERS.fmb");
   auto run =

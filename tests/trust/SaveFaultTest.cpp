@@ -156,6 +156,7 @@ struct Interference {
   const char* name;
   Moment moment;
   std::function<void(const std::string& form, const TempDir& dir)> happen;
+  const char* reason;  // the reason the message gives
 };
 
 void PrintTo(const Interference& row, std::ostream* out) { *out << row.name; }
@@ -164,30 +165,36 @@ const std::string kEditedForm = formFile("      <Alert Name=\"DOOMED\"/>\n      
 
 const Interference kInterferences[] = {
     {"EditedInPlace", Interference::BetweenLoadAndSave,
-     [](const std::string& form, const TempDir&) { writeFile(form, kEditedForm); }},
+     [](const std::string& form, const TempDir&) { writeFile(form, kEditedForm); },
+     "the file was changed since the form was loaded"},
     {"ReplacedByRename", Interference::BetweenLoadAndSave,
      [](const std::string& form, const TempDir& dir) {
        writeFile(dir.path() / "edited.fmb", kEditedForm);
        std::filesystem::rename(dir.path() / "edited.fmb", form);
-     }},
+     },
+     "the file was replaced or removed since the form was loaded"},
     // As root, a save through the link would have written over any file.
     {"SwappedForALink", Interference::BetweenLoadAndSave,
      [](const std::string& form, const TempDir& dir) {
        writeFile(dir.path() / "victim.fmb", kEditedForm);
        std::filesystem::remove(form);
        std::filesystem::create_symlink(dir.path() / "victim.fmb", form);
-     }},
+     },
+     "the path is a symbolic link now"},
     {"Removed", Interference::BetweenLoadAndSave,
-     [](const std::string& form, const TempDir&) { std::filesystem::remove(form); }},
+     [](const std::string& form, const TempDir&) { std::filesystem::remove(form); },
+     "the file was replaced or removed since the form was loaded"},
     // A rename would leave the other link with the old form; a write in place could be torn.
     {"GivenASecondLink", Interference::BetweenLoadAndSave,
      [](const std::string& form, const TempDir& dir) {
        std::filesystem::create_hard_link(form, dir.path() / "second-link.fmb");
-     }},
+     },
+     "the file has more than one hard link"},
     {"HardLinkedBeforeTheRun", Interference::BeforeTheRun,
      [](const std::string& form, const TempDir& dir) {
        std::filesystem::create_hard_link(form, dir.path() / "second-link.fmb");
-     }},
+     },
+     "the file has more than one hard link"},
 };
 
 class InterferenceTest : public CommandFixture, public ::testing::WithParamInterface<Interference> {};
@@ -211,6 +218,7 @@ TEST_P(InterferenceTest, TheSaveIsRefusedAndThePathKeepsWhatTheOtherProgramLeft)
 
   EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Save));
   EXPECT_EQ(errors(), Names{"Could not Save Form " + form});
+  EXPECT_EQ(ui.messages.back().request.reason, GetParam().reason);
   EXPECT_NE(readFile(env.logPath).find("FORM NOT SAVED ===> " + form + "\n"), std::string::npos);
   ASSERT_TRUE(left);
   EXPECT_EQ(std::filesystem::symlink_status(form).type(), left->type());

@@ -27,17 +27,17 @@ bool writeFlushed(const char* file, std::string_view content) {
 
 }  // namespace
 
-bool replaceFile(FileOrigin& origin, std::string_view content) {
+SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
   const std::string& path = origin.resolvedPath;
-  if (path.empty()) return false;
+  if (path.empty()) return SaveFailure::NotFromAFile;
   char temporary[MAX_PATH];
-  if (GetTempFileNameA(directoryOf(path).c_str(), "tvn", 0, temporary) == 0) return false;
+  if (GetTempFileNameA(directoryOf(path).c_str(), "tvn", 0, temporary) == 0) return SaveFailure::NotWritten;
   if (!writeFlushed(temporary, content) ||
       !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileA(temporary);
-    return false;
+    return SaveFailure::NotWritten;
   }
-  return true;
+  return SaveFailure::None;
 }
 
 }  // namespace torvane::store

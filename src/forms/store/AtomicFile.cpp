@@ -43,16 +43,27 @@ bool mayReplace(const struct stat& status, const std::string& path) {
 }
 
 // The path's file, without following a link, when it is still the one that was read, has no
-// other link and may be replaced; -1 otherwise.
-int openUnchanged(const FileOrigin& origin) {
-  const int descriptor = ::open(origin.resolvedPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return -1;
+// other link and may be replaced; otherwise why not.
+SaveFailure openUnchanged(const FileOrigin& origin, int& descriptor) {
+  descriptor = ::open(origin.resolvedPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return errno == ELOOP ? SaveFailure::NowALink : SaveFailure::Replaced;
   struct stat status {};
-  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && identityOf(status) == origin.identity &&
-      status.st_nlink == 1 && mayReplace(status, origin.resolvedPath))
-    return descriptor;
-  ::close(descriptor);
-  return -1;
+  SaveFailure failure = SaveFailure::None;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uint64_t>(status.st_ino) != origin.identity.inode ||
+      static_cast<std::uint64_t>(status.st_dev) != origin.identity.device)
+    failure = SaveFailure::Replaced;
+  else if (identityOf(status) != origin.identity)
+    failure = SaveFailure::Changed;
+  else if (status.st_nlink != 1)
+    failure = SaveFailure::HardLinked;
+  else if (!mayReplace(status, origin.resolvedPath))
+    failure = SaveFailure::ReadOnly;
+  if (failure != SaveFailure::None) {
+    ::close(descriptor);
+    descriptor = -1;
+  }
+  return failure;
 }
 
 // A hash of the whole name, so that two forms whose names begin alike have temporary files of
@@ -96,48 +107,61 @@ bool syncDirectory(const std::filesystem::path& directory) {
 }
 
 // Writes the content into a new temporary file beside the form, with the old file's
-// attributes, flushed; its name, or empty when that failed and nothing remains of it.
-std::string writeTemporary(const std::string& stem, const std::filesystem::path& directory, int oldFile,
-                           std::string_view content, FileIdentity& written) {
+// attributes, flushed, and gives its name; on failure nothing remains of it.
+SaveFailure writeTemporary(const std::string& stem, const std::filesystem::path& directory, int oldFile,
+                           std::string_view content, std::string& temporary, FileIdentity& written) {
   std::string pattern = (directory / (stem + std::string(kRandomPart))).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int descriptor = ::mkstemp(name.data());
-  if (descriptor < 0) return {};
+  if (descriptor < 0) return SaveFailure::NotWritten;
   struct stat status {};
-  const bool flushed = writeAll(descriptor, content) && keepAttributes(oldFile, descriptor) &&
-                       ::fsync(descriptor) == 0 && ::fstat(descriptor, &status) == 0;
-  if (::close(descriptor) != 0 || !flushed) {
+  SaveFailure failure = SaveFailure::None;
+  if (!writeAll(descriptor, content))
+    failure = SaveFailure::NotWritten;
+  else if (!keepAttributes(oldFile, descriptor))
+    failure = SaveFailure::AttributesLost;
+  else if (::fsync(descriptor) != 0 || ::fstat(descriptor, &status) != 0)
+    failure = SaveFailure::NotWritten;
+  if (::close(descriptor) != 0 && failure == SaveFailure::None) failure = SaveFailure::NotWritten;
+  if (failure != SaveFailure::None) {
     ::unlink(name.data());
-    return {};
+    return failure;
   }
   written = identityOf(status);
-  return name.data();
+  temporary = name.data();
+  return SaveFailure::None;
 }
 
 }  // namespace
 
-bool replaceFile(FileOrigin& origin, std::string_view content) {
-  if (origin.resolvedPath.empty()) return false;
-  const int oldFile = openUnchanged(origin);
-  if (oldFile < 0) return false;
+SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
+  if (origin.resolvedPath.empty()) return SaveFailure::NotFromAFile;
+  int oldFile = -1;
+  if (const SaveFailure failure = openUnchanged(origin, oldFile); failure != SaveFailure::None)
+    return failure;
   const std::filesystem::path target(origin.resolvedPath);
   const std::filesystem::path directory = target.parent_path();
   const std::string stem = temporaryStem(target.filename().string());
   if (origin.lock) removeLeftovers(directory, stem);
+  std::string temporary;
   FileIdentity written;
-  const std::string temporary = writeTemporary(stem, directory, oldFile, content, written);
+  const SaveFailure failure = writeTemporary(stem, directory, oldFile, content, temporary, written);
   ::close(oldFile);
-  if (temporary.empty()) return false;
+  if (failure != SaveFailure::None) return failure;
   // Once more just before the rename, which would replace whatever the path names by then.
   struct stat status {};
   if (::lstat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      identityOf(status) != origin.identity || ::rename(temporary.c_str(), target.c_str()) != 0) {
+      identityOf(status) != origin.identity) {
     ::unlink(temporary.c_str());
-    return false;
+    return SaveFailure::Replaced;
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return SaveFailure::NotWritten;
   }
   origin.identity = written;
-  return syncDirectory(directory);
+  return syncDirectory(directory) ? SaveFailure::None : SaveFailure::NotFlushed;
 }
 
 }  // namespace torvane::store

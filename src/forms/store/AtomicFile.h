@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "forms/store/ModuleFile.h"
+#include "forms/store/SaveFailure.h"
 
 namespace torvane::store {
 
@@ -13,6 +14,6 @@ namespace torvane::store {
 // left as it was and no temporary file remaining, when the path no longer holds exactly the
 // file that was read (changed, replaced, removed or now a symbolic link), when the file has
 // more than one link, which a rename would split, or when this user may not write it.
-bool replaceFile(FileOrigin& origin, std::string_view content);
+SaveFailure replaceFile(FileOrigin& origin, std::string_view content);
 
 }  // namespace torvane::store

@@ -62,6 +62,7 @@ struct ModuleStore::State {
   // Destroyed, their modules retired, and taken apart when the next context is created.
   std::vector<std::unique_ptr<StoreContext>> retired;
   std::unordered_map<int, std::string> propertyNames;
+  std::string lastSaveFailure;
 
   StoreContext* context(ContextHandle handle) const {
     auto it = contexts.find(handle);
@@ -187,16 +188,23 @@ std::string ModuleStore::loadFailure(ContextHandle context, int status) {
 }
 
 int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
+  state_->lastSaveFailure.clear();
   StoreObject* form = state_->objectIn(context, module);
   if (!form || form->kind() != ObjectKind::FormModule || form->module().moduleObject() != form)
     return kFailed;
   try {
     StoreModule& held = form->module();
-    return statusOf(store::replaceFile(held.origin(), store::writeDocument(held.document(), held.frame())));
+    const store::SaveFailure failure =
+        store::replaceFile(held.origin(), store::writeDocument(held.document(), held.frame()));
+    state_->lastSaveFailure = store::saveFailureText(failure);
+    return statusOf(failure == store::SaveFailure::None);
   } catch (const std::bad_alloc&) {
+    state_->lastSaveFailure = "memory ran out";
     return kFailed;
   }
 }
+
+std::string ModuleStore::lastSaveFailure() const { return state_->lastSaveFailure; }
 
 int ModuleStore::propertyType(ContextHandle, int property) {
   const PropertyInfo* info = findProperty(property);

@@ -42,6 +42,7 @@ class ModuleStore : public FormsApi, public ModuleInspection {
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
   std::string loadFailure(ContextHandle context, int status) override;
+  std::string lastSaveFailure() const override;
 
   int propertyType(ContextHandle context, int property) override;
   int propertyName(ContextHandle context, int property, const char*& name) override;
