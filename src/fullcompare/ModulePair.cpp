@@ -54,8 +54,10 @@ std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, Module
   comparison.pathB = pathB;
   if (type == ModuleType::Form)
     if (const char* left = inspection.notCompared()) comparison.notes.push_back(left);
-  if (isEmptyModule(pathA)) comparison.notes.push_back("Form A is empty: every object is NEW.");
-  if (isEmptyModule(pathB)) comparison.notes.push_back("Form B is empty: every object is DELETED.");
+  // Two empty sides hold nothing new or deleted, which both notes would claim.
+  const bool emptyA = isEmptyModule(pathA), emptyB = isEmptyModule(pathB);
+  if (emptyA && !emptyB) comparison.notes.push_back("Form A is empty: every object is NEW.");
+  if (emptyB && !emptyA) comparison.notes.push_back("Form B is empty: every object is DELETED.");
   return comparison;
 }
 

@@ -137,6 +137,9 @@ TEST_F(CliCommands, FullCompareWithDevNullReportsEverythingNewOrDeleted) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("BLOCK ORDERS *** DELETED ***"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("*** NEW ***"), std::string::npos) << run.out;
+  run = cli({"compare", "--full", "/dev/null", "/dev/null"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Form A: /dev/null\nForm B: /dev/null\n\nNo differences.\n");
 }
 
 TEST_F(CliCommands, FullCompareOfDirectoriesPairsModulesByNameWithoutCase) {
