@@ -115,8 +115,12 @@ std::string openFailure(const std::string& path, int status) {
 
 std::string missingParentFailure(const MissingParentModule& missing) {
   std::string failure = "the parent module file " + missing.fileName + " is in none of ";
-  for (std::size_t i = 0; i < missing.directories.size(); ++i)
-    failure += (i == 0 ? "" : ", ") + missing.directories[i].string();
+  // Absolute, so that a module named relative to the current directory is not told "none of .".
+  for (std::size_t i = 0; i < missing.directories.size(); ++i) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(missing.directories[i], error);
+    failure += (i == 0 ? "" : ", ") + (error ? missing.directories[i] : absolute).lexically_normal().string();
+  }
   return failure;
 }
 
