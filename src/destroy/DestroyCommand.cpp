@@ -55,8 +55,8 @@ MessageRequest confirmation(const DestroyRequest& request) {
 
 class DestroyOperation : public PageOperation {
  public:
-  explicit DestroyOperation(const DestroyRequest& request)
-      : request_(request), wanted_(upperCased(request.name)) {}
+  DestroyOperation(const DestroyRequest& request, SaveOptions save)
+      : request_(request), wanted_(upperCased(request.name)), save_(save) {}
 
   bool check(UserInterface& ui) override {
     if (request_.name.empty()) {
@@ -67,6 +67,7 @@ class DestroyOperation : public PageOperation {
   }
 
   void operate(OperationRun& run) override { destroyInModule(run); }
+  SaveOptions saveOptions() const override { return save_; }
 
  private:
   // Removes every object of the type with that name, in any case, that the form holds itself.
@@ -90,13 +91,14 @@ class DestroyOperation : public PageOperation {
 
   const DestroyRequest& request_;
   const std::string wanted_;
+  SaveOptions save_;
 };
 
 }  // namespace
 
 CommandOutcome destroyCommand(CommandEnvironment& env, const DestroyRequest& request,
-                              const std::vector<std::string>& modules) {
-  DestroyOperation operation(request);
+                              const std::vector<std::string>& modules, SaveOptions save) {
+  DestroyOperation operation(request, save);
   return runOperation(env, modules, operation);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "operation/CommandEnvironment.h"
+#include "operation/SaveOptions.h"
 
 namespace torvane {
 
@@ -14,6 +15,6 @@ struct DestroyRequest {
 
 // The Destroy page's "Destroy" button over the module list, in list order.
 CommandOutcome destroyCommand(CommandEnvironment& env, const DestroyRequest& request,
-                              const std::vector<std::string>& modules);
+                              const std::vector<std::string>& modules, SaveOptions save = {});
 
 }  // namespace torvane

@@ -63,6 +63,9 @@ class FormsApi {
   }
   virtual int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
   virtual int saveForm(ContextHandle context, ModuleHandle module) = 0;
+  // Whether saveLibrary can write a library module file back; when not, a library is never changed.
+  virtual bool savesLibraries() const = 0;
+  virtual int saveLibrary(ContextHandle context, ModuleHandle module) = 0;
   // Why the last load into the context failed with that status, in a few words. All that the
   // Forms library tells is the status.
   virtual std::string loadFailure(ContextHandle /*context*/, int status) {
@@ -82,6 +85,9 @@ class FormsApi {
                          std::int32_t& value) = 0;
   virtual int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                           const char*& value) = 0;
+  // Sets a text property as the object's own value, which no longer comes from a subclass parent.
+  virtual int setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                          const std::string& value) = 0;
   // Writes null at the end of a list, for a null object and on failure: every walk ends there.
   virtual int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                          ObjectHandle& value) = 0;

@@ -26,6 +26,7 @@ constexpr FailurePrefixes kKnownFailures[] = {
 constexpr FailurePrefixes kOtherFailure = {0, "Could not Load Form ", "Could not Load PL/SQL Library "};
 
 constexpr const char* kSaveFailurePrefix = "Could not Save Form ";
+constexpr const char* kLibrarySaveFailurePrefix = "Could not Save PL/SQL Library ";
 
 }  // namespace
 
@@ -74,16 +75,20 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   return opened;
 }
 
-bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, std::optional<ModuleType> type,
-                  ModuleHandle formModule, bool changed, const std::string& path) {
-  if (type == ModuleType::Library || !changed) return true;
-  if (api.saveForm(context, formModule) == 0) return true;
-  reportUnsavedForm(ui, path, api.lastSaveFailure());
+bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const OpenedModule& module,
+                  bool changed, const std::string& path) {
+  if (!changed) return true;
+  const ModuleType type = module.type == ModuleType::Library ? ModuleType::Library : ModuleType::Form;
+  const int status = type == ModuleType::Library ? api.saveLibrary(context, module.libraryModule)
+                                                 : api.saveForm(context, module.formModule);
+  if (status == 0) return true;
+  reportUnsavedModule(ui, type, path, api.lastSaveFailure());
   return false;
 }
 
-void reportUnsavedForm(UserInterface& ui, const std::string& path, std::string reason) {
-  MessageRequest message = errorMessage(kSaveFailurePrefix + path);
+void reportUnsavedModule(UserInterface& ui, ModuleType type, const std::string& path, std::string reason) {
+  MessageRequest message =
+      errorMessage((type == ModuleType::Library ? kLibrarySaveFailurePrefix : kSaveFailurePrefix) + path);
   message.reason = std::move(reason);
   ui.showMessage(message);
 }

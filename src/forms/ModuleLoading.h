@@ -43,13 +43,14 @@ struct OpenedModule {
 OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path,
                         ModuleAccess access);
 
-// Saves a changed form in place; libraries are never saved. A failed save is shown
-// ("Could not Save Form " + path) and reported by returning false.
-bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, std::optional<ModuleType> type,
-                  ModuleHandle formModule, bool changed, const std::string& path);
+// Saves a changed module in place: a form, or a library (only Replace changes one). A failed
+// save is shown ("Could not Save Form " + path, or "Could not Save PL/SQL Library " + path) and
+// reported by returning false.
+bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const OpenedModule& module,
+                  bool changed, const std::string& path);
 
-// Tells the user that a changed form was not saved ("Could not Save Form " + path), and why
-// where that is known.
-void reportUnsavedForm(UserInterface& ui, const std::string& path, std::string reason);
+// Tells the user that a changed module was not saved ("Could not Save Form " + path, or
+// "Could not Save PL/SQL Library " + path), and why where that is known.
+void reportUnsavedModule(UserInterface& ui, ModuleType type, const std::string& path, std::string reason);
 
 }  // namespace torvane

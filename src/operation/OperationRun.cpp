@@ -1,7 +1,10 @@
 #include "operation/OperationRun.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
+#include "forms/ModuleBackup.h"
 #include "forms/ModuleLoading.h"
 #include "operation/EntryFormat.h"
 #include "report/ResultsWindow.h"
@@ -13,11 +16,14 @@ namespace {
 
 // The log is the lasting record of the run, so it says which changed forms never reached the disk.
 constexpr std::string_view kFormNotSaved = "FORM NOT SAVED ===> %s\n\n";
+constexpr std::string_view kPreviewOnly = "PREVIEW ONLY: NOTHING WAS SAVED\n\n";
+constexpr std::string_view kBackup = "BACKUP ===> %s\n\n";
+constexpr const char* kBackupFailurePrefix = "Could not Write Backup ";
 
 }  // namespace
 
-OperationRun::OperationRun(FormsApi& api, UserInterface& ui, ModuleAccess access)
-    : api_(api), ui_(ui), access_(access) {}
+OperationRun::OperationRun(FormsApi& api, UserInterface& ui, ModuleAccess access, SaveOptions options)
+    : api_(api), ui_(ui), access_(access), options_(options) {}
 
 OperationRun::~OperationRun() {
   releaseModule();
@@ -31,6 +37,7 @@ bool OperationRun::start(ResultsWindow& results) {
     noteTrouble(Trouble::Log);
     return false;
   }
+  if (options_.previewOnly) writeText(kPreviewOnly);
   return true;
 }
 
@@ -39,31 +46,68 @@ void OperationRun::openModule(const std::string& path) {
   modulePath_ = path;
   moduleChanged = false;
   moduleHeaderPending_ = true;
+  if (options_.previewOnly) {
+    if (const auto kept = keptModules_.find(moduleKey(path)); kept != keptModules_.end()) {
+      context_ = kept->second.context;
+      module_ = kept->second.module;
+      return;
+    }
+  }
   // A context per module, so that a run holds one module at a time however long its list.
-  context_.emplace(api_);
-  const OpenedModule opened = torvane::openModule(api_, ui_, context(), path, access_);
-  moduleType_ = opened.type;
-  formModule_ = opened.formModule;
-  libraryModule_ = opened.libraryModule;
-  if (opened.status != LoadStatus::Loaded) noteTrouble(Trouble::Load);
+  context_ = std::make_shared<ScopedContext>(api_);
+  module_ = torvane::openModule(api_, ui_, context(), path, access_);
+  if (module_.status != LoadStatus::Loaded) noteTrouble(Trouble::Load);
 }
 
 void OperationRun::finishModule() {
+  const bool backedUp = !moduleChanged || backUpModule();
   const bool logged = flushLog();
-  // A change whose entries did not reach the log is not saved: no form changes without a log.
-  if (moduleChanged && formModule_ != nullptr && !logged) {
-    reportUnsavedForm(ui_, modulePath_, "its entries did not reach the log");
+  if (!backedUp) {
     noteFormNotSaved();
-  } else if (!torvane::finishModule(api_, ui_, context(), moduleType_, formModule_, moduleChanged,
-                                    modulePath_)) {
-    noteFormNotSaved();
-  } else if (moduleChanged && formModule_ != nullptr) {
+  } else if (moduleChanged && options_.previewOnly) {
+    // What the preview changed stays for the module's later visits, as a save would keep it,
+    // and counts as the real run would count it.
+    keptModules_.insert_or_assign(moduleKey(modulePath_), KeptModule{context_, module_});
     ++formsChanged_;
+  } else {
+    saveModule(logged);
   }
   releaseModule();
 }
 
+bool OperationRun::backUpModule() {
+  if (!options_.backup || !backedUp_.insert(moduleKey(modulePath_)).second) return true;
+  const std::string backupPath = backupPathOf(modulePath_);
+  if (!options_.previewOnly && !torvane::backUpModule(modulePath_)) {
+    ui_.showMessage(errorMessage(kBackupFailurePrefix + backupPath));
+    return false;
+  }
+  writeModuleHeader();
+  pendingText_.insert(moduleHeaderEnd_, formatEntry(kBackup, {backupPath}));
+  return true;
+}
+
+void OperationRun::saveModule(bool logged) {
+  // A change whose entries did not reach the log is not saved: no module changes without a log.
+  if (moduleChanged && !logged) {
+    reportUnsavedModule(ui_, module_.type == ModuleType::Library ? ModuleType::Library : ModuleType::Form,
+                        modulePath_, "its entries did not reach the log");
+    noteFormNotSaved();
+  } else if (!torvane::finishModule(api_, ui_, context(), module_, moduleChanged, modulePath_)) {
+    noteFormNotSaved();
+  } else if (moduleChanged) {
+    ++formsChanged_;
+  }
+}
+
+std::string OperationRun::moduleKey(const std::string& path) {
+  std::error_code error;
+  auto canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? path : canonical.string();
+}
+
 void OperationRun::noteFormNotSaved() {
+  writeModuleHeader();
   writeText(formatEntry(kFormNotSaved, {modulePath_}));
   flushLog();
   noteTrouble(Trouble::Save);
@@ -88,13 +132,13 @@ void OperationRun::addModuleOutcome(ModuleOutcome outcome) {
 
 void OperationRun::releaseModule() {
   context_.reset();
-  formModule_ = nullptr;
-  libraryModule_ = nullptr;
+  module_ = {};
 }
 
 void OperationRun::writeModuleHeader() {
   if (!moduleHeaderPending_) return;
   writeText(formatEntry("\nFORM ===> %s\n\n", {modulePath_}));
+  moduleHeaderEnd_ = pendingText_.size();
   moduleHeaderPending_ = false;
 }
 
@@ -102,6 +146,11 @@ void OperationRun::writeEntry(std::string_view entry) {
   writeModuleHeader();
   writeText(entry);
   ++entries_;
+}
+
+void OperationRun::writeNote(std::string_view note) {
+  writeModuleHeader();
+  writeText(note);
 }
 
 void OperationRun::writeText(std::string_view text) { pendingText_.append(text); }

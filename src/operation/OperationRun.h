@@ -1,14 +1,19 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/FormsApi.h"
 #include "forms/ModuleLoading.h"
+#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
 #include "operation/CommandEnvironment.h"
+#include "operation/SaveOptions.h"
 #include "report/LogFile.h"
 #include "ui/UserInterface.h"
 
@@ -25,36 +30,41 @@ struct ModuleOutcome {
 
 class ResultsWindow;
 
-// One Find, Destroy or Template run: the open log, the current module in a Forms API
+// One Find, Destroy, Template or Replace run: the open log, the current module in a Forms API
 // context of its own, and the module's flags.
 class OperationRun {
  public:
-  OperationRun(FormsApi& api, UserInterface& ui, ModuleAccess access);
+  OperationRun(FormsApi& api, UserInterface& ui, ModuleAccess access, SaveOptions options = {});
   // Destroys the context of a module still open and closes the log.
   ~OperationRun();
   OperationRun(const OperationRun&) = delete;
   OperationRun& operator=(const OperationRun&) = delete;
 
-  // Opens the log where the results window keeps it, truncated. A log that cannot be opened
-  // is shown to the user and gives false.
+  // Opens the log where the results window keeps it, truncated, and marks a preview as such.
+  // A log that cannot be opened is shown to the user and gives false.
   bool start(ResultsWindow& results);
 
-  // Resets the per-module flags and loads the list entry by its kind into a new context.
+  // Resets the per-module flags and loads the list entry by its kind into a new context; in a
+  // preview, a module changed earlier in the run is taken up again as the preview left it.
   void openModule(const std::string& path);
-  // Writes the module's text to the log, saves the module in place when it was changed and
-  // is a form, and destroys its context, which releases it.
+  // Writes the module's text to the log, backs up and saves the module in place when it was
+  // changed, and destroys its context, which releases it. A preview keeps a changed module.
   void finishModule();
   // Ends a module that the operation did not change, without the log: what it wrote is
   // handed over, for the run that owns the log to add in list order.
   ModuleOutcome finishModuleApart();
   // Adds the outcome of a module worked on apart: its messages, then its text.
   void addModuleOutcome(ModuleOutcome outcome);
-  // A changed form that was not saved (the user has been told): the log says so after its
+  // A changed module that was not saved (the user has been told): the log says so after its
   // entries, and the run had trouble.
   void noteFormNotSaved();
+  // Whether the run saves the modules it changes.
+  bool previewOnly() const { return options_.previewOnly; }
 
   // One entry of the current module, after its header.
   void writeEntry(std::string_view entry);
+  // An entry after the header that tells of nothing done, and so counts as no entry.
+  void writeNote(std::string_view note);
   // Text that belongs to no entry count: the criteria line, a verbatim text.
   void writeText(std::string_view text);
   // Closes the log; one that could not be written whole is shown to the user.
@@ -68,9 +78,9 @@ class OperationRun {
   ContextHandle context() const { return context_ ? context_->get() : nullptr; }
 
   const std::string& modulePath() const { return modulePath_; }
-  std::optional<ModuleType> moduleType() const { return moduleType_; }
-  ModuleHandle formModule() const { return formModule_; }
-  ModuleHandle libraryModule() const { return libraryModule_; }
+  std::optional<ModuleType> moduleType() const { return module_.type; }
+  ModuleHandle formModule() const { return module_.formModule; }
+  ModuleHandle libraryModule() const { return module_.libraryModule; }
 
   bool moduleChanged = false;
 
@@ -84,22 +94,38 @@ class OperationRun {
   void writeModuleHeader();
   // Writes the text kept so far to the log file; whether everything has reached it.
   bool flushLog();
+  // Backs up the changed module before its first save and names the backup after its header;
+  // false when the backup could not be made (the user has been told).
+  bool backUpModule();
+  void saveModule(bool logged);
   void releaseModule();
+  // One module file however the list spells its path.
+  static std::string moduleKey(const std::string& path);
+
+  // A module that a preview changed, in its context, for the list's later visits.
+  struct KeptModule {
+    std::shared_ptr<ScopedContext> context;
+    OpenedModule module;
+  };
 
   FormsApi& api_;
   UserInterface& ui_;
   ModuleAccess access_;
+  SaveOptions options_;
   LogFile log_;
   std::string logPath_;
   bool logLost_ = false;
   // Written to the log in one block at the end of each module rather than line by line.
   std::string pendingText_;
-  std::optional<ScopedContext> context_;
+  // Shared with the kept modules of a preview.
+  std::shared_ptr<ScopedContext> context_;
   std::string modulePath_;
-  std::optional<ModuleType> moduleType_;
-  ModuleHandle formModule_ = nullptr;
-  ModuleHandle libraryModule_ = nullptr;
+  OpenedModule module_;
   bool moduleHeaderPending_ = false;
+  // Where the current module's header ends in the pending text.
+  std::size_t moduleHeaderEnd_ = 0;
+  std::map<std::string, KeptModule> keptModules_;
+  std::set<std::string> backedUp_;
   int entries_ = 0;
   int formsChanged_ = 0;
   Troubles troubles_;

@@ -50,8 +50,9 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
 
   // Ends after the run, whose context goes when the results window has closed.
   ProcessingStatus status(ui, static_cast<int>(modules.size()), StatusRepaint::AtOnce);
-  OperationRun run(env.api, ui, page.readsOnly() ? ModuleAccess::Read : ModuleAccess::Change);
-  // Destroy and Template never change a form without a log of what they did.
+  OperationRun run(env.api, ui, page.readsOnly() ? ModuleAccess::Read : ModuleAccess::Change,
+                   page.saveOptions());
+  // Destroy, Template and Replace never change a module without a log of what they did.
   const bool walked = run.start(env.results) && page.prepare(run);
   if (walked) walkModules(run, modules, page);
   // Before the results window opens.

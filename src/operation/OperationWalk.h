@@ -5,6 +5,7 @@
 
 #include "operation/CommandEnvironment.h"
 #include "operation/OperationRun.h"
+#include "operation/SaveOptions.h"
 
 namespace torvane {
 
@@ -25,6 +26,8 @@ class PageOperation {
   // Whether operate only reads its module and keeps nothing from one module to the next, so
   // that several modules may be worked on at once.
   virtual bool readsOnly() const { return false; }
+  // Preview and backups, for the operations that change modules.
+  virtual SaveOptions saveOptions() const { return {}; }
 };
 
 inline constexpr const char* kNoFormsSelected = "No Forms Selected.";

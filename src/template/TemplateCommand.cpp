@@ -68,10 +68,11 @@ struct SourceObject {
 
 class TemplateOperation : public PageOperation {
  public:
-  TemplateOperation(FormsApi& api, const TemplateRequest& request)
+  TemplateOperation(FormsApi& api, const TemplateRequest& request, SaveOptions save)
       : api_(api),
         request_(request),
         wanted_(upperCased(request.name)),
+        save_(save),
         type_(findObjectType(request.type)),
         entries_(templateEntriesOf(request.type)) {}
 
@@ -86,6 +87,7 @@ class TemplateOperation : public PageOperation {
   bool prepare(OperationRun& run) override { return openTemplate(run); }
 
   void operate(OperationRun& run) override { copyInModule(run); }
+  SaveOptions saveOptions() const override { return save_; }
 
  private:
   // Loads the template into a context of its own and finds every source object in it.
@@ -187,6 +189,7 @@ class TemplateOperation : public PageOperation {
   FormsApi& api_;
   const TemplateRequest& request_;
   const std::string wanted_;
+  SaveOptions save_;
   const std::optional<ObjectType> type_;
   const TemplateEntries* const entries_;
   // The template and everything loaded from it go when the run ends.
@@ -197,8 +200,8 @@ class TemplateOperation : public PageOperation {
 }  // namespace
 
 CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateRequest& request,
-                                    const std::vector<std::string>& modules) {
-  TemplateOperation operation(env.api, request);
+                                    const std::vector<std::string>& modules, SaveOptions save) {
+  TemplateOperation operation(env.api, request, save);
   return runOperation(env, modules, operation);
 }
 

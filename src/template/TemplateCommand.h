@@ -5,6 +5,7 @@
 
 #include "forms/FormsApi.h"
 #include "operation/CommandEnvironment.h"
+#include "operation/SaveOptions.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -21,7 +22,7 @@ struct TemplateRequest {
 
 // The Template page's "Copy/Ref" button over the module list, in list order.
 CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateRequest& request,
-                                    const std::vector<std::string>& modules);
+                                    const std::vector<std::string>& modules, SaveOptions save = {});
 
 // Fills the Name list with the names of the template's objects of that type; the outcome
 // counts them, and has Template trouble when the template could not be loaded.

@@ -108,7 +108,7 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
             "Not enough free Memory, PL/SQL Library " + dir.file("units.pll"));
 }
 
-TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
+TEST(ModuleLoading, FinishSavesOnlyChangedModulesAndReportsAFailedSave) {
   struct Case {
     const char* what;
     const char* file;
@@ -118,7 +118,8 @@ TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
   const Case cases[] = {
       {"a changed form", "form.fmb", true, true},
       {"an unchanged form", "form.fmb", false, false},
-      {"a changed library", "units.pll", true, false},
+      {"a changed library", "units.pll", true, true},
+      {"an unchanged library", "units.pll", false, false},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -130,7 +131,7 @@ TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
     // Whether the file is written again shows in whether a new file took its place.
     const ino_t before = inodeOf(dir.file(c.file));
     EXPECT_TRUE(
-        finishModule(s.store, ui, s.context, opened.type, opened.formModule, c.changed, dir.file(c.file)))
+        finishModule(s.store, ui, s.context, opened, c.changed, dir.file(c.file)))
         << c.what;
     EXPECT_EQ(inodeOf(dir.file(c.file)) != before, c.written) << c.what;
     EXPECT_TRUE(ui.messages.empty()) << c.what;
@@ -145,7 +146,7 @@ TEST(ModuleLoading, FinishSavesOnlyChangedFormsAndReportsAFailedSave) {
   OpenedModule opened = openModule(s.store, ui, s.context, path, ModuleAccess::Read);
   fs::rename(dir.path() / "forms", dir.path() / "moved");
   writeFile(dir.path() / "forms", "");
-  EXPECT_FALSE(finishModule(s.store, ui, s.context, opened.type, opened.formModule, true, path));
+  EXPECT_FALSE(finishModule(s.store, ui, s.context, opened, true, path));
   ASSERT_EQ(ui.messages.size(), 1u);
   const MessageRequest& shown = ui.messages.front().request;
   EXPECT_EQ(shown.text, "Could not Save Form " + path);

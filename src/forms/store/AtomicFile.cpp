@@ -164,4 +164,31 @@ SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
   return syncDirectory(directory) ? SaveFailure::None : SaveFailure::NotFlushed;
 }
 
+bool replaceFileLike(const std::string& path, std::string_view content, const std::string& modelPath) {
+  const int model = ::open(modelPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (model < 0) return false;
+  const std::filesystem::path target(path);
+  std::filesystem::path directory = target.parent_path();
+  if (directory.empty()) directory = ".";
+  // An older file is replaced only as a save replaces a form: never through a link, never one
+  // of several links, never one that this user may not write.
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) == 0 &&
+      (!S_ISREG(status.st_mode) || status.st_nlink != 1 || !mayReplace(status, path))) {
+    ::close(model);
+    return false;
+  }
+  FileIdentity written;
+  std::string temporary;
+  const SaveFailure failure =
+      writeTemporary(temporaryStem(target.filename().string()), directory, model, content, temporary, written);
+  ::close(model);
+  if (failure != SaveFailure::None) return false;
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return syncDirectory(directory);
+}
+
 }  // namespace torvane::store

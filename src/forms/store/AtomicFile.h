@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "forms/store/ModuleFile.h"
@@ -15,5 +16,11 @@ namespace torvane::store {
 // file that was read (changed, replaced, removed or now a symbolic link), when the file has
 // more than one link, which a rename would split, or when this user may not write it.
 SaveFailure replaceFile(FileOrigin& origin, std::string_view content);
+
+// Writes the content to the path through a temporary file beside it that gets the model file's
+// owner, permissions, access list and extended attributes, as a save gives a form its old
+// file's: a copy kept beside a module. An older file there is replaced whole, but never
+// through a link, never when it has other links and never when this user may not write it.
+bool replaceFileLike(const std::string& path, std::string_view content, const std::string& modelPath);
 
 }  // namespace torvane::store

@@ -110,6 +110,23 @@ struct ModuleStore::State {
     return LoadStatus::Loaded;
   }
 
+  // Writes the module of that kind back to the file it was loaded from, and keeps why not.
+  int save(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind) {
+    lastSaveFailure.clear();
+    StoreObject* module = objectIn(contextHandle, handle);
+    if (!module || module->kind() != kind || module->module().moduleObject() != module) return kFailed;
+    try {
+      StoreModule& held = module->module();
+      const store::SaveFailure failure =
+          store::replaceFile(held.origin(), store::writeDocument(held.document(), held.frame()));
+      lastSaveFailure = store::saveFailureText(failure);
+      return statusOf(failure == store::SaveFailure::None);
+    } catch (const std::bad_alloc&) {
+      lastSaveFailure = "memory ran out";
+      return kFailed;
+    }
+  }
+
   // What a property read needs: the property's entry and the object to read it on.
   struct Read {
     const PropertyInfo* info;
@@ -188,20 +205,11 @@ std::string ModuleStore::loadFailure(ContextHandle context, int status) {
 }
 
 int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
-  state_->lastSaveFailure.clear();
-  StoreObject* form = state_->objectIn(context, module);
-  if (!form || form->kind() != ObjectKind::FormModule || form->module().moduleObject() != form)
-    return kFailed;
-  try {
-    StoreModule& held = form->module();
-    const store::SaveFailure failure =
-        store::replaceFile(held.origin(), store::writeDocument(held.document(), held.frame()));
-    state_->lastSaveFailure = store::saveFailureText(failure);
-    return statusOf(failure == store::SaveFailure::None);
-  } catch (const std::bad_alloc&) {
-    state_->lastSaveFailure = "memory ran out";
-    return kFailed;
-  }
+  return state_->save(context, module, ObjectKind::FormModule);
+}
+
+int ModuleStore::saveLibrary(ContextHandle context, ModuleHandle module) {
+  return state_->save(context, module, ObjectKind::LibraryModule);
 }
 
 std::string ModuleStore::lastSaveFailure() const { return state_->lastSaveFailure; }
@@ -242,6 +250,19 @@ int ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandl
   // Forms has no empty texts: an export writes "" for a property without a value.
   if (*text != '\0') value = store::enumerationWord(text, *target->info);
   return kDone;
+}
+
+int ModuleStore::setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                             const std::string& value) {
+  StoreObject* found = state_->objectIn(context, object);
+  const PropertyInfo* info = findProperty(property);
+  if (!found || found->kind() != kind || !info || info->type != PropertyType::Text) return kFailed;
+  try {
+    found->setAttribute(attributeName(*info, kind), store::encodeControlCharacters(value));
+    return kDone;
+  } catch (const std::bad_alloc&) {
+    return kFailed;
+  }
 }
 
 int ModuleStore::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,

@@ -41,6 +41,8 @@ class ModuleStore : public FormsApi, public ModuleInspection {
   int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
+  bool savesLibraries() const override { return true; }
+  int saveLibrary(ContextHandle context, ModuleHandle module) override;
   std::string loadFailure(ContextHandle context, int status) override;
   std::string lastSaveFailure() const override;
 
@@ -53,6 +55,8 @@ class ModuleStore : public FormsApi, public ModuleInspection {
                  std::int32_t& value) override;
   int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                   const char*& value) override;
+  int setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  const std::string& value) override;
   int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                  ObjectHandle& value) override;
 

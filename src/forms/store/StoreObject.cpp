@@ -166,7 +166,9 @@ void StoreObject::setAttribute(std::string_view localName, const std::string& ra
   if (const Attribute* found = findAttribute(localName)) {
     // A new attribute in the old one's place: setting the value could overwrite a text handed out in place.
     pugi::xml_attribute existing = found->attribute;
-    element_.insert_attribute_after(existing.name(), existing).set_value(rawValue.c_str());
+    // A value set here is the object's own: it leaves an inherited prefix behind.
+    const std::string name = found->inherited ? std::string(localName) : existing.name();
+    element_.insert_attribute_after(name.c_str(), existing).set_value(rawValue.c_str());
     element_.remove_attribute(existing);
     indexAttributes();
     return;

@@ -57,7 +57,8 @@ class StoreObject {
   // then every property of the kind reads the same on both. False may also mean that the
   // objects repeat an unknown attribute differently.
   bool holdsTheValuesOf(const StoreObject& other) const;
-  // Sets the raw value of the attribute of that local name, adding an unprefixed one when absent.
+  // Sets the raw value of the attribute of that local name, adding an unprefixed one when absent;
+  // an inherited value becomes the object's own, unprefixed.
   void setAttribute(std::string_view localName, const std::string& rawValue);
 
  private:

@@ -109,6 +109,13 @@ int FormsLibraryApi::saveForm(ContextHandle context, ModuleHandle module) {
   return global<fl::SaveFormFunction>(GlobalOperation::SaveForm)(context, module, 0, 0);
 }
 
+// The library's export table as bound here has no library save and no text setter.
+int FormsLibraryApi::saveLibrary(ContextHandle, ModuleHandle) { return kOperationNotAvailable; }
+
+int FormsLibraryApi::setTextProp(ObjectKind, ContextHandle, ObjectHandle, int, const std::string&) {
+  return kOperationNotAvailable;
+}
+
 int FormsLibraryApi::propertyType(ContextHandle context, int property) {
   return global<fl::PropertyTypeFunction>(GlobalOperation::PropertyType)(context, property);
 }

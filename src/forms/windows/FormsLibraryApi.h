@@ -25,6 +25,8 @@ class FormsLibraryApi final : public FormsApi {
   int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
+  bool savesLibraries() const override { return false; }
+  int saveLibrary(ContextHandle context, ModuleHandle module) override;
   int propertyType(ContextHandle context, int property) override;
   int propertyName(ContextHandle context, int property, const char*& name) override;
   int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
@@ -33,6 +35,8 @@ class FormsLibraryApi final : public FormsApi {
                  std::int32_t& value) override;
   int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                   const char*& value) override;
+  int setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                  const std::string& value) override;
   int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                  ObjectHandle& value) override;
   int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,

@@ -28,6 +28,17 @@ int ObservingFormsApi::saveForm(ContextHandle context, ModuleHandle module) {
   return inner_.saveForm(context, module);
 }
 
+bool ObservingFormsApi::savesLibraries() const { return inner_.savesLibraries(); }
+
+int ObservingFormsApi::saveLibrary(ContextHandle context, ModuleHandle module) {
+  return inner_.saveLibrary(context, module);
+}
+
+int ObservingFormsApi::setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                   const std::string& value) {
+  return inner_.setTextProp(kind, context, object, property, value);
+}
+
 int ObservingFormsApi::propertyType(ContextHandle context, int property) {
   if (const auto it = typeOverrides.find(property); it != typeOverrides.end()) return it->second;
   return inner_.propertyType(context, property);
