@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "operation/ObjectTypes.h"
+#include "replace/ReplaceTargets.h"
 #include "ui/UpperCase.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"
@@ -56,7 +57,37 @@ const FindKindName* findKindNamed(std::string_view name) {
   return nullptr;
 }
 
+const ReplacedTextKind* replacedTextNamed(std::string_view name) {
+  for (const auto& kind : replacedTextKinds())
+    if (kind.option == name) return &kind;
+  return nullptr;
+}
+
 }  // namespace
+
+std::string replacedTextNamesText() {
+  std::string names;
+  for (const auto& kind : replacedTextKinds()) {
+    if (!names.empty()) names += ", ";
+    names += kind.option;
+  }
+  return names;
+}
+
+std::string replacedTextsProblem(std::string_view list) {
+  std::string problem;
+  forEachListedName(list, [&](std::string_view name) {
+    if (problem.empty() && replacedTextNamed(name) == nullptr)
+      problem = "'" + std::string(name) + "' is not a text; the texts are " + replacedTextNamesText();
+  });
+  return problem;
+}
+
+void selectReplacedTexts(std::string_view list, ReplacedTexts& texts) {
+  forEachListedName(list, [&](std::string_view name) {
+    if (const auto* kind = replacedTextNamed(name)) texts.*kind->flag = true;
+  });
+}
 
 std::string findKindNamesText() {
   std::string names;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "replace/ReplaceRequest.h"
 #include "workspace/Pages.h"
 
 namespace torvane {
@@ -43,6 +44,13 @@ std::string canonicalObjectType(std::string_view text);
 
 // Ticks the boxes of the listed kinds on the page, as clicks do.
 void tickKinds(std::string_view list, FindPage& page);
+
+// "trigger-text, pu-text, ..." for messages and help.
+std::string replacedTextNamesText();
+// A comma-separated list of --in names, read as --kinds is.
+std::string replacedTextsProblem(std::string_view list);
+// Selects the listed texts.
+void selectReplacedTexts(std::string_view list, ReplacedTexts& texts);
 
 inline constexpr const char* kNoLogFile = "-";
 

@@ -8,12 +8,14 @@
 #include "destroy/DestroyCommand.h"
 #include "find/FindCriteria.h"
 #include "fullcompare/FullCompareCommand.h"
+#include "operation/SaveOptions.h"
+#include "replace/ReplaceRequest.h"
 #include "report/ReportPath.h"
 #include "template/TemplateCommand.h"
 
 namespace torvane {
 
-enum class Subcommand { Compare, Find, Destroy, Template, Names };
+enum class Subcommand { Compare, Find, Destroy, Template, Names, Replace };
 
 // One run of torvane-cli: the page fields filled from the arguments. Only the fields
 // of the chosen subcommand are used.
@@ -29,6 +31,8 @@ struct CliRequest {
   FindCriteria criteria;
   DestroyRequest destroy;
   TemplateRequest copyReference;  // names uses its templatePath and type
+  ReplaceRequest replace;
+  SaveOptions save;  // destroy and template: --dry-run and --backup
   std::vector<std::string> modules;
 };
 

@@ -16,6 +16,7 @@ constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  compare   0 no difference, 1 differences, 2 trouble\n"
     "  find      0 at least one hit, 1 no hit, 2 trouble\n"
+    "  replace   0 something replaced, 1 nothing matched, 2 trouble\n"
     "  destroy, template   0 a form changed, 1 no form changed, 2 trouble\n"
     "  names     0 completed, 2 trouble\n"
     "  Trouble is a refused check, a cancelled confirmation, a module, template or log\n"
@@ -29,6 +30,8 @@ struct TypedArguments {
   bool all = false, plsqlCode = false, referenced = false;
   std::string templatePath, type, name;
   bool reference = false, overwrite = false;
+  std::string replaceText, replaceWith, replacedTexts;
+  bool allTexts = false;
 };
 
 CLI::Validator boxLimit(std::size_t limit) {
@@ -51,6 +54,7 @@ const CLI::Validator kFormat(
     },
     "");
 const CLI::Validator kKinds([](std::string& text) { return kindsProblem(text); }, "");
+const CLI::Validator kReplacedTexts([](std::string& text) { return replacedTextsProblem(text); }, "");
 
 // Whether the command changes modules, which it does only with a log file of the changes.
 enum class Changes { NoModule, Modules };
@@ -73,6 +77,13 @@ void addOutputOptions(CLI::App& command, CliRequest& request, Changes changes) {
   log->type_name("PATH");
   if (changes == Changes::Modules) log->check(kLogFileRequired);
   command.add_flag("--quiet", request.quiet, "Do not print the report to standard output");
+}
+
+// --dry-run and --backup, for the commands that change modules.
+void addSaveOptions(CLI::App& command, SaveOptions& save) {
+  command.add_flag("--dry-run", save.previewOnly, "Write the log of a real run and save nothing");
+  command.add_flag("--backup", save.backup,
+                   "Before a module's first save, keep its file as it was beside it as NAME.bak");
 }
 
 void addModules(CLI::App& command, CliRequest& request, const std::string& name, const std::string& help) {
@@ -112,6 +123,13 @@ void fillFields(const TypedArguments& typed, CliRequest& request) {
   request.copyReference.name = upperCased(typed.name);
   request.copyReference.mode = typed.reference ? TemplateMode::Reference : TemplateMode::Copy;
   request.copyReference.overwrite = typed.overwrite;
+
+  request.replace.text = typed.replaceText;
+  request.replace.with = typed.replaceWith;
+  if (typed.allTexts)
+    selectReplacedTexts(replacedTextNamesText(), request.replace.texts);
+  else
+    selectReplacedTexts(typed.replacedTexts, request.replace.texts);
 }
 
 }  // namespace
@@ -191,6 +209,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->required()
       ->check(boxLimit(kDestroyNameLimit));
   destroy->add_flag("--yes", request.assumeYes, "Proceed without asking for confirmation");
+  addSaveOptions(*destroy, request.save);
   addOutputOptions(*destroy, request, Changes::Modules);
   addModules(*destroy, request, "FORM", "Forms to change");
   destroy->callback([&] { request.subcommand = Subcommand::Destroy; });
@@ -208,9 +227,39 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->required();
   copy->add_flag("--reference", typed.reference, "Reference (subclass) the object instead of copying it");
   copy->add_flag("--overwrite", typed.overwrite, "Replace an object of the same name in a form");
+  addSaveOptions(*copy, request.save);
   addOutputOptions(*copy, request, Changes::Modules);
   addModules(*copy, request, "FORM", "Forms to change");
   copy->callback([&] { request.subcommand = Subcommand::Template; });
+
+  auto* replace = app.add_subcommand(
+      "replace", "Replace TEXT with WITH in the chosen texts of every MODULE and save the changed modules");
+  replace->add_option("TEXT", typed.replaceText, "The text to replace, as typed")
+      ->type_name("")
+      ->required()
+      ->check(boxLimit(kReplaceTextLimit));
+  replace->add_option("WITH", typed.replaceWith, "What replaces it, inserted as typed")
+      ->type_name("")
+      ->required()
+      ->check(boxLimit(kReplaceTextLimit));
+  auto* in = replace->add_option("--in", typed.replacedTexts, "Which texts: names (below), comma-separated")
+                 ->type_name("T,T,...")
+                 ->check(kReplacedTexts);
+  auto* allTexts = replace->add_flag("--all", typed.allTexts, "Every text below");
+  in->excludes(allTexts);
+  replace->add_flag("--match-case", request.replace.matchCase,
+                    "Match TEXT as typed, not without regard to case");
+  replace->add_flag("--word", request.replace.wholeWord, "Match only a whole PL/SQL identifier");
+  replace->add_flag("--include-inherited", request.replace.includeInherited,
+                    "Also change texts that subclassed objects inherit from their parents");
+  addSaveOptions(*replace, request.replace.save);
+  addOutputOptions(*replace, request, Changes::Modules);
+  addModules(*replace, request, "MODULE", "Forms and libraries to change");
+  replace->footer("Texts: " + replacedTextNamesText() + "\n\n" + kExitStatuses);
+  replace->callback([&] {
+    request.subcommand = Subcommand::Replace;
+    if (!typed.allTexts && replace->count("--in") == 0) throw CLI::RequiredError("--in or --all");
+  });
 
   auto* names = app.add_subcommand("names", "List the names of the template's objects of TYPE");
   names->add_option("--template", typed.templatePath, "The template form")

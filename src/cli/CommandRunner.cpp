@@ -11,6 +11,7 @@
 #include "destroy/DestroyCommand.h"
 #include "find/FindCommand.h"
 #include "operation/CommandEnvironment.h"
+#include "replace/ReplaceCommand.h"
 #include "report/ResultsWindow.h"
 #include "template/TemplateCommand.h"
 #include "ui/UpperCase.h"
@@ -62,9 +63,11 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, Te
     case Subcommand::Find:
       return findCommand(env, request.criteria, modulesToWalk(request, ui));
     case Subcommand::Destroy:
-      return destroyCommand(env, request.destroy, modulesToWalk(request, ui));
+      return destroyCommand(env, request.destroy, modulesToWalk(request, ui), request.save);
     case Subcommand::Template:
-      return copyReferenceCommand(env, request.copyReference, modulesToWalk(request, ui));
+      return copyReferenceCommand(env, request.copyReference, modulesToWalk(request, ui), request.save);
+    case Subcommand::Replace:
+      return replaceCommand(env, request.replace, modulesToWalk(request, ui));
     case Subcommand::Names:
       return listNames(request, env, out);
   }

@@ -8,6 +8,7 @@ int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome) {
     case Subcommand::Compare:
       return outcome.entries == 0 ? ExitStatus::Success : ExitStatus::NoResult;
     case Subcommand::Find:
+    case Subcommand::Replace:
       return outcome.entries > 0 ? ExitStatus::Success : ExitStatus::NoResult;
     case Subcommand::Destroy:
     case Subcommand::Template:

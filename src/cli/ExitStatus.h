@@ -7,10 +7,10 @@ namespace torvane {
 
 // The exit statuses that scripts test.
 namespace ExitStatus {
-inline constexpr int Success = 0;   // compare: no difference; find: a hit; destroy, template: a form
-                                    // changed; names: completed
-inline constexpr int NoResult = 1;  // compare: differences; find: no hit; destroy, template: no form
-                                    // changed
+inline constexpr int Success = 0;   // compare: no difference; find: a hit; replace: a change;
+                                    // destroy, template: a form changed; names: completed
+inline constexpr int NoResult = 1;  // compare: differences; find: no hit; replace: no match;
+                                    // destroy, template: no form changed
 inline constexpr int Trouble = 2;   // a refused check, a cancel, a failure, a usage error
 }  // namespace ExitStatus
 

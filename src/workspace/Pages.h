@@ -10,6 +10,7 @@ namespace torvane {
 
 // Length limits of the pages' boxes.
 inline constexpr std::size_t kSearchTextLimit = 256;
+inline constexpr std::size_t kReplaceTextLimit = 256;
 inline constexpr std::size_t kDestroyNameLimit = 30;
 inline constexpr std::size_t kTemplatePathLimit = 256;
 inline constexpr std::size_t kCompareFormLimit = 254;

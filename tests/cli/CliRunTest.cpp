@@ -552,6 +552,31 @@ TEST_F(CliCommands, TemplateTroubleIsReportedAndTouchesNoForm) {
   }
 }
 
+TEST_F(CliCommands, ReplaceExitsZeroWhenItChangedSomethingAndOneWhenNothingMatched) {
+  const std::string before = file("ORDERS.fmb");
+  auto run = cli({"replace", "customers", "clients", "--in", "trigger-text", "--word", "--dry-run", "--quiet",
+                  "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(file("ORDERS.fmb"), before);
+  EXPECT_EQ(log().rfind("PREVIEW ONLY: NOTHING WAS SAVED\n\n\nFORM ===> ORDERS.fmb\n\nREPLACE ===> ", 0), 0u);
+  const std::string preview = log();
+
+  run = cli({"replace", "customers", "clients", "--in", "trigger-text", "--word", "--backup", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, log());
+  EXPECT_EQ(file("ORDERS.fmb.bak"), before);
+  const std::string backupLine = "BACKUP ===> ORDERS.fmb.bak\n\n";
+  std::string expected = preview.substr(std::string("PREVIEW ONLY: NOTHING WAS SAVED\n\n").size());
+  EXPECT_EQ(log(), expected.insert(std::string("\nFORM ===> ORDERS.fmb\n\n").size(), backupLine));
+  EXPECT_NE(file("ORDERS.fmb").find("FROM clients"), std::string::npos);
+
+  run = cli({"replace", "customers", "clients", "--in", "trigger-text", "--word", "--quiet", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(log(), "");
+  run = cli({"replace", "x", "y", "--all", "--quiet", "MISSING.fmb"});
+  EXPECT_EQ(run.status, 2);
+}
+
 TEST_F(CliCommands, NamesListsTheTemplatesObjectsOfAType) {
   auto run = cli({"names", "--template", "TEMPLATE.fmb", "--type", "Alert"});
   EXPECT_EQ(run.status, 0);

@@ -80,6 +80,44 @@ TEST(CommandLine, TemplateModeAndOverwrite) {
   EXPECT_TRUE(r.copyReference.overwrite);
 }
 
+TEST(CommandLine, ReplaceTakesItsTextsAsTypedAndItsOptions) {
+  auto r = request(
+      {"replace", "pkg_Old", "Pkg_New", "--in", "title, pu-text", "--word", "--dry-run", "F.fmb", "L.pll"});
+  EXPECT_EQ(r.subcommand, Subcommand::Replace);
+  EXPECT_EQ(r.replace.text, "pkg_Old");
+  EXPECT_EQ(r.replace.with, "Pkg_New");
+  EXPECT_TRUE(r.replace.texts.title);
+  EXPECT_TRUE(r.replace.texts.programUnitText);
+  EXPECT_FALSE(r.replace.texts.triggerText);
+  EXPECT_TRUE(r.replace.wholeWord);
+  EXPECT_FALSE(r.replace.matchCase);
+  EXPECT_FALSE(r.replace.includeInherited);
+  EXPECT_TRUE(r.replace.save.previewOnly);
+  EXPECT_FALSE(r.replace.save.backup);
+  EXPECT_EQ(r.modules, (std::vector<std::string>{"F.fmb", "L.pll"}));
+
+  r = request({"replace", "a", "", "--all", "--match-case", "--include-inherited", "--backup", "F.fmb"});
+  EXPECT_EQ(r.replace.with, "");
+  for (bool ReplacedTexts::*flag :
+       {&ReplacedTexts::triggerText, &ReplacedTexts::programUnitText, &ReplacedTexts::recordGroupQuery,
+        &ReplacedTexts::whereClause, &ReplacedTexts::orderByClause, &ReplacedTexts::alertMessage,
+        &ReplacedTexts::title})
+    EXPECT_TRUE(r.replace.texts.*flag);
+  EXPECT_TRUE(r.replace.matchCase);
+  EXPECT_TRUE(r.replace.includeInherited);
+  EXPECT_TRUE(r.replace.save.backup);
+  EXPECT_FALSE(r.replace.save.previewOnly);
+}
+
+TEST(CommandLine, DestroyAndTemplateTakeThePreviewAndBackupOptions) {
+  auto r = request({"destroy", "--type", "BLOCK", "--name", "EMP", "--dry-run", "--backup", "F.fmb"});
+  EXPECT_TRUE(r.save.previewOnly);
+  EXPECT_TRUE(r.save.backup);
+  r = request({"template", "--template", "T.fmb", "--type", "BLOCK", "--name", "EMP", "--backup", "F.fmb"});
+  EXPECT_FALSE(r.save.previewOnly);
+  EXPECT_TRUE(r.save.backup);
+}
+
 TEST(CommandLine, NamesTakesTheTemplateAndType) {
   const auto r = request({"names", "--template", "T.fmb", "--type", "alert"});
   EXPECT_EQ(r.subcommand, Subcommand::Names);
@@ -101,7 +139,7 @@ TEST(CommandLine, HelpAndVersionEndAtOnceWithSuccess) {
 
   parsed = parse({"--help"});
   EXPECT_EQ(parsed.result.exitStatus, 0);
-  for (const char* part : {"compare", "find", "destroy", "template", "names", "Exit status:"})
+  for (const char* part : {"compare", "find", "destroy", "template", "names", "replace", "Exit status:"})
     EXPECT_NE(parsed.out.find(part), std::string::npos) << part;
 
   parsed = parse({"find", "--help"});
@@ -131,6 +169,11 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwoAndSayWhy) {
       {{"template", "--type", "BLOCK", "--name", "EMP"}, "--template is required"},
       {{"names", "--template", "T.fmb"}, "--type is required"},
       {{"compare", "A.fmb", "B.fmb", "--yes"}, "--yes"},
+      {{"replace", "A", "B", "A.fmb"}, "--in or --all is required"},
+      {{"replace", "A", "B", "--in", "titles", "A.fmb"},
+       "'titles' is not a text; the texts are trigger-text, pu-text,"},
+      {{"replace", "A", "--all"}, "WITH is required"},
+      {{"find", "EMP", "--all", "--dry-run", "A.fmb"}, "--dry-run"},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.arguments);
