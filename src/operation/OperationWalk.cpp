@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "forms/ModuleBackup.h"
 #include "operation/ParallelWalk.h"
 #include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
@@ -23,12 +24,15 @@ void walkModules(OperationRun& run, const std::vector<std::string>& modules, Pag
   }
 }
 
-// A log that would be written over a module of the run is shown; nothing is opened then.
+// A log that would be written over a module of the run, or over a backup it keeps, is shown;
+// nothing is opened then.
 bool logSparesModules(CommandEnvironment& env, const std::vector<std::string>& modules,
                       const PageOperation& page) {
   if (env.logStorage == ReportStorage::Memory) return true;
   std::vector<std::string> read = modules;
   for (auto& other : page.otherModules()) read.push_back(std::move(other));
+  if (page.saveOptions().backup)
+    for (const auto& module : modules) read.push_back(backupPathOf(module));
   const auto module = moduleNamedByLog(env.logPath, read);
   if (module) env.ui.showMessage(moduleAsLogMessage(*module));
   return !module;

@@ -122,5 +122,16 @@ TEST_F(PreviewAndBackupTest, AModuleWhoseBackupCannotBeWrittenIsNotSaved) {
   EXPECT_TRUE(outcome.trouble.has(Trouble::Save));
 }
 
+TEST_F(PreviewAndBackupTest, TheLogNeverTakesTheNameOfABackup) {
+  const std::string second = fixture("SECOND.fmb");
+  env.logPath = second + ".bak";
+  const auto refused = destroyCommand(env, {"BLOCK", "EMP"}, {second}, {false, true});
+  EXPECT_FALSE(refused.ran);
+  EXPECT_EQ(messageTexts(),
+            std::vector<std::string>{"Error: Cannot Use Module '" + second + ".bak' As Log File"});
+  EXPECT_FALSE(fs::exists(second + ".bak"));
+  EXPECT_TRUE(destroyCommand(env, {"BLOCK", "EMP"}, {second}).ran);
+}
+
 }  // namespace
 }  // namespace torvane::testing
