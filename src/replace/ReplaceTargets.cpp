@@ -1,5 +1,7 @@
 #include "replace/ReplaceTargets.h"
 
+#include <iterator>
+
 #include "forms/PropertyCodes.h"
 
 namespace torvane {
@@ -18,6 +20,8 @@ constexpr ReplacedTextKind kKinds[] = {
     {&T::alertMessage, "alert-message", "Alert Message"},
     {&T::title, "title", "Titles"},
 };
+
+static_assert(std::size(kKinds) == kReplacedTextKindCount);
 
 constexpr ListStep kFormTriggers[] = {{K::Trigger, prop::Triggers}};
 constexpr ListStep kBlockTriggers[] = {{K::Block, prop::Blocks}, {K::Trigger, prop::Triggers}};

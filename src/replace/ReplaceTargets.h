@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -16,6 +17,8 @@ struct ReplacedTextKind {
   std::string_view option;  // --in
   std::string_view box;     // the Replace page's check box
 };
+
+inline constexpr std::size_t kReplacedTextKindCount = 7;
 
 // The seven kinds, in the order the page and the help list them.
 std::span<const ReplacedTextKind> replacedTextKinds();
