@@ -4,6 +4,7 @@
 
 #include "forms/ListWalk.h"
 #include "forms/ModuleLoading.h"
+#include "forms/NullText.h"
 #include "operation/EntryFormat.h"
 #include "operation/OperationWalk.h"
 #include "replace/ReplaceTargets.h"
@@ -45,7 +46,7 @@ class ModuleReplacement {
       : run_(run), request_(request), rule_{request.text, request.matchCase, request.wholeWord} {}
 
   void run() {
-    const bool library = run_.moduleKind() == kLibraryKind;
+    const bool library = run_.moduleType() == ModuleType::Library;
     const ObjectHandle module = library ? run_.libraryModule() : run_.formModule();
     if (module == nullptr) return;
     const ObjectKind moduleKind = library ? ObjectKind::LibraryModule : ObjectKind::FormModule;
@@ -107,7 +108,7 @@ class ModuleReplacement {
     if (run_.api().setTextProp(found.kind, run_.context(), found.object, found.target->property,
                                found.change.text) != 0) {
       reportUnsavedModule(run_.ui(),
-                          run_.moduleKind() == kLibraryKind ? ModuleType::Library : ModuleType::Form,
+                          run_.moduleType() == ModuleType::Library ? ModuleType::Library : ModuleType::Form,
                           run_.modulePath());
       run_.moduleChanged = false;
       run_.noteFormNotSaved();
