@@ -53,7 +53,8 @@ class ModuleReplacement {
     for (const auto& target : replaceTargets())
       if (target.moduleKind == moduleKind && request_.texts.*target.flag) find(target, moduleKind, module);
     if (library && changesAny() && !run_.api().savesLibraries()) {
-      reportUnsavedModule(run_.ui(), ModuleType::Library, run_.modulePath());
+      reportUnsavedModule(run_.ui(), ModuleType::Library, run_.modulePath(),
+                          "the Forms API cannot save a library");
       run_.noteFormNotSaved();
       return;
     }
@@ -109,7 +110,7 @@ class ModuleReplacement {
                                found.change.text) != 0) {
       reportUnsavedModule(run_.ui(),
                           run_.moduleType() == ModuleType::Library ? ModuleType::Library : ModuleType::Form,
-                          run_.modulePath());
+                          run_.modulePath(), "the Forms API refused a text");
       run_.moduleChanged = false;
       run_.noteFormNotSaved();
       return false;

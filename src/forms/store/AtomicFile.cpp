@@ -180,8 +180,8 @@ bool replaceFileLike(const std::string& path, std::string_view content, const st
   }
   FileIdentity written;
   std::string temporary;
-  const SaveFailure failure =
-      writeTemporary(temporaryStem(target.filename().string()), directory, model, content, temporary, written);
+  const SaveFailure failure = writeTemporary(temporaryStem(target.filename().string()), directory, model,
+                                             content, temporary, written);
   ::close(model);
   if (failure != SaveFailure::None) return false;
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
