@@ -24,7 +24,8 @@ CMyPropPageCopy::CMyPropPageCopy(ShellContext& context, QWidget* parent)
       referenceButton_(builder().radioButton(QStringLiteral("Reference"), 88, 82, 49, 10)),
       openButton_(builder().button(QStringLiteral("Open"), 208, 18, 38, 14)),
       copyRefButton_(builder().button(QStringLiteral("Copy/Ref"), 208, 60, 38, 14)),
-      nameEntries_(*nameList_, true) {
+      nameEntries_(*nameList_, true),
+      saveBoxes_(builder(), 44, 98) {
   const DialogBuilder& build = builder();
   build.label(QStringLiteral("Name:"), 11, 63);
   build.label(QStringLiteral("Type:"), 17, 42);
@@ -38,6 +39,8 @@ CMyPropPageCopy::CMyPropPageCopy(ShellContext& context, QWidget* parent)
   setTabOrder(copyRefButton_, copyButton_);
   setTabOrder(copyButton_, referenceButton_);
   setTabOrder(referenceButton_, overwriteBox_);
+  setTabOrder(overwriteBox_, &saveBoxes_.previewBox());
+  setTabOrder(&saveBoxes_.previewBox(), &saveBoxes_.backupBox());
 
   connect(typeList_, qOverload<int>(&QComboBox::activated), this, &CMyPropPageCopy::onTypeChosen);
   connect(nameList_, qOverload<int>(&QComboBox::activated), this, &CMyPropPageCopy::onNameChosen);
@@ -50,12 +53,14 @@ void CMyPropPageCopy::readControls() {
   templatePath_ = toCore(templateBox_->text());
   overwrite_ = overwriteBox_->isChecked();
   mode_ = static_cast<int>(referenceButton_->isChecked() ? TemplateMode::Reference : TemplateMode::Copy);
+  saveBoxes_.read();
 }
 
 void CMyPropPageCopy::writeControls() {
   templateBox_->setText(fromCore(templatePath_));
   overwriteBox_->setChecked(overwrite_);
   (mode_ == static_cast<int>(TemplateMode::Reference) ? referenceButton_ : copyButton_)->setChecked(true);
+  saveBoxes_.write();
 }
 
 TemplateRequest CMyPropPageCopy::request() const {
@@ -85,7 +90,7 @@ void CMyPropPageCopy::onOpen() {
 void CMyPropPageCopy::onCopyRef() {
   readControls();
   CommandEnvironment environment = context_.environment();
-  copyReferenceCommand(environment, request(), moduleEntries());
+  copyReferenceCommand(environment, request(), moduleEntries(), saveBoxes_.options());
 }
 
 }  // namespace torvane

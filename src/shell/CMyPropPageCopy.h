@@ -4,6 +4,7 @@
 
 #include "shell/CDialogPage.h"
 #include "shell/ComboListControl.h"
+#include "shell/SaveOptionBoxes.h"
 #include "shell/ShellContext.h"
 #include "template/TemplateCommand.h"
 
@@ -37,6 +38,7 @@ class CMyPropPageCopy : public CDialogPage {
   QRadioButton& referenceButton() const { return *referenceButton_; }
   QPushButton& openButton() const { return *openButton_; }
   QPushButton& copyRefButton() const { return *copyRefButton_; }
+  const SaveOptionBoxes& saveBoxes() const { return saveBoxes_; }
 
  private:
   void onTypeChosen(int index);
@@ -60,6 +62,7 @@ class CMyPropPageCopy : public CDialogPage {
   QPushButton* openButton_;
   QPushButton* copyRefButton_;
   ComboListControl nameEntries_;
+  SaveOptionBoxes saveBoxes_;
 };
 
 }  // namespace torvane

@@ -15,7 +15,8 @@ CMyPropPageDestroy::CMyPropPageDestroy(ShellContext& context, QWidget* parent)
       context_(context),
       typeList_(builder().dropList(40, 18, 165, 67)),
       nameBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kDestroyNameLimit), true)),
-      destroyButton_(builder().button(QStringLiteral("Destroy"), 208, 36, 38, 14)) {
+      destroyButton_(builder().button(QStringLiteral("Destroy"), 208, 36, 38, 14)),
+      saveBoxes_(builder(), 40, 56) {
   builder().label(QStringLiteral("Type:"), 17, 20);
   builder().label(QStringLiteral("Name:"), 14, 39);
   fillTypeList(*typeList_);
@@ -24,9 +25,15 @@ CMyPropPageDestroy::CMyPropPageDestroy(ShellContext& context, QWidget* parent)
   writeControls();
 }
 
-void CMyPropPageDestroy::readControls() { nameText_ = toCore(nameBox_->text()); }
+void CMyPropPageDestroy::readControls() {
+  nameText_ = toCore(nameBox_->text());
+  saveBoxes_.read();
+}
 
-void CMyPropPageDestroy::writeControls() { nameBox_->setText(fromCore(nameText_)); }
+void CMyPropPageDestroy::writeControls() {
+  nameBox_->setText(fromCore(nameText_));
+  saveBoxes_.write();
+}
 
 void CMyPropPageDestroy::onTypeChosen(int index) {
   if (index >= 0) typeText_ = toCore(typeList_->itemText(index));
@@ -35,7 +42,7 @@ void CMyPropPageDestroy::onTypeChosen(int index) {
 void CMyPropPageDestroy::onDestroy() {
   readControls();
   CommandEnvironment environment = context_.environment();
-  destroyCommand(environment, request(), moduleEntries());
+  destroyCommand(environment, request(), moduleEntries(), saveBoxes_.options());
 }
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 
 #include "destroy/DestroyCommand.h"
 #include "shell/CDialogPage.h"
+#include "shell/SaveOptionBoxes.h"
 #include "shell/ShellContext.h"
 
 class QComboBox;
@@ -28,6 +29,7 @@ class CMyPropPageDestroy : public CDialogPage {
   QComboBox& typeList() const { return *typeList_; }
   QLineEdit& nameBox() const { return *nameBox_; }
   QPushButton& destroyButton() const { return *destroyButton_; }
+  const SaveOptionBoxes& saveBoxes() const { return saveBoxes_; }
 
  private:
   void onTypeChosen(int index);
@@ -40,6 +42,7 @@ class CMyPropPageDestroy : public CDialogPage {
   QComboBox* typeList_;
   QLineEdit* nameBox_;
   QPushButton* destroyButton_;
+  SaveOptionBoxes saveBoxes_;
 };
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include "shell/CMyPropPageCopy.h"
 #include "shell/CMyPropPageDestroy.h"
 #include "shell/CMyPropPageFind.h"
+#include "shell/CMyPropPageReplace.h"
 #include "shell/CMyPropPageSettings.h"
 
 namespace torvane {
@@ -11,11 +12,12 @@ namespace torvane {
 CMyPropertySheet::CMyPropertySheet(ShellContext& context, QWidget* parent)
     : QTabWidget(parent),
       find_(new CMyPropPageFind(context)),
+      replace_(new CMyPropPageReplace(context)),
       copy_(new CMyPropPageCopy(context)),
       destroy_(new CMyPropPageDestroy(context)),
       compare_(new CMyPropPageComp(context)),
       settings_(new CMyPropPageSettings(context.document)),
-      pages_{find_, copy_, destroy_, compare_, settings_} {
+      pages_{find_, replace_, copy_, destroy_, compare_, settings_} {
   for (CDialogPage* page : pages_) addTab(page, page->caption());
   setCurrentIndex(0);
   connect(this, &QTabWidget::currentChanged, this, &CMyPropertySheet::onPageChanged);
@@ -29,6 +31,7 @@ void CMyPropertySheet::activateEveryPage() {
 
 void CMyPropertySheet::setModuleList(const ModuleList& modules) {
   find_->setModuleList(modules);
+  replace_->setModuleList(modules);
   copy_->setModuleList(modules);
   destroy_->setModuleList(modules);
 }

@@ -12,10 +12,11 @@ class CMyPropPageComp;
 class CMyPropPageCopy;
 class CMyPropPageDestroy;
 class CMyPropPageFind;
+class CMyPropPageReplace;
 class CMyPropPageSettings;
 class ModuleList;
 
-// The operation sheet: the five tabbed pages, shown as a child of the module-list view.
+// The operation sheet: the six tabbed pages, shown as a child of the module-list view.
 class CMyPropertySheet : public QTabWidget {
   Q_OBJECT
 
@@ -28,6 +29,7 @@ class CMyPropertySheet : public QTabWidget {
   void setModuleList(const ModuleList& modules);
 
   CMyPropPageFind& findPage() const { return *find_; }
+  CMyPropPageReplace& replacePage() const { return *replace_; }
   CMyPropPageCopy& copyPage() const { return *copy_; }
   CMyPropPageDestroy& destroyPage() const { return *destroy_; }
   CMyPropPageComp& comparePage() const { return *compare_; }
@@ -38,11 +40,12 @@ class CMyPropertySheet : public QTabWidget {
   void onPageChanged(int index);
 
   CMyPropPageFind* find_;
+  CMyPropPageReplace* replace_;
   CMyPropPageCopy* copy_;
   CMyPropPageDestroy* destroy_;
   CMyPropPageComp* compare_;
   CMyPropPageSettings* settings_;
-  std::array<CDialogPage*, 5> pages_;
+  std::array<CDialogPage*, 6> pages_;
   int shownPage_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "shell/CMyPropPageCopy.h"
 #include "shell/CMyPropPageDestroy.h"
 #include "shell/CMyPropPageFind.h"
+#include "shell/CMyPropPageReplace.h"
 #include "shell/CMyPropPageSettings.h"
 #include "shell/CResultsDialog.h"
 #include "shell/TextConversion.h"
@@ -51,7 +52,7 @@ void chooseType(QComboBox& list, const QString& type) {
 }
 
 TEST_F(CommandRun, CompareShowsTheReportOfTwoFormsInTheResultsWindow) {
-  showPage(3);
+  showPage(4);
   CMyPropPageComp& compare = sheet().comparePage();
   QTest::keyClicks(&compare.formABox(), sample("ORDERS.fmb"));
   QTest::keyClicks(&compare.formBBox(), sample("ORDERS_V2.fmb"));
@@ -160,7 +161,7 @@ TEST_F(CommandRun, CompareRefusesPathsItCannotCompare) {
       {"a.fmb", "b.pll", "You can only compare objects of the same type."},
       {"a.txt", "b.txt", "Only files of type FMB and PLL are allowed."},
   };
-  showPage(3);
+  showPage(4);
   CMyPropPageComp& compare = sheet().comparePage();
   for (const auto& c : cases) {
     compare.formABox().setText(c.formA);
@@ -183,8 +184,9 @@ TEST_F(CommandRun, CompareRefusesPathsItCannotCompare) {
 TEST_F(CommandRun, EveryListPageAsksForModulesFirst) {
   const std::vector<std::pair<int, QPushButton*>> buttons = {
       {0, &sheet().findPage().searchButton()},
-      {1, &sheet().copyPage().copyRefButton()},
-      {2, &sheet().destroyPage().destroyButton()},
+      {1, &sheet().replacePage().replaceButton()},
+      {2, &sheet().copyPage().copyRefButton()},
+      {3, &sheet().destroyPage().destroyButton()},
   };
   for (const auto& [page, button] : buttons) {
     showPage(page);
@@ -246,7 +248,7 @@ TEST_F(CommandRun, ASettingThatNamesAModuleIsRefusedBeforeAnythingIsOpened) {
 TEST_F(CommandRun, DestroyAsksFirstWithCancelAsTheDefault) {
   const QString orders = sample("ORDERS.fmb");
   selectForms({orders});
-  showPage(2);
+  showPage(3);
   CMyPropPageDestroy& destroy = sheet().destroyPage();
   chooseType(destroy.typeList(), "ALERT");
   QTest::keyClicks(&destroy.nameBox(), "delete_alert");
@@ -276,7 +278,7 @@ TEST_F(CommandRun, DestroyAsksFirstWithCancelAsTheDefault) {
 TEST_F(CommandRun, CopyReferenceRunsWithThePagesChoices) {
   const QString orders = sample("ORDERS.fmb");
   selectForms({orders});
-  showPage(1);
+  showPage(2);
   CMyPropPageCopy& copy = sheet().copyPage();
   copy.templateBox().setText(sample("TEMPLATE.fmb"));
   chooseType(copy.typeList(), "ALERT");
@@ -290,6 +292,73 @@ TEST_F(CommandRun, CopyReferenceRunsWithThePagesChoices) {
   EXPECT_TRUE(script.resultsTexts[0].contains("COPY ALERT ===> " + name + "\n\n"))
       << script.resultsTexts[0].toStdString();
   expectIdle(frame());
+}
+
+TEST_F(CommandRun, ReplacePreviewsAsTypedAndThenSavesWithABackup) {
+  const QString orders = sample("ORDERS.fmb");
+  const std::string before = readFile(toCore(orders));
+  selectForms({orders});
+  showPage(1);
+  CMyPropPageReplace& replace = sheet().replacePage();
+  QTest::keyClicks(&replace.replaceBox(), "customers");
+  QTest::keyClicks(&replace.withBox(), "Clients");
+  EXPECT_EQ(replace.replaceBox().text(), "customers");
+  EXPECT_EQ(replace.withBox().text(), "Clients");
+  replace.textBox(0).click();  // Trigger Text
+  replace.optionBox(CMyPropPageReplace::Option::WholeWord).click();
+  replace.saveBoxes().previewBox().click();
+  replace.saveBoxes().backupBox().click();
+
+  const std::string entry =
+      "REPLACE ===> BLOCK TRIGGER ORDERS.POST-QUERY (1)\nLINE 3\n-   FROM customers\n+   FROM Clients\n\n";
+  const std::string header =
+      "\nFORM ===> " + toCore(orders) + "\n\nBACKUP ===> " + toCore(orders) + ".bak\n\n";
+  script.expectResults();
+  replace.replaceButton().click();
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_EQ(toCore(script.resultsTexts[0]), "PREVIEW ONLY: NOTHING WAS SAVED\n\n" + header + entry);
+  EXPECT_EQ(readFile(toCore(orders)), before);
+  EXPECT_FALSE(std::filesystem::exists(toCore(orders) + ".bak"));
+
+  replace.saveBoxes().previewBox().click();
+  script.expectResults();
+  replace.replaceButton().click();
+  ASSERT_EQ(script.resultsTexts.size(), 2u);
+  EXPECT_EQ(toCore(script.resultsTexts[1]), header + entry);
+  EXPECT_EQ(readFile(toCore(orders) + ".bak"), before);
+  EXPECT_NE(readFile(toCore(orders)).find("FROM Clients"), std::string::npos);
+  expectIdle(frame());
+}
+
+TEST_F(CommandRun, DestroyAndCopyReferencePreviewWithTheirBoxes) {
+  const QString orders = sample("ORDERS.fmb");
+  const std::string before = readFile(toCore(orders));
+  selectForms({orders});
+  showPage(3);
+  CMyPropPageDestroy& destroy = sheet().destroyPage();
+  chooseType(destroy.typeList(), "ALERT");
+  QTest::keyClicks(&destroy.nameBox(), "delete_alert");
+  destroy.saveBoxes().previewBox().click();
+  script.answerMessage(QMessageBox::Ok);
+  script.expectResults();
+  destroy.destroyButton().click();
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  EXPECT_TRUE(script.resultsTexts[0].startsWith("PREVIEW ONLY: NOTHING WAS SAVED\n\n"));
+  EXPECT_EQ(readFile(toCore(orders)), before);
+
+  showPage(2);
+  CMyPropPageCopy& copy = sheet().copyPage();
+  copy.templateBox().setText(sample("TEMPLATE.fmb"));
+  chooseType(copy.typeList(), "ALERT");
+  ASSERT_GT(copy.nameList().count(), 0);
+  copy.nameList().setCurrentIndex(0);
+  emit copy.nameList().activated(0);
+  copy.saveBoxes().backupBox().click();
+  script.expectResults();
+  copy.copyRefButton().click();
+  ASSERT_EQ(script.resultsTexts.size(), 2u);
+  EXPECT_TRUE(script.resultsTexts[1].contains("BACKUP ===> " + orders + ".bak\n\n"));
+  EXPECT_EQ(readFile(toCore(orders) + ".bak"), before);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(Screenshots, OfTheMainWindowOnEveryPageAndOfTheResults) {
   script.expectResults([](CResultsDialog& results) { saveScreenshot(results, "results-find"); });
   find.searchButton().click();
 
-  showPage(3);
+  showPage(4);
   script.expectResults([this](CResultsDialog& results) {
     saveScreenshot(results, "results-compare");
     saveScreenshot(*frame().statusBar(), "status-bar-during-compare");

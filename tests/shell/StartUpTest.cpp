@@ -38,7 +38,7 @@ TEST_F(StartUp, OpensTheMainWindowWithTheDefaultLogPath) {
 
   std::vector<QString> tabs;
   for (int i = 0; i < sheet().count(); ++i) tabs.push_back(sheet().tabText(i));
-  EXPECT_EQ(tabs, (std::vector<QString>{"Find", "Template", "Destroy", "Compare", "Settings"}));
+  EXPECT_EQ(tabs, (std::vector<QString>{"Find", "Replace", "Template", "Destroy", "Compare", "Settings"}));
   EXPECT_EQ(sheet().currentIndex(), 0);
   // The view has the size of its template, and the window fits it unless the screen is smaller.
   const DialogUnits units(view().font());
