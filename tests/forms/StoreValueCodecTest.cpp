@@ -19,9 +19,44 @@ TEST(StoreValueCodec, DecodesEveryWellFormedCharacterReference) {
   for (const auto& [raw, text] : cases) EXPECT_EQ(decodeCharacterReferences(raw), text) << raw;
 }
 
-TEST(StoreValueCodec, EncodesLineBreaksAndTabsAsTheExportsDo) {
-  EXPECT_EQ(encodeControlCharacters("a\nb\r\n\tc"), "a&#10;b&#13;&#10;&#9;c");
-  EXPECT_EQ(decodeCharacterReferences(encodeControlCharacters("x\ny\tz")), "x\ny\tz");
+// Both escapings, as a file holds them: XML's markup, then the export's own &#N;.
+TEST(StoreValueCodec, DecodesValuesAsTheFileWritesThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a&amp;#10;b", "a\nb"},
+      {"&lt;&gt;&quot;&apos;&amp;", "<>\"'&"},
+      {"&#x41;&#66;", "AB"},
+      {"&#38;#10;", "\n"},
+      {"&co; &e8;", "&co; &e8;"},
+      {"&amp;co;", "&co;"},
+  };
+  for (const auto& [raw, text] : cases) EXPECT_EQ(decodeValue(raw), text) << raw;
+}
+
+TEST(StoreValueCodec, EncodesControlCharactersAsTheExportsDo) {
+  EXPECT_EQ(encodeValue("a\nb\r\n\tc\x1b"), "a&amp;#10;b&amp;#13;&amp;#10;&amp;#9;c&amp;#27;");
+  EXPECT_EQ(encodeValue("R&D <\"x\">"), "R&amp;D &lt;&quot;x&quot;>");
+  for (const char* text : {"x\ny\tz", "\x01\x1f&amp;", "caf\xC3\xA9 & <>"})
+    EXPECT_EQ(decodeValue(encodeValue(text)), text) << text;
+}
+
+TEST(StoreValueCodec, FindsMarkupThatXmlDoesNotAllow) {
+  const std::pair<const char*, bool> cases[] = {
+      {"plain &amp; &lt; &#10; &#x9; &#xD; &#65533; &#1114111; &co;", false},
+      {"A&#0;1", true},
+      {"&#x0;", true},
+      {"&#55296;", true},
+      {"&#xDFFF;", true},
+      {"&#1114112;", true},
+      {"&#99999999999999999999;", true},
+      {"&#xFFFE;", true},
+      {"&#65535;", true},
+      {"&#27;", true},
+      {"&#x1F;", true},
+      {"a & b", true},
+      {"&;", true},
+      {"tail &amp", true},
+  };
+  for (const auto& [raw, refused] : cases) EXPECT_EQ(markupProblem(raw).has_value(), refused) << raw;
 }
 
 constexpr EnumWord kWords[] = {{"Package Spec", 3}, {"Package Body", 4}};

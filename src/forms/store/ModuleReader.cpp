@@ -12,6 +12,7 @@
 #include "forms/FormsApi.h"
 #include "forms/store/ElementKinds.h"
 #include "forms/store/ParentModules.h"
+#include "forms/store/WellFormedness.h"
 #include "forms/store/XmlNames.h"
 
 namespace torvane::store {
@@ -20,10 +21,12 @@ namespace {
 
 constexpr int kLoadFailed = 1;
 
-// Keeps every byte and blank as written: no end-of-line or attribute blank normalisation, and
-// no check of the UTF-8 that the files declare (real exports hold Latin-1 bytes under it).
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_comments |
-                                   pugi::parse_pi | pugi::parse_doctype | pugi::parse_ws_pcdata;
+// Keeps every byte and blank as written: no end-of-line or attribute blank normalisation, values
+// left escaped as the file writes them (they are decoded when handed out), and no check of the
+// UTF-8 that the files declare (real exports hold Latin-1 bytes under it). As a fragment, so that
+// text outside the root is seen, and refused.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_comments | pugi::parse_pi |
+                                   pugi::parse_doctype | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
 // Deeper than any module nests; the walks and the writer of a document recurse by its depth.
 constexpr unsigned kMaximumDepth = 1000;
@@ -53,33 +56,22 @@ bool namesParentModules(std::string_view bytes) {
   return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
 }
 
-// Whether no node of the document lies deeper than the bound; pugixml's traversal is iterative.
-bool nestingWithinBound(pugi::xml_document& document) {
-  class DepthWalker : public pugi::xml_tree_walker {
-   public:
-    bool for_each(pugi::xml_node&) override {
-      tooDeep = depth() > static_cast<int>(kMaximumDepth);
-      return !tooDeep;
-    }
-    bool tooDeep = false;
-  } walker;
-  document.traverse(walker);
-  return !walker.tooDeep;
+bool isFormsElement(pugi::xml_node element) {
+  return namespaceOf(element, prefixOf(element.name())) == kFormsNamespace;
 }
 
 // The one module element of a Module root in the Forms namespace, or null.
 pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind moduleKind) {
   pugi::xml_node root = document.document_element();
-  std::string_view rootName = root.name();
-  if (localName(rootName) != kRootElement || namespaceOf(root, prefixOf(rootName)) != kFormsNamespace)
-    return {};
+  if (localName(root.name()) != kRootElement || !isFormsElement(root)) return {};
   pugi::xml_node module;
   for (auto child : root.children()) {
     if (child.type() != pugi::node_element) continue;
     if (module) return {};
     module = child;
   }
-  if (!module || localName(module.name()) != moduleElementOf(moduleKind)) return {};
+  if (!module || localName(module.name()) != moduleElementOf(moduleKind) || !isFormsElement(module))
+    return {};
   return module;
 }
 
@@ -136,6 +128,10 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
   DocumentBuffer bytes = readBytes(file, length);
   if (!bytes) return failed(kLoadFailed, "it cannot be read");
   if (length == 0) return failed(kLoadFailed, "the file is empty");
+  const std::string_view content(bytes.get(), length);
+  if (auto problem = encodingProblem(content)) return failed(kLoadFailed, *problem);
+  if (auto problem = controlCharacterProblem(content))
+    return failed(kLoadFailed, "not well-formed XML: " + *problem);
 
   const bool parentsNamed = namesParentModules({bytes.get(), length});
   auto module = std::make_unique<StoreModule>(live, request.path, frameOf({bytes.get(), length}));
@@ -146,8 +142,9 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
   if (!parsed)
     return failed(kLoadFailed, std::string("not well-formed XML: ") + parsed.description() + " at " +
                                    positionIn(request.path, parsed.offset));
-  if (!nestingWithinBound(module->document()))
-    return failed(kLoadFailed, "its elements nest deeper than " + std::to_string(kMaximumDepth) + " levels");
+  const DocumentCheck check = checkDocument(module->document(), kMaximumDepth);
+  if (check.problem) return failed(kLoadFailed, "not well-formed XML: " + *check.problem);
+  if (check.declaresBelowRoot) module->noteDeclarationsBelowRoot();
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
   if (!moduleElement)
     return failed(kLoadFailed, "not a Forms module: no lone " +

@@ -117,8 +117,7 @@ struct ModuleStore::State {
     if (!module || module->kind() != kind || module->module().moduleObject() != module) return kFailed;
     try {
       StoreModule& held = module->module();
-      const store::SaveFailure failure =
-          store::replaceFile(held.origin(), store::writeDocument(held.document(), held.frame()));
+      const store::SaveFailure failure = store::replaceFile(held.origin(), store::writeDocument(held));
       lastSaveFailure = store::saveFailureText(failure);
       return statusOf(failure == store::SaveFailure::None);
     } catch (const std::bad_alloc&) {
@@ -258,7 +257,7 @@ int ModuleStore::setTextProp(ObjectKind kind, ContextHandle context, ObjectHandl
   const PropertyInfo* info = findProperty(property);
   if (!found || found->kind() != kind || !info || info->type != PropertyType::Text) return kFailed;
   try {
-    found->setAttribute(attributeName(*info, kind), store::encodeControlCharacters(value));
+    found->setAttribute(attributeName(*info, kind), store::encodeValue(value));
     return kDone;
   } catch (const std::bad_alloc&) {
     return kFailed;

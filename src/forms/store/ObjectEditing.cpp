@@ -83,12 +83,13 @@ StoreObject* adoptCopy(StoreObject& owner, pugi::xml_node element, int listCode,
   StoreObject* last = owner.lastOf(listCode);
   placeChild(owner.element(), element, last ? last->element() : pugi::xml_node(), module.frame().newline);
   if (relayout) reindent(element, module.frame().newline);
+  if (declaresNamespaceWithin(element)) module.noteDeclarationsBelowRoot();
   return module.indexElement(owner, element);
 }
 
 void setName(pugi::xml_node element, ObjectKind kind, std::string_view name) {
   const std::string attribute = nameAttributeOf(kind);
-  const std::string value = encodeControlCharacters(name);
+  const std::string value = encodeValue(name);
   for (auto existing : element.attributes())
     if (localName(existing.name()) == attribute) {
       existing.set_value(value.c_str());
@@ -172,6 +173,7 @@ bool subclassObject(StoreObject& object, const StoreObject& parent) {
       placeChild(element, copy, previous, object.module().frame().newline);
       previous = copy;
       reindent(copy, object.module().frame().newline);
+      if (declaresNamespaceWithin(copy)) object.module().noteDeclarationsBelowRoot();
       object.module().indexElement(object, copy);
     }
   }
@@ -180,7 +182,7 @@ bool subclassObject(StoreObject& object, const StoreObject& parent) {
   object.setAttribute("ParentModuleType", std::string(kFormModuleType));
   object.setAttribute("ParentType", std::to_string(parentTypeOf(parent.kind())));
   object.setAttribute("ParentName", std::string(rawAttribute(parent, nameAttribute)));
-  object.setAttribute("ParentFilename", std::filesystem::path(parent.module().path()).filename().string());
+  object.setAttribute("ParentFilename", encodeValue(std::filesystem::path(parent.module().path()).filename().string()));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/store/ValueCodec.h"
 #include "forms/store/XmlNames.h"
 
 namespace torvane::store {
@@ -22,9 +23,9 @@ constexpr std::string_view kPathSeparators = ";";
 constexpr std::string_view kPathSeparators = ";:";
 #endif
 
-std::string_view attributeByLocalName(pugi::xml_node element, std::string_view name) {
+std::string attributeByLocalName(pugi::xml_node element, std::string_view name) {
   for (auto attribute : element.attributes())
-    if (localName(attribute.name()) == name) return attribute.value();
+    if (localName(attribute.name()) == name) return decodeMarkup(attribute.value());
   return {};
 }
 
@@ -33,7 +34,7 @@ std::string parentFileName(pugi::xml_node element, std::string_view recorded) {
   auto cut = recorded.find_last_of("/\\");
   std::string name(cut == std::string_view::npos ? recorded : recorded.substr(cut + 1));
   if (name.find('.') != std::string::npos) return name;
-  std::string_view type = attributeByLocalName(element, "ParentModuleType");
+  const std::string type = attributeByLocalName(element, "ParentModuleType");
   for (const auto& row : kExtensions)
     if (row.moduleType == type) return name + std::string(row.extension);
   return name;
@@ -65,7 +66,7 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
         : directories_(directories), listings_(listings) {}
     bool for_each(pugi::xml_node& node) override {
       if (node.type() != pugi::node_element) return true;
-      std::string_view recorded = attributeByLocalName(node, "ParentFilename");
+      const std::string recorded = attributeByLocalName(node, "ParentFilename");
       if (recorded.empty()) return true;
       std::string fileName = parentFileName(node, recorded);
       std::string wanted = lowerCasedName(fileName);

@@ -35,6 +35,23 @@ bool StoreModule::inBuffer(const char* text) const {
   return at >= begin && at - begin < buffer_.size();
 }
 
+namespace {
+
+bool isFormsNamespace(const std::optional<std::string>& uri) { return uri && *uri == kFormsNamespace; }
+
+}  // namespace
+
+bool StoreModule::inFormsNamespace(pugi::xml_node element) const {
+  std::string_view prefix = prefixOf(element.name());
+  return isFormsNamespace(namespaceOf(declaresBelowRoot_ ? element : document_.document_element(), prefix));
+}
+
+bool StoreModule::inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const {
+  std::string_view prefix = prefixOf(attributeName);
+  if (prefix.empty()) return true;
+  return isFormsNamespace(namespaceOf(declaresBelowRoot_ ? element : document_.document_element(), prefix));
+}
+
 StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
   if (blocks_.empty() || blocks_.back()->full()) {
     // Small modules take little; large ones are held in few blocks, so that a handle is found fast.
@@ -54,6 +71,7 @@ StoreObject& StoreModule::indexModule(pugi::xml_node moduleElement, ObjectKind k
 }
 
 StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element) {
+  if (!inFormsNamespace(element)) return nullptr;
   std::string_view name = localName(element.name());
   std::string_view type = needsType(name) ? typeAttributeOf(element) : std::string_view();
   auto place = listPlaceOf(owner.kind(), name, type);

@@ -25,6 +25,7 @@ class StoreModule {
   StoreModule& operator=(const StoreModule&) = delete;
 
   pugi::xml_document& document() { return document_; }
+  const pugi::xml_document& document() const { return document_; }
   const std::string& path() const { return path_; }
   const DocumentFrame& frame() const { return frame_; }
   // The file it was read from, which a save may replace; a save records the new file there.
@@ -34,6 +35,13 @@ class StoreModule {
   // it is while the module lives, because changes give an attribute new storage.
   void keepBuffer(std::string_view bytes) { buffer_ = bytes; }
   bool inBuffer(const char* text) const;
+  // Whether the element, or the attribute of that element, is in the Forms namespace: only
+  // those are objects and properties. An unprefixed attribute is its element's own.
+  bool inFormsNamespace(pugi::xml_node element) const;
+  bool inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const;
+  // Some element below the root declares a namespace, so a prefix is looked up element by element.
+  void noteDeclarationsBelowRoot() { declaresBelowRoot_ = true; }
+
   // The FormModule or LibraryModule object; null until indexModule.
   StoreObject* moduleObject() const { return moduleObject_; }
 
@@ -58,6 +66,7 @@ class StoreModule {
   DocumentFrame frame_;
   FileOrigin origin_;
   std::string_view buffer_;
+  bool declaresBelowRoot_ = false;
   pugi::xml_document document_;
   StoreObject* moduleObject_ = nullptr;
   bool retired_ = false;

@@ -77,7 +77,7 @@ void StoreObject::indexAttributes() {
   attributes_.reserve(count);
   for (auto attribute : element_.attributes()) {
     std::string_view name = attribute.name();
-    if (isNamespaceDeclaration(name)) continue;
+    if (isNamespaceDeclaration(name) || !module_.inFormsNamespace(element_, name)) continue;
     attributes_.push_back({attribute, attributeNameOf(localName(name)), marksInherited(name)});
   }
   // The first of several spellings of one property wins, as a reader of the file would see it:
@@ -147,7 +147,7 @@ const char* StoreObject::textOf(const Attribute& found) {
   for (const auto& decoded : *decoded_)
     if (decoded.attribute == found.attribute) return decoded.text->c_str();
   auto& decoded = decoded_->emplace_back(
-      DecodedText{found.attribute, std::make_unique<const std::string>(decodeCharacterReferences(raw))});
+      DecodedText{found.attribute, std::make_unique<const std::string>(decodeValue(raw))});
   return decoded.text->c_str();
 }
 

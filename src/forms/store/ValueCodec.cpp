@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace torvane::store {
 
@@ -29,18 +30,46 @@ void appendUtf8(std::string& out, std::uint32_t c) {
   }
 }
 
-// The code point of a reference "&#N;" at the start of text, and its length.
-std::optional<std::pair<std::uint32_t, std::size_t>> referenceAt(std::string_view text) {
+struct Reference {
+  std::uint32_t code;
+  std::size_t length;
+};
+
+// The code point of a reference "&#N;" (or, where hexadecimal is allowed, "&#xH;") at the
+// start of text, and its length; any value that fits in 32 bits.
+std::optional<Reference> numericReferenceAt(std::string_view text, bool hexadecimal) {
   if (text.size() < 4 || text[0] != '&' || text[1] != '#') return std::nullopt;
+  int base = 10;
+  std::size_t start = 2;
+  if (hexadecimal && text[2] == 'x') {
+    base = 16;
+    start = 3;
+  }
   std::uint32_t code = 0;
-  const char* digits = text.data() + 2;
-  auto [end, error] = std::from_chars(digits, text.data() + text.size(), code);
-  if (error != std::errc() || end == digits || end == text.data() + text.size() || *end != ';')
-    return std::nullopt;
-  // A NUL would cut the text short, and a surrogate is no character.
-  if (code == 0 || code > kLastCodePoint || isSurrogate(code)) return std::nullopt;
-  return std::pair{code, static_cast<std::size_t>(end - text.data()) + 1};
+  const char* digits = text.data() + start;
+  const char* last = text.data() + text.size();
+  auto [end, error] = std::from_chars(digits, last, code, base);
+  if (end == digits || end == last || *end != ';') return std::nullopt;
+  if (error != std::errc()) code = kLastCodePoint + 1;
+  return Reference{code, static_cast<std::size_t>(end - text.data()) + 1};
 }
+
+// A reference of the export's second escaping that decodes to a character.
+std::optional<Reference> referenceAt(std::string_view text) {
+  auto reference = numericReferenceAt(text, false);
+  // A NUL would cut the text short, and a surrogate is no character.
+  if (!reference || reference->code == 0 || reference->code > kLastCodePoint || isSurrogate(reference->code))
+    return std::nullopt;
+  return reference;
+}
+
+struct NamedEntity {
+  std::string_view name;
+  char character;
+};
+constexpr NamedEntity kPredefinedEntities[] = {
+    {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''},
+};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -53,7 +82,35 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool hasCharacterReference(std::string_view raw) { return raw.find("&#") != std::string_view::npos; }
+std::optional<std::string> xmlCharacterProblem(std::uint32_t code) {
+  const bool allowed =
+      code == '\t' || code == '\n' || code == '\r' ||
+      (code >= 0x20 && code <= kLastCodePoint && !isSurrogate(code) && code != 0xFFFE && code != 0xFFFF);
+  if (allowed) return std::nullopt;
+  if (code > kLastCodePoint) return "a character reference beyond U+10FFFF";
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+  if (isSurrogate(code)) return std::string("a character reference to the surrogate ") + name;
+  return std::string("a character reference to ") + name + ", which XML does not allow";
+}
+
+std::optional<std::string> markupProblem(std::string_view raw) {
+  for (std::size_t at = raw.find('&'); at != std::string_view::npos; at = raw.find('&', at + 1)) {
+    std::string_view rest = raw.substr(at);
+    if (auto reference = numericReferenceAt(rest, true)) {
+      if (auto problem = xmlCharacterProblem(reference->code)) return problem;
+      continue;
+    }
+    auto semicolon = rest.find(';');
+    std::string_view name = rest.substr(1, semicolon == std::string_view::npos ? 0 : semicolon - 1);
+    if (name.empty() || name.find_first_of(" \t\r\n&<\"'#") != std::string_view::npos)
+      return std::string("an ampersand that starts no reference");
+  }
+  if (raw.find('<') != std::string_view::npos) return std::string("a bare '<'");
+  return std::nullopt;
+}
+
+bool hasCharacterReference(std::string_view raw) { return raw.find('&') != std::string_view::npos; }
 
 std::string decodeCharacterReferences(std::string_view raw) {
   std::string out;
@@ -66,8 +123,8 @@ std::string decodeCharacterReferences(std::string_view raw) {
     i = ampersand;
     if (i == raw.size()) break;
     if (auto reference = referenceAt(raw.substr(i))) {
-      appendUtf8(out, reference->first);
-      i += reference->second;
+      appendUtf8(out, reference->code);
+      i += reference->length;
     } else {
       out += raw[i++];
     }
@@ -75,16 +132,48 @@ std::string decodeCharacterReferences(std::string_view raw) {
   return out;
 }
 
-std::string encodeControlCharacters(std::string_view text) {
+std::string decodeMarkup(std::string_view raw) {
+  std::string out;
+  out.reserve(raw.size());
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    if (raw[i] == '&') {
+      std::string_view rest = raw.substr(i);
+      if (auto reference = numericReferenceAt(rest, true);
+          reference && !xmlCharacterProblem(reference->code)) {
+        appendUtf8(out, reference->code);
+        i += reference->length;
+        continue;
+      }
+      const NamedEntity* entity = nullptr;
+      for (const auto& predefined : kPredefinedEntities)
+        if (rest.starts_with(predefined.name)) entity = &predefined;
+      if (entity) {
+        out += entity->character;
+        i += entity->name.size();
+        continue;
+      }
+    }
+    out += raw[i++];
+  }
+  return out;
+}
+
+std::string decodeValue(std::string_view raw) { return decodeCharacterReferences(decodeMarkup(raw)); }
+
+std::string encodeValue(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
-    if (c == '\n')
-      out += "&#10;";
-    else if (c == '\r')
-      out += "&#13;";
-    else if (c == '\t')
-      out += "&#9;";
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '"')
+      out += "&quot;";
+    else if (byte < 0x20)
+      out += "&amp;#" + std::to_string(byte) + ";";
     else
       out += c;
   }

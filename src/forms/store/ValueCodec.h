@@ -10,12 +10,27 @@
 
 namespace torvane::store {
 
-// Module files escape control characters inside values a second time as &#N;.
+// Values are held as the file writes them, XML markup included; module files escape control
+// characters inside values a second time as &#N; (so "&amp;#10;" in the file).
+
+// Why the character of a numeric reference may not stand in an XML document; none when it may.
+std::optional<std::string> xmlCharacterProblem(std::uint32_t code);
+// Why a value as written is not well-formed XML (a reference to a character XML does not
+// allow, an ampersand that starts no reference, a bare '<'); none when it is.
+std::optional<std::string> markupProblem(std::string_view raw);
+
+// Whether a value as written needs decoding before it is handed out.
 bool hasCharacterReference(std::string_view raw);
 // Every well-formed &#N; replaced by its character (UTF-8 above 127); others left as written.
 std::string decodeCharacterReferences(std::string_view raw);
-// Line feeds, carriage returns and tabs written as &#10;, &#13; and &#9;.
-std::string encodeControlCharacters(std::string_view text);
+// The XML markup of a value undone: the predefined entities and numeric references; any other
+// entity reference stays as written, as the store expands none.
+std::string decodeMarkup(std::string_view raw);
+// A value as written in the file to the text handed out: both escapings undone.
+std::string decodeValue(std::string_view raw);
+// A text that the store sets to the value it writes: control characters as the export writes
+// them ("&amp;#N;"), and '&', '<' and '"' escaped.
+std::string encodeValue(std::string_view text);
 
 // A decimal 32-bit value, an optional minus sign included.
 std::optional<std::int32_t> parseDecimal(std::string_view text);

@@ -1,5 +1,7 @@
 #include "forms/store/XmlNames.h"
 
+#include "forms/store/ValueCodec.h"
+
 namespace torvane::store {
 
 namespace {
@@ -42,12 +44,32 @@ bool isNamespaceDeclaration(std::string_view attributeName) {
 bool marksInherited(std::string_view qualified) { return prefixOf(qualified).ends_with(kInheritedSuffix); }
 
 std::optional<std::string> namespaceOf(pugi::xml_node element, std::string_view prefix) {
-  const std::string name = declarationName(prefix);
   for (auto node = element; node; node = node.parent()) {
     if (node.type() != pugi::node_element) continue;
-    if (auto declaration = node.attribute(name.c_str())) return std::string(declaration.value());
+    for (auto attribute : node.attributes()) {
+      std::string_view name = attribute.name();
+      const bool declares = prefix.empty() ? name == kXmlns
+                                           : prefixOf(name) == kXmlns && localName(name) == prefix;
+      if (declares) return decodeMarkup(attribute.value());
+    }
   }
   return std::nullopt;
+}
+
+bool declaresNamespaceWithin(pugi::xml_node subtree) {
+  class Walker : public pugi::xml_tree_walker {
+   public:
+    bool for_each(pugi::xml_node& node) override {
+      for (auto attribute : node.attributes())
+        if (isNamespaceDeclaration(attribute.name())) declares = true;
+      return !declares;
+    }
+    bool declares = false;
+  } walker;
+  for (auto attribute : subtree.attributes())
+    if (isNamespaceDeclaration(attribute.name())) return true;
+  subtree.traverse(walker);
+  return walker.declares;
 }
 
 std::string prefixFromName(std::string_view name) {

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include <pugixml.hpp>
-
-#include "forms/store/DocumentFrame.h"
+#include "forms/store/StoreModule.h"
 
 namespace torvane::store {
 
-// The document as module files write it: the frame as it was read, every node as it stands,
-// self-closed empty elements and the exports' escaping (bare '>', tabs as &#x9;).
-std::string writeDocument(const pugi::xml_document& document, const DocumentFrame& frame);
+// The module's document as module files write it: the frame as it was read, every node as it
+// stands, values and the blanks between attributes as the file had them, self-closed empty elements.
+std::string writeDocument(const StoreModule& module);
 
 }  // namespace torvane::store

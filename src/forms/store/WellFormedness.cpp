@@ -1,0 +1,163 @@
+#include "forms/store/WellFormedness.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "forms/store/ValueCodec.h"
+#include "forms/store/XmlNames.h"
+
+namespace torvane::store {
+
+namespace {
+
+struct EncodingMark {
+  std::string_view bytes;
+  std::string_view encoding;
+};
+// The byte order marks, and how "<" starts a file without one; UTF-32 before UTF-16, whose
+// little-endian mark begins its own.
+constexpr EncodingMark kWideEncodings[] = {
+    {std::string_view("\x00\x00\xFE\xFF", 4), "UTF-32"},
+    {std::string_view("\xFF\xFE\x00\x00", 4), "UTF-32"},
+    {std::string_view("\x00\x00\x00<", 4), "UTF-32"},
+    {std::string_view("<\x00\x00\x00", 4), "UTF-32"},
+    {std::string_view("\xFE\xFF", 2), "UTF-16"},
+    {std::string_view("\xFF\xFE", 2), "UTF-16"},
+    {std::string_view("\x00<", 2), "UTF-16"},
+    {std::string_view("<\x00", 2), "UTF-16"},
+};
+
+bool isBlankText(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::string elementNamed(pugi::xml_node element) { return "<" + std::string(element.name()) + ">"; }
+
+// Walks the document in order, keeping the namespace declarations in scope.
+class Walker : public pugi::xml_tree_walker {
+ public:
+  explicit Walker(unsigned maximumDepth) : maximumDepth_(maximumDepth) {}
+
+  bool for_each(pugi::xml_node& node) override {
+    if (depth() > static_cast<int>(maximumDepth_)) {
+      check.problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
+      return false;
+    }
+    if (node.type() == pugi::node_pcdata) {
+      if (auto problem = markupProblem(node.value()))
+        check.problem = *problem + " in the text inside " + elementNamed(node.parent());
+    } else if (node.type() == pugi::node_element) {
+      element(node);
+    }
+    return !check.problem;
+  }
+
+  DocumentCheck check;
+
+ private:
+  struct Declaration {
+    int depth;
+    std::string_view prefix;
+  };
+
+  bool declared(std::string_view prefix) const {
+    if (prefix.empty() || prefix == "xml" || prefix == "xmlns") return true;
+    return std::any_of(scope_.begin(), scope_.end(),
+                       [&](const Declaration& declaration) { return declaration.prefix == prefix; });
+  }
+
+  void element(pugi::xml_node node) {
+    while (!scope_.empty() && scope_.back().depth >= depth()) scope_.pop_back();
+    for (auto attribute : node.attributes()) {
+      std::string_view name = attribute.name();
+      if (prefixOf(name) != "xmlns") continue;
+      scope_.push_back({depth(), localName(name)});
+    }
+    for (auto attribute : node.attributes())
+      if (isNamespaceDeclaration(attribute.name()) && depth() > 0) check.declaresBelowRoot = true;
+    if (!declared(prefixOf(node.name()))) {
+      check.problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
+      return;
+    }
+    for (auto attribute : node.attributes()) {
+      const std::string where =
+          " in the attribute " + std::string(attribute.name()) + " of " + elementNamed(node);
+      if (!declared(prefixOf(attribute.name()))) {
+        check.problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
+                        elementNamed(node) + " is not declared";
+        return;
+      }
+      if (auto problem = markupProblem(attribute.value())) {
+        check.problem = *problem + where;
+        return;
+      }
+    }
+  }
+
+  unsigned maximumDepth_;
+  std::vector<Declaration> scope_;
+};
+
+// Only blanks, comments and processing instructions around one root element, and a document
+// type declaration only before it.
+std::optional<std::string> topLevelProblem(pugi::xml_document& document) {
+  bool rootSeen = false;
+  std::vector<pugi::xml_node> blanks;
+  for (auto node : document.children()) {
+    switch (node.type()) {
+      case pugi::node_element:
+        if (rootSeen) return "a second element after the root element";
+        rootSeen = true;
+        break;
+      case pugi::node_pcdata:
+      case pugi::node_cdata:
+        if (node.type() == pugi::node_cdata || !isBlankText(node.value()))
+          return std::string(rootSeen ? "text after the root element" : "text before the root element");
+        blanks.push_back(node);
+        break;
+      case pugi::node_doctype:
+        if (rootSeen) return "a document type declaration after the root element";
+        break;
+      default:
+        break;
+    }
+  }
+  if (!rootSeen) return "no root element";
+  for (auto blank : blanks) document.remove_child(blank);
+  return std::nullopt;
+}
+
+std::size_t lineOf(std::string_view bytes, std::size_t offset) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
+}
+
+}  // namespace
+
+std::optional<std::string> encodingProblem(std::string_view bytes) {
+  for (const auto& mark : kWideEncodings)
+    if (bytes.starts_with(mark.bytes))
+      return "the file is in " + std::string(mark.encoding) + "; module files are read in UTF-8 only";
+  return std::nullopt;
+}
+
+std::optional<std::string> controlCharacterProblem(std::string_view bytes) {
+  auto found = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && c != '\t' && c != '\n' && c != '\r';
+  });
+  if (found == bytes.end()) return std::nullopt;
+  char code[8];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(*found)));
+  const auto offset = static_cast<std::size_t>(found - bytes.begin());
+  return "the control character " + std::string(code) + " on line " + std::to_string(lineOf(bytes, offset)) +
+         ", which XML does not allow";
+}
+
+DocumentCheck checkDocument(pugi::xml_document& document, unsigned maximumDepth) {
+  if (auto problem = topLevelProblem(document)) return {problem, false};
+  Walker walker(maximumDepth);
+  document.traverse(walker);
+  return walker.check;
+}
+
+}  // namespace torvane::store
