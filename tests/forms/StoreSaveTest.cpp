@@ -52,6 +52,12 @@ TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
        "xmlns=\"http://xmlns.oracle.com/Forms\">"
        "<FormModule Name=\"F\" Title=\"&quot;a&quot; &amp; 'b' &lt;c> &#x9;\"/></Module>\n\n",
        ""},
+      {"spelled otherwise: quotes, blanks, references and an internal entity",
+       "<!DOCTYPE Module [<!ENTITY co 'Co'>]>\n<Module xmlns='http://xmlns.oracle.com/Forms'>\n"
+       "<FormModule  Name = 'F'\n   Title='say \"hi\" &#10;&co;&#x41;&gt;' \tComment=\"a\tb\"  ><Alert "
+       "Name=\"A\" "
+       "/></FormModule></Module>\n",
+       ""},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -62,6 +68,30 @@ TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
     EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.expected.empty() ? c.content : c.expected) << c.what;
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"form.fmb"}) << c.what;
   }
+}
+
+// What the run sets is written as the exports write it; what it leaves stays as it was.
+TEST(StoreSave, WritesWhatItSetsWellFormedAndKeepsTheRest) {
+  TempDir dir;
+  const std::string kept = "<Alert Name='OLD' Title=\"&co; &#10;\"/>";
+  writeFile(dir.path() / "form.fmb",
+            "<!DOCTYPE Module [<!ENTITY co 'Co'>]>\n<Module xmlns=\"http://xmlns.oracle.com/Forms\">"
+            "<FormModule Name=\"F\">" +
+                kept + "</FormModule></Module>\n");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("form.fmb"));
+  ObjectHandle alert = nullptr;
+  ASSERT_EQ(s.store.createObject(K::Alert, s.context, form, alert, "NEW\x1b]0;x\x07 & <\"q\">\n"), 0);
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  const std::string saved = readFile(dir.path() / "form.fmb");
+  EXPECT_NE(saved.find(kept), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Name=\"NEW&amp;#27;]0;x&amp;#7; &amp; &lt;&quot;q&quot;>&amp;#10;\""),
+            std::string::npos)
+      << saved;
+  StoreSession reloaded;
+  ModuleHandle again = reloaded.form(dir.file("form.fmb"));
+  EXPECT_EQ(reloaded.names(K::FormModule, again, prop::Alerts, K::Alert),
+            (std::vector<std::string>{"OLD", "NEW\x1b]0;x\x07 & <\"q\">\n"}));
 }
 
 TEST(StoreSave, KeepsThePermissionsOfTheFileAndTheLinkToIt) {

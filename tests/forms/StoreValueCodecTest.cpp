@@ -22,12 +22,9 @@ TEST(StoreValueCodec, DecodesEveryWellFormedCharacterReference) {
 // Both escapings, as a file holds them: XML's markup, then the export's own &#N;.
 TEST(StoreValueCodec, DecodesValuesAsTheFileWritesThem) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a&amp;#10;b", "a\nb"},
-      {"&lt;&gt;&quot;&apos;&amp;", "<>\"'&"},
-      {"&#x41;&#66;", "AB"},
-      {"&#38;#10;", "\n"},
-      {"&co; &e8;", "&co; &e8;"},
-      {"&amp;co;", "&co;"},
+      {"a&amp;#10;b", "a\nb"},    {"&lt;&gt;&quot;&apos;&amp;", "<>\"'&"},
+      {"&#x41;&#66;", "AB"},      {"&#38;#10;", "\n"},
+      {"&co; &e8;", "&co; &e8;"}, {"&amp;co;", "&co;"},
   };
   for (const auto& [raw, text] : cases) EXPECT_EQ(decodeValue(raw), text) << raw;
 }

@@ -46,6 +46,7 @@ struct MalformedCase {
   Check check;             // loaded rows only
   bool keepsBytes = true;  // a save without changes writes the file back byte for byte
   std::uintmax_t sizeLimit = ModuleStoreOptions{}.maximumModuleBytes;
+  std::string reason = {};  // refused rows: words that the store's reason holds
 };
 
 void PrintTo(const MalformedCase& row, std::ostream* out) { *out << row.name; }
@@ -90,6 +91,26 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 const std::string kOneAlert = formFile("      <Alert Name=\"ALERT_ONE\" Title=\"Careful\"/>\n");
+
+std::string alertTitled(const std::string& title) {
+  return formFile("      <Alert Name=\"A\" Title=\"" + title + "\"/>\n");
+}
+
+std::string withInternalEntity(const std::string& declaration, const std::string& body) {
+  std::string form = formFile(body);
+  return replaced(form, std::string(kModuleOpen),
+                  "<!DOCTYPE Module [ " + declaration + " ]>\n" + std::string(kModuleOpen));
+}
+
+// The bytes of the text as UTF-16 or UTF-32, little-endian, ASCII only.
+std::string widened(std::string_view mark, const std::string& text, std::size_t width) {
+  std::string out(mark);
+  for (char c : text) {
+    out += c;
+    out.append(width - 1, '\0');
+  }
+  return out;
+}
 
 // An entity that would grow to 10^9 bytes if anything expanded it.
 std::string entityBomb() {
@@ -160,6 +181,119 @@ std::vector<MalformedCase> malformedCases() {
       {"NamedPipe", ModuleType::Form, namedPipe, kLoadFailed, {}},
       {"MissingFile", ModuleType::Library, missingFile, kLoadFailed, {}},
       {"LargerThanTheStoreHolds", ModuleType::Form, file(kOneAlert), LoadStatus::OutOfMemory, {}, true, 64},
+      // Refused for what XML does not allow, and said why.
+      {"ReferenceToNul",
+       ModuleType::Form,
+       file(formFile("      <Alert Name=\"A&#0;1\"/>\n")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "U+0000"},
+      {"ReferenceToASurrogate",
+       ModuleType::Form,
+       file(alertTitled("&#xD800;")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "surrogate"},
+      {"ReferenceBeyondUnicode",
+       ModuleType::Form,
+       file(alertTitled("&#1114112;")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "U+10FFFF"},
+      {"ReferenceToANonCharacter",
+       ModuleType::Form,
+       file(alertTitled("&#xFFFF;")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "U+FFFF"},
+      {"ReferenceToAControlCharacter",
+       ModuleType::Library,
+       file(libraryFile("      <ProgramUnit Name=\"P\" ProgramUnitText=\"&#27;[2J\"/>\n")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "U+001B"},
+      {"ControlCharacterAsItStands",
+       ModuleType::Form,
+       file(alertTitled("\x1b]0;owned\x07")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "U+001B on line 4"},
+      {"AmpersandThatStartsNoReference",
+       ModuleType::Form,
+       file(alertTitled("R & D")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "ampersand"},
+      {"TextAfterTheRoot",
+       ModuleType::Form,
+       file(kOneAlert + "trailing words\n"),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "text after the root"},
+      {"ElementAfterTheRoot",
+       ModuleType::Form,
+       file(kOneAlert + std::string(kModuleOpen) + std::string(kModuleClose)),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "second element"},
+      {"UndeclaredElementPrefix",
+       ModuleType::Form,
+       file(formFile("      <e:Alert Name=\"A\"/>\n")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "<e:Alert> is not declared"},
+      {"UndeclaredAttributePrefix",
+       ModuleType::Form,
+       file(formFile("      <Alert e:Name=\"A\"/>\n")),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "e:Name"},
+      {"Utf16WithByteOrderMark",
+       ModuleType::Form,
+       file(widened("\xFF\xFE", kOneAlert, 2)),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "UTF-16"},
+      {"Utf16WithoutByteOrderMark",
+       ModuleType::Form,
+       file(widened("", kOneAlert, 2)),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "UTF-16"},
+      {"Utf32WithByteOrderMark",
+       ModuleType::Form,
+       file(widened(std::string_view("\xFF\xFE\0\0", 4), kOneAlert, 4)),
+       kLoadFailed,
+       {},
+       true,
+       ModuleStoreOptions{}.maximumModuleBytes,
+       "UTF-32"},
 
       // Loaded, the oddity kept.
       {"UnknownElementKind", ModuleType::Form,
@@ -214,14 +348,33 @@ std::vector<MalformedCase> malformedCases() {
          ObjectHandle trigger = probe.first(K::FormModule, probe.module, prop::Triggers);
          EXPECT_EQ(probe.text(K::Trigger, trigger, prop::TriggerText).value_or("").size(), kFiftyMegabytes);
        }},
-      // An entity reference stays the text it is written as; a save escapes its ampersand.
+      // An entity reference stays the text it is written as, and is written back as it stands.
       {"EntityExpansionBomb", ModuleType::Form, generated(entityBomb), LoadStatus::Loaded,
        [](StoreSession& probe) {
          EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Title), "&e8;");
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::AlertMessage), "&e8;");
-       },
-       false},
+       }},
+      // Only the Forms namespace holds objects and properties; the rest is kept as it stands.
+      {"ForeignNamespace", ModuleType::Form,
+       file(formFile("      <e:Alert xmlns:e=\"urn:elsewhere\" Name=\"FOREIGN\"/>\n"
+                     "      <Alert xmlns=\"urn:elsewhere\" Name=\"DEFAULTED\"/>\n"
+                     "      <Alert xmlns:e=\"urn:elsewhere\" Name=\"OWN\" e:Title=\"theirs\"/>\n")),
+       LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         EXPECT_EQ(probe.names(K::FormModule, probe.module, prop::Alerts, K::Alert),
+                   std::vector<std::string>{"OWN"});
+         ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
+         EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), std::nullopt);
+       }},
+      {"InternalEntity", ModuleType::Form,
+       file(withInternalEntity("<!ENTITY co \"Company\">",
+                               "      <Alert Name=\"A\" Title=\"&co; &amp;co;\"/>\n")),
+       LoadStatus::Loaded,
+       [](ModuleProbe& probe) {
+         ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
+         EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), "&co; &co;");
+       }},
       {"NestedModeratelyDeep", ModuleType::Form, generated(nested<kModerateDepth>), LoadStatus::Loaded,
        [](StoreSession& probe) { EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Name), "TRUST"); }},
   };
@@ -260,6 +413,8 @@ TEST_P(MalformedInputTest, IsRefusedOrLoadedAsDocumented) {
       EXPECT_TRUE(found.ran && found.trouble);
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].request.text, loadFailureMessage(row.status, row.type, path));
+      EXPECT_NE(probe.store.lastLoadFailure().find(row.reason), std::string::npos)
+          << probe.store.lastLoadFailure();
       return;
     }
     row.check(probe);

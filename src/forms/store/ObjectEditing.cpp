@@ -182,7 +182,8 @@ bool subclassObject(StoreObject& object, const StoreObject& parent) {
   object.setAttribute("ParentModuleType", std::string(kFormModuleType));
   object.setAttribute("ParentType", std::to_string(parentTypeOf(parent.kind())));
   object.setAttribute("ParentName", std::string(rawAttribute(parent, nameAttribute)));
-  object.setAttribute("ParentFilename", encodeValue(std::filesystem::path(parent.module().path()).filename().string()));
+  object.setAttribute("ParentFilename",
+                      encodeValue(std::filesystem::path(parent.module().path()).filename().string()));
   return true;
 }
 

@@ -48,8 +48,8 @@ std::optional<std::string> namespaceOf(pugi::xml_node element, std::string_view 
     if (node.type() != pugi::node_element) continue;
     for (auto attribute : node.attributes()) {
       std::string_view name = attribute.name();
-      const bool declares = prefix.empty() ? name == kXmlns
-                                           : prefixOf(name) == kXmlns && localName(name) == prefix;
+      const bool declares =
+          prefix.empty() ? name == kXmlns : prefixOf(name) == kXmlns && localName(name) == prefix;
       if (declares) return decodeMarkup(attribute.value());
     }
   }

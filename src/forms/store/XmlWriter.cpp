@@ -99,7 +99,8 @@ class DocumentWriter {
     out_ += name;
     const char* nameEnd = name + std::strlen(name);
     // The terminator stands where the name ended: on the '=' or on a blank before it.
-    std::string_view between(nameEnd + 1, value - 1 > nameEnd ? static_cast<std::size_t>(value - 2 - nameEnd) : 0);
+    std::string_view between(nameEnd + 1,
+                             value - 1 > nameEnd ? static_cast<std::size_t>(value - 2 - nameEnd) : 0);
     out_ += between.find('=') == std::string_view::npos ? '=' : ' ';
     out_ += between;
     out_ += value[-1];
