@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/ArgumentRules.h"
+#include "cli/TerminalText.h"
 #include "report/ResultsWindow.h"
 #include "ui/UpperCase.h"
 
@@ -50,7 +51,9 @@ TerminalUserInterface::TerminalUserInterface(std::ostream& out, std::ostream& er
 
 MessageAnswer TerminalUserInterface::showMessage(const MessageRequest& request) {
   eraseProgress();
-  const auto line = request.caption + ": " + oneLine(request.text);
+  // A message may quote a module's text, whose control characters must not reach a terminal raw.
+  auto line = request.caption + ": " + oneLine(request.text);
+  if (settings_.errorIsTerminal) line = escapedForTerminal(line);
   MessageAnswer answer = MessageAnswer::Ok;
   if (needsConfirmation(request)) {
     answer = confirm(line);

@@ -13,7 +13,7 @@ struct TerminalSettings {
   bool quiet = false;            // do not print the results
   bool assumeYes = false;        // answer a question whose default is Cancel with OK
   bool inputIsTerminal = false;  // such a question is then asked (y/N)
-  bool errorIsTerminal = false;  // the progress bar is drawn only then
+  bool errorIsTerminal = false;  // the progress bar is drawn, and messages escaped, only then
 };
 
 // The user interface on a terminal: message boxes as lines on standard error, the

@@ -1,5 +1,7 @@
 #include "cli/TerminalUserInterface.h"
 
+#include "cli/TerminalText.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -118,6 +120,32 @@ TEST(TerminalResults, AReportThatCannotBeReadIsAnError) {
   EXPECT_FALSE(window.closeAndShow());
   EXPECT_EQ(terminal.out.str(), "");
   EXPECT_EQ(terminal.err.str(), "Error: Cannot Open Log File '" + dir.file("missing.log") + "' For Read\n");
+}
+
+TEST(TerminalText, ControlCharactersThatATerminalActsOnAreShownEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain\ttext\n", "plain\ttext\n"},
+      {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+      {"a\rb\x7f\x01\x1f", "a\\x0db\\x7f\\x01\\x1f"},
+      {"caf\xC3\xA9 \x9b", "caf\xC3\xA9 \x9b"},
+  };
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(escapedForTerminal(text), shown);
+    std::ostringstream terminal;
+    TerminalEscapingBuffer escaping(terminal.rdbuf());
+    std::ostream stream(&escaping);
+    stream << text << std::flush;
+    EXPECT_EQ(terminal.str(), shown);
+  }
+}
+
+TEST(TerminalText, MessagesAreEscapedOnlyOnATerminal) {
+  for (const bool onTerminal : {false, true}) {
+    Terminal terminal({false, false, false, onTerminal});
+    terminal.ui.showMessage(errorQuestion("Could not Load Form \x1b[2J.fmb"));
+    EXPECT_EQ(terminal.err.str(), onTerminal ? "Error: Could not Load Form \\x1b[2J.fmb\n"
+                                             : "Error: Could not Load Form \x1b[2J.fmb\n");
+  }
 }
 
 }  // namespace
