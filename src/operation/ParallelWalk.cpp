@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "operation/DeferredMessages.h"
 
@@ -18,17 +22,34 @@ namespace {
 // them busy behind a slow module, few enough that the outcomes waiting stay small.
 constexpr std::size_t kLeadPerWorker = 4;
 
+// The file bytes that the workers may hold loaded at once, unless the largest module is larger:
+// a run's memory then stays that of its largest module, whatever the number of modules or cores.
+constexpr std::uintmax_t kLoadedBytesAtOnce = std::uintmax_t{32} << 20;
+
 // The modules handed out to the workers and the outcomes waiting for their turn.
 class Schedule {
  public:
-  Schedule(std::size_t modules, std::size_t lead) : outcomes_(modules), lead_(lead) {}
+  Schedule(std::vector<std::uintmax_t> sizes, std::size_t lead)
+      : sizes_(std::move(sizes)),
+        outcomes_(sizes_.size()),
+        lead_(lead),
+        budget_(std::max(kLoadedBytesAtOnce,
+                         sizes_.empty() ? 0 : *std::max_element(sizes_.begin(), sizes_.end()))) {}
 
   // The next module to work on, or nothing when all are handed out.
   std::optional<std::size_t> claim() {
     std::unique_lock lock(mutex_);
-    claimable_.wait(lock, [&] { return next_ >= outcomes_.size() || next_ < turn_ + lead_; });
-    if (next_ >= outcomes_.size()) return std::nullopt;
-    return next_++;
+    claimable_.wait(lock, [&] { return next_ >= outcomes_.size() || nextFits(); });
+    std::optional<std::size_t> claimed;
+    if (next_ < outcomes_.size()) {
+      loadedBytes_ += sizes_[next_];
+      claimed = next_++;
+    }
+    // Wakes the next worker in a chain: to claim the module after this one, or to end.
+    const bool another = next_ >= outcomes_.size() || nextFits();
+    lock.unlock();
+    if (another) claimable_.notify_one();
+    return claimed;
   }
 
   void deliver(std::size_t index, ModuleOutcome outcome) {
@@ -36,10 +57,13 @@ class Schedule {
     {
       std::lock_guard lock(mutex_);
       outcomes_[index] = std::move(outcome);
+      loadedBytes_ -= sizes_[index];
       turnReady = index == turn_;
     }
     // Only the walk waits for an outcome, and only for the one whose turn it is.
     if (turnReady) delivered_.notify_one();
+    // The module is no longer loaded: the next may fit now.
+    claimable_.notify_one();
   }
 
   // The outcome of the module whose turn it is, once delivered; the turn passes on.
@@ -56,14 +80,35 @@ class Schedule {
   }
 
  private:
+  // Within the lead, and within the budget unless nothing is loaded (a module larger than the
+  // budget is worked on alone).
+  bool nextFits() const {
+    return next_ < turn_ + lead_ && (loadedBytes_ == 0 || loadedBytes_ + sizes_[next_] <= budget_);
+  }
+
   std::mutex mutex_;
   std::condition_variable claimable_;
   std::condition_variable delivered_;
+  std::vector<std::uintmax_t> sizes_;
   std::vector<std::optional<ModuleOutcome>> outcomes_;
   std::size_t lead_;
+  std::uintmax_t budget_;
+  std::uintmax_t loadedBytes_ = 0;
   std::size_t next_ = 0;
   std::size_t turn_ = 0;
 };
+
+// The size of each module file; 0 for one that cannot be measured, which fails on its load.
+std::vector<std::uintmax_t> fileSizes(const std::vector<std::string>& modules) {
+  std::vector<std::uintmax_t> sizes;
+  sizes.reserve(modules.size());
+  for (const auto& path : modules) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    sizes.push_back(error ? 0 : size);
+  }
+  return sizes;
+}
 
 void work(FormsApi& api, const std::vector<std::string>& modules, PageOperation& page, Schedule& schedule) {
   while (auto index = schedule.claim()) {
@@ -87,7 +132,7 @@ bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& mo
     if (auto api = run.api().createWorker()) apis.push_back(std::move(api));
   if (apis.size() != workers || workers < 2) return false;
 
-  Schedule schedule(modules.size(), kLeadPerWorker * workers);
+  Schedule schedule(fileSizes(modules), kLeadPerWorker * workers);
   std::vector<std::jthread> threads;
   for (auto& api : apis)
     threads.emplace_back(work, std::ref(*api), std::cref(modules), std::ref(page), std::ref(schedule));

@@ -57,7 +57,7 @@ bool namesParentModules(std::string_view bytes) {
 }
 
 bool isFormsElement(pugi::xml_node element) {
-  return namespaceOf(element, prefixOf(element.name())) == kFormsNamespace;
+  return inNamespace(element, prefixOf(element.name()), kFormsNamespace);
 }
 
 // The one module element of a Module root in the Forms namespace, or null.

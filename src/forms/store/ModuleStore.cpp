@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -29,6 +32,16 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kAnswerNo = 0;
 constexpr const char* kSearchPathVariable = "FORMS60_PATH";
+// A run loads module after module, each on whichever thread is free: the memory of a large one
+// goes back to the system when it is destroyed, or every thread's heap would keep its own
+// largest module and a run's memory would grow with its modules.
+constexpr std::size_t kTrimAfterBytes = std::size_t{4} << 20;
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 using store::StoreModule;
 using store::StoreObject;
@@ -42,6 +55,12 @@ struct StoreContext {
                        [&](const auto& held) { return held.get() == &module; });
   }
 };
+
+bool holdsLargeModules(const StoreContext& context) {
+  std::size_t fileBytes = 0;
+  for (const auto& module : context.modules) fileBytes += module->fileBytes();
+  return fileBytes >= kTrimAfterBytes;
+}
 
 ObjectHandle handleOf(StoreObject* object) { return reinterpret_cast<ObjectHandle>(object); }
 
@@ -61,6 +80,7 @@ struct ModuleStore::State {
   std::unordered_map<const void*, std::unique_ptr<StoreContext>> contexts;
   // Destroyed, their modules retired, and taken apart when the next context is created.
   std::vector<std::unique_ptr<StoreContext>> retired;
+  bool retiredLarge = false;  // some retired module is large enough to give its memory back
   std::unordered_map<int, std::string> propertyNames;
   std::string lastSaveFailure;
 
@@ -168,6 +188,7 @@ ModuleStore::~ModuleStore() = default;
 
 int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&) {
   state_->retired.clear();
+  if (std::exchange(state_->retiredLarge, false)) returnFreedMemory();
   auto created = std::make_unique<StoreContext>();
   context = reinterpret_cast<ContextHandle>(created.get());
   state_->contexts.emplace(context, std::move(created));
@@ -177,11 +198,14 @@ int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&)
 int ModuleStore::destroyContext(ContextHandle context) {
   auto found = state_->contexts.find(context);
   if (found == state_->contexts.end()) return kFailed;
+  const bool large = holdsLargeModules(*found->second);
   if (state_->options.lastContextsLeftToProcessEnd) {
     for (const auto& module : found->second->modules) module->retire();
     state_->retired.push_back(std::move(found->second));
+    state_->retiredLarge = state_->retiredLarge || large;
   }
   state_->contexts.erase(found);
+  if (large && !state_->options.lastContextsLeftToProcessEnd) returnFreedMemory();
   return kDone;
 }
 

@@ -35,21 +35,15 @@ bool StoreModule::inBuffer(const char* text) const {
   return at >= begin && at - begin < buffer_.size();
 }
 
-namespace {
-
-bool isFormsNamespace(const std::optional<std::string>& uri) { return uri && *uri == kFormsNamespace; }
-
-}  // namespace
-
 bool StoreModule::inFormsNamespace(pugi::xml_node element) const {
-  std::string_view prefix = prefixOf(element.name());
-  return isFormsNamespace(namespaceOf(declaresBelowRoot_ ? element : document_.document_element(), prefix));
+  return inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefixOf(element.name()),
+                     kFormsNamespace);
 }
 
 bool StoreModule::inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const {
   std::string_view prefix = prefixOf(attributeName);
-  if (prefix.empty()) return true;
-  return isFormsNamespace(namespaceOf(declaresBelowRoot_ ? element : document_.document_element(), prefix));
+  return prefix.empty() ||
+         inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefix, kFormsNamespace);
 }
 
 StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {

@@ -35,6 +35,7 @@ class StoreModule {
   // it is while the module lives, because changes give an attribute new storage.
   void keepBuffer(std::string_view bytes) { buffer_ = bytes; }
   bool inBuffer(const char* text) const;
+  std::size_t fileBytes() const { return buffer_.size(); }
   // Whether the element, or the attribute of that element, is in the Forms namespace: only
   // those are objects and properties. An unprefixed attribute is its element's own.
   bool inFormsNamespace(pugi::xml_node element) const;

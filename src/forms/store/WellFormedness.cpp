@@ -70,25 +70,22 @@ class Walker : public pugi::xml_tree_walker {
     while (!scope_.empty() && scope_.back().depth >= depth()) scope_.pop_back();
     for (auto attribute : node.attributes()) {
       std::string_view name = attribute.name();
-      if (prefixOf(name) != "xmlns") continue;
-      scope_.push_back({depth(), localName(name)});
+      if (!isNamespaceDeclaration(name)) continue;
+      if (depth() > 0) check.declaresBelowRoot = true;
+      if (name != "xmlns") scope_.push_back({depth(), localName(name)});
     }
-    for (auto attribute : node.attributes())
-      if (isNamespaceDeclaration(attribute.name()) && depth() > 0) check.declaresBelowRoot = true;
     if (!declared(prefixOf(node.name()))) {
       check.problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
       return;
     }
     for (auto attribute : node.attributes()) {
-      const std::string where =
-          " in the attribute " + std::string(attribute.name()) + " of " + elementNamed(node);
       if (!declared(prefixOf(attribute.name()))) {
         check.problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
                         elementNamed(node) + " is not declared";
         return;
       }
       if (auto problem = markupProblem(attribute.value())) {
-        check.problem = *problem + where;
+        check.problem = *problem + " in the attribute " + attribute.name() + " of " + elementNamed(node);
         return;
       }
     }

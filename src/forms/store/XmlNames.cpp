@@ -25,6 +25,20 @@ std::string variantOf(std::string_view wanted, int number) {
   return std::string(wanted.substr(0, cut)) + "_" + std::to_string(number) + std::string(wanted.substr(cut));
 }
 
+// The declaration of the prefix in scope at the element, as written; null when there is none.
+const char* declarationOf(pugi::xml_node element, std::string_view prefix) {
+  for (auto node = element; node; node = node.parent()) {
+    if (node.type() != pugi::node_element) continue;
+    for (auto attribute : node.attributes()) {
+      std::string_view name = attribute.name();
+      const bool declares =
+          prefix.empty() ? name == kXmlns : prefixOf(name) == kXmlns && localName(name) == prefix;
+      if (declares) return attribute.value();
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string_view localName(std::string_view qualified) {
@@ -44,16 +58,16 @@ bool isNamespaceDeclaration(std::string_view attributeName) {
 bool marksInherited(std::string_view qualified) { return prefixOf(qualified).ends_with(kInheritedSuffix); }
 
 std::optional<std::string> namespaceOf(pugi::xml_node element, std::string_view prefix) {
-  for (auto node = element; node; node = node.parent()) {
-    if (node.type() != pugi::node_element) continue;
-    for (auto attribute : node.attributes()) {
-      std::string_view name = attribute.name();
-      const bool declares =
-          prefix.empty() ? name == kXmlns : prefixOf(name) == kXmlns && localName(name) == prefix;
-      if (declares) return decodeMarkup(attribute.value());
-    }
-  }
-  return std::nullopt;
+  const char* declared = declarationOf(element, prefix);
+  if (!declared) return std::nullopt;
+  return decodeMarkup(declared);
+}
+
+bool inNamespace(pugi::xml_node element, std::string_view prefix, std::string_view uri) {
+  const char* declared = declarationOf(element, prefix);
+  if (!declared) return false;
+  std::string_view written = declared;
+  return hasCharacterReference(written) ? decodeMarkup(written) == uri : written == uri;
 }
 
 bool declaresNamespaceWithin(pugi::xml_node subtree) {

@@ -21,6 +21,8 @@ bool marksInherited(std::string_view qualified);
 
 // The namespace that the prefix (empty: the default namespace) has at that element.
 std::optional<std::string> namespaceOf(pugi::xml_node element, std::string_view prefix);
+// Whether the prefix means that namespace at that element.
+bool inNamespace(pugi::xml_node element, std::string_view prefix, std::string_view uri);
 // Whether the element or any element below it declares a namespace.
 bool declaresNamespaceWithin(pugi::xml_node subtree);
 

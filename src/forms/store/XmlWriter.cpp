@@ -117,7 +117,10 @@ class DocumentWriter {
 
 std::string writeDocument(const StoreModule& module) {
   const DocumentFrame& frame = module.frame();
-  std::string out = frame.prolog;
+  std::string out;
+  // About the size it was read at: a large form is not copied again and again as its text grows.
+  out.reserve(module.fileBytes() + module.fileBytes() / 16);
+  out = frame.prolog;
   DocumentWriter writer(module, out);
   bool first = true;
   for (auto node : module.document().children()) {
