@@ -2,6 +2,11 @@
 // the reference, through a Forms API that offers no workers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,6 +107,73 @@ TEST(ParallelFind, GivesTheLogMessagesAndOutcomeOfOneModuleAfterTheOther) {
       EXPECT_GE(serial.entries, fewestHits);
     }
   }
+}
+
+// The file bytes of the modules loaded at once over a store and its workers, and the most seen.
+struct LoadedAtOnce {
+  std::mutex mutex;
+  std::map<ContextHandle, std::uintmax_t> held;
+  std::uintmax_t bytes = 0;
+  std::uintmax_t most = 0;
+};
+
+struct OwnedApi {
+  std::unique_ptr<FormsApi> owned;
+};
+
+class LoadCountingApi : private OwnedApi, public ObservingFormsApi {
+ public:
+  LoadCountingApi(std::unique_ptr<FormsApi> api, LoadedAtOnce& loaded)
+      : OwnedApi{std::move(api)}, ObservingFormsApi(*owned), loaded_(loaded) {}
+
+  std::unique_ptr<FormsApi> createWorker() override {
+    auto worker = owned->createWorker();
+    return worker ? std::make_unique<LoadCountingApi>(std::move(worker), loaded_) : nullptr;
+  }
+  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override {
+    const int status = ObservingFormsApi::loadForm(context, module, path);
+    if (status == LoadStatus::Loaded) {
+      std::lock_guard lock(loaded_.mutex);
+      const auto size = std::filesystem::file_size(path);
+      loaded_.held[context] += size;
+      loaded_.bytes += size;
+      loaded_.most = std::max(loaded_.most, loaded_.bytes);
+    }
+    return status;
+  }
+  int destroyContext(ContextHandle context) override {
+    {
+      std::lock_guard lock(loaded_.mutex);
+      loaded_.bytes -= loaded_.held[context];
+      loaded_.held.erase(context);
+    }
+    return ObservingFormsApi::destroyContext(context);
+  }
+
+ private:
+  LoadedAtOnce& loaded_;
+};
+
+// However many workers, the modules loaded at once stay within 32 MB of files: large forms
+// one at a time, the small ones beside each other.
+TEST(ParallelFind, HoldsLargeModulesOneAtATime) {
+  TempDir dir;
+  std::vector<std::string> modules;
+  const std::string large =
+      "      <Alert Name=\"ALERT\" Padding=\"" + std::string(std::size_t{20} << 20, 'x') + "\"/>\n";
+  for (int i = 0; i < 12; ++i) {
+    modules.push_back(dir.file("F" + std::to_string(i) + ".fmb"));
+    writeFile(modules.back(),
+              "<Module xmlns=\"http://xmlns.oracle.com/Forms\">\n   <FormModule Name=\"F\">\n" +
+                  (i % 4 == 0 ? large : std::string("      <Alert Name=\"ALERT\"/>\n")) +
+                  "   </FormModule>\n</Module>\n");
+  }
+  LoadedAtOnce loaded;
+  LoadCountingApi api(std::make_unique<ModuleStore>(), loaded);
+  const RunTrace trace = runFind(api, dir, everyKind("ALERT"), modules);
+  EXPECT_EQ(trace.entries, 12);
+  EXPECT_GE(loaded.most, std::uintmax_t{20} << 20);
+  EXPECT_LE(loaded.most, std::uintmax_t{32} << 20);
 }
 
 }  // namespace
