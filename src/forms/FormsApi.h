@@ -102,6 +102,13 @@ class FormsApi {
                             const std::string& libraryName) = 0;
   virtual int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
 
+  // Whether a module at modulePath that names the file at parentPath as a parent module finds
+  // it when it is loaded again; true when the implementation records and finds parents by rules
+  // of its own, as the Forms library does.
+  virtual bool findsParentModule(const std::string& /*modulePath*/, const std::string& /*parentPath*/) {
+    return true;
+  }
+
   // Whether two objects of that kind hold the same stored values, byte for byte, so that every
   // property reads the same on both; false when the implementation cannot tell cheaply.
   virtual bool storedAlike(ObjectKind, ContextHandle, ObjectHandle, ContextHandle, ObjectHandle) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,9 +69,11 @@ struct SourceObject {
 
 class TemplateOperation : public PageOperation {
  public:
-  TemplateOperation(FormsApi& api, const TemplateRequest& request, SaveOptions save)
+  TemplateOperation(FormsApi& api, const TemplateRequest& request, const std::vector<std::string>& modules,
+                    SaveOptions save)
       : api_(api),
         request_(request),
+        modules_(modules),
         wanted_(upperCased(request.name)),
         save_(save),
         type_(findObjectType(request.type)),
@@ -84,7 +87,7 @@ class TemplateOperation : public PageOperation {
 
   std::vector<std::string> otherModules() const override { return {request_.templatePath}; }
 
-  bool prepare(OperationRun& run) override { return openTemplate(run); }
+  bool prepare(OperationRun& run) override { return openTemplate(run) && templateReachable(run); }
 
   void operate(OperationRun& run) override { copyInModule(run); }
   SaveOptions saveOptions() const override { return save_; }
@@ -115,6 +118,23 @@ class TemplateOperation : public PageOperation {
     if (sources_.empty()) {
       run.ui().showMessage(
           informationMessage("Object Not Found In Template: " + request_.type + " " + request_.name));
+      run.noteTrouble(Trouble::Template);
+      return false;
+    }
+    return true;
+  }
+
+  // A form that references the template names its file as its parent module, and is loaded
+  // again only where that file is found: from the form's directory or FORMS60_PATH, as Forms
+  // looks for it. A Reference that would leave a form that cannot be opened is refused whole.
+  bool templateReachable(OperationRun& run) {
+    if (request_.mode != TemplateMode::Reference || isLibrary()) return true;
+    for (const auto& module : modules_) {
+      if (api_.findsParentModule(module, request_.templatePath)) continue;
+      std::string directory = std::filesystem::path(module).parent_path().string();
+      if (directory.empty()) directory = ".";
+      run.ui().showMessage(errorQuestion("Cannot Reference Template Form " + request_.templatePath +
+                                         ": It Would Not Be Found From " + directory + " Or FORMS60_PATH"));
       run.noteTrouble(Trouble::Template);
       return false;
     }
@@ -188,6 +208,7 @@ class TemplateOperation : public PageOperation {
 
   FormsApi& api_;
   const TemplateRequest& request_;
+  const std::vector<std::string>& modules_;
   const std::string wanted_;
   SaveOptions save_;
   const std::optional<ObjectType> type_;
@@ -201,7 +222,7 @@ class TemplateOperation : public PageOperation {
 
 CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateRequest& request,
                                     const std::vector<std::string>& modules, SaveOptions save) {
-  TemplateOperation operation(env.api, request, save);
+  TemplateOperation operation(env.api, request, modules, save);
   return runOperation(env, modules, operation);
 }
 

@@ -128,6 +128,56 @@ TEST_F(TemplateTest, ALibraryIsAttachedByNameWhetherOrNotTheTemplateHoldsIt) {
   }
 }
 
+// A referencing form is opened again only where its parent module is found: beside it or in
+// FORMS60_PATH. A Reference that would leave a form that cannot be opened changes no form.
+TEST_F(TemplateTest, ReferenceIsRefusedWholeWhenAFormWouldNotFindTheTemplate) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = dir.path() / "templates";
+  const fs::path other = dir.path() / "other";
+  fs::create_directories(elsewhere);
+  fs::create_directories(other);
+  fs::rename(templatePath, elsewhere / "EVERY.fmb");
+  templatePath = (elsewhere / "EVERY.fmb").string();
+  const std::string beside = (elsewhere / "BESIDE.fmb").string();
+  fs::copy_file(fixture("FIRST.fmb"), beside);
+  const std::string apart = (other / "APART.fmb").string();
+  fs::copy_file(fixture("SECOND.fmb"), apart);
+  const struct {
+    const char* what;
+    TemplateMode mode;
+    std::vector<std::string> forms;
+    bool templateInSearchPath;
+    bool refused;
+  } cases[] = {
+      {"a form beside the template", TemplateMode::Reference, {beside}, false, false},
+      {"apart, a copy", TemplateMode::Copy, {apart}, false, false},
+      {"one form of two apart from it", TemplateMode::Reference, {beside, apart}, false, true},
+      // Last: from now on the form needs the template's directory in FORMS60_PATH to load.
+      {"apart, the template's directory in FORMS60_PATH", TemplateMode::Reference, {apart}, true, false},
+  };
+  for (const auto& c : cases) {
+    const std::string searchPath = c.templateInSearchPath ? "/nowhere;" + elsewhere.string() : "";
+    ModuleStore searching(ModuleStoreOptions{ModuleStoreOptions{}.maximumModuleBytes, searchPath});
+    RecordingUserInterface seen;
+    ResultsWindow window(seen);
+    CommandEnvironment searchingEnv{searching, seen, window, dir.file("Torvane.log")};
+    std::vector<std::string> before;
+    for (const auto& form : c.forms) before.push_back(readFile(form));
+    const auto outcome =
+        copyReferenceCommand(searchingEnv, {templatePath, "ALERT", "EMP", c.mode, true}, c.forms);
+    std::vector<std::string> after;
+    for (const auto& form : c.forms) after.push_back(readFile(form));
+    EXPECT_EQ(after == before, c.refused) << c.what;
+    EXPECT_EQ(static_cast<bool>(outcome.trouble), c.refused) << c.what;
+    if (!c.refused) continue;
+    ASSERT_EQ(seen.messages.size(), 1u) << c.what;
+    EXPECT_EQ(seen.messages[0].request.text, "Cannot Reference Template Form " + templatePath +
+                                                 ": It Would Not Be Found From " + other.string() +
+                                                 " Or FORMS60_PATH");
+    EXPECT_EQ(outcome.entries, 0) << c.what;
+  }
+}
+
 TEST_F(TemplateTest, ReferenceWithOverwriteReplacesTheFormsOwnObject) {
   const std::string first = fixture("FIRST.fmb");
   const std::string second = fixture("SECOND.fmb");

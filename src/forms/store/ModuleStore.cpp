@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -19,6 +20,7 @@
 #include "forms/store/ModuleInspector.h"
 #include "forms/store/ModuleReader.h"
 #include "forms/store/ObjectEditing.h"
+#include "forms/store/ParentModules.h"
 #include "forms/store/PropertyValue.h"
 #include "forms/store/StoreModule.h"
 #include "forms/store/ValueCodec.h"
@@ -338,6 +340,12 @@ int ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHan
   StoreObject* found = state_->objectIn(context, object);
   if (!found || found->kind() != kind) return kFailed;
   return statusOf(store::destroyObject(*found));
+}
+
+bool ModuleStore::findsParentModule(const std::string& modulePath, const std::string& parentPath) {
+  return store::parentModuleFound(std::filesystem::path(modulePath).parent_path(),
+                                  std::filesystem::path(parentPath).filename().string(), state_->searchPath(),
+                                  *state_->listings);
 }
 
 bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,

@@ -70,6 +70,7 @@ class ModuleStore : public FormsApi, public ModuleInspection {
                     const std::string& libraryName) override;
   int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
 
+  bool findsParentModule(const std::string& modulePath, const std::string& parentPath) override;
   bool storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
                    ObjectHandle b) override;
   int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;

@@ -53,6 +53,14 @@ std::vector<std::filesystem::path> searchDirectories(std::string_view searchPath
   return directories;
 }
 
+// Where a module's parent modules are looked for: its own directory, then the search path's.
+std::vector<std::filesystem::path> parentDirectories(const std::filesystem::path& moduleDirectory,
+                                                     std::string_view searchPath) {
+  std::vector<std::filesystem::path> directories{moduleDirectory.empty() ? "." : moduleDirectory};
+  for (auto& directory : searchDirectories(searchPath)) directories.push_back(std::move(directory));
+  return directories;
+}
+
 }  // namespace
 
 std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
@@ -87,12 +95,19 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
     std::set<std::string> found_;
   };
 
-  std::vector<std::filesystem::path> directories{moduleDirectory.empty() ? "." : moduleDirectory};
-  for (auto& directory : searchDirectories(searchPath)) directories.push_back(std::move(directory));
+  std::vector<std::filesystem::path> directories = parentDirectories(moduleDirectory, searchPath);
   Walker walker(directories, listings);
   root.traverse(walker);
   if (!walker.missing) return std::nullopt;
   return MissingParentModule{std::move(*walker.missing), std::move(directories)};
+}
+
+bool parentModuleFound(const std::filesystem::path& moduleDirectory, std::string_view fileName,
+                       std::string_view searchPath, DirectoryListings& listings) {
+  const std::string wanted = lowerCasedName(std::string(fileName));
+  for (const auto& directory : parentDirectories(moduleDirectory, searchPath))
+    if (listings.holds(directory, wanted)) return true;
+  return false;
 }
 
 }  // namespace torvane::store

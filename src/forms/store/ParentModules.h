@@ -27,4 +27,9 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
                                                        std::string_view searchPath,
                                                        DirectoryListings& listings);
 
+// Whether a parent module file of that name exists beside a module in that directory or in a
+// directory of the search path, matched without regard to case.
+bool parentModuleFound(const std::filesystem::path& moduleDirectory, std::string_view fileName,
+                       std::string_view searchPath, DirectoryListings& listings);
+
 }  // namespace torvane::store
