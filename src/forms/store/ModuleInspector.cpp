@@ -30,7 +30,7 @@ bool alreadyHas(const InspectedElement& inspected, std::string_view name) {
   return false;
 }
 
-InspectedElement inspect(pugi::xml_node element, const ObjectsByElement& objects) {
+InspectedElement inspect(const StoreModule& module, pugi::xml_node element, const ObjectsByElement& objects) {
   InspectedElement inspected;
   inspected.element = localName(element.name());
   if (auto found = objects.find(element.internal_object()); found != objects.end()) {
@@ -39,16 +39,17 @@ InspectedElement inspect(pugi::xml_node element, const ObjectsByElement& objects
   }
   for (auto attribute : element.attributes()) {
     std::string_view qualified = attribute.name();
-    if (isNamespaceDeclaration(qualified)) continue;
+    // Another namespace's attributes are kept in the file but are none of the module's values.
+    if (isNamespaceDeclaration(qualified) || !module.inFormsNamespace(element, qualified)) continue;
     // The first of several spellings of one property counts, as the getters read it.
     if (alreadyHas(inspected, localName(qualified))) continue;
     std::string_view raw = attribute.value();
-    inspected.attributes.push_back(
-        {localName(qualified), hasCharacterReference(raw) ? decodeCharacterReferences(raw) : std::string(raw),
-         originOf(qualified)});
+    inspected.attributes.push_back({localName(qualified),
+                                    hasCharacterReference(raw) ? decodeValue(raw) : std::string(raw),
+                                    originOf(qualified)});
   }
   for (auto child : element.children())
-    if (child.type() == pugi::node_element) inspected.children.push_back(inspect(child, objects));
+    if (child.type() == pugi::node_element) inspected.children.push_back(inspect(module, child, objects));
   return inspected;
 }
 
@@ -57,7 +58,7 @@ InspectedElement inspect(pugi::xml_node element, const ObjectsByElement& objects
 InspectedElement inspectModule(const StoreModule& module) {
   ObjectsByElement objects;
   collectObjects(*module.moduleObject(), objects);
-  return inspect(module.moduleObject()->element(), objects);
+  return inspect(module, module.moduleObject()->element(), objects);
 }
 
 }  // namespace torvane::store
