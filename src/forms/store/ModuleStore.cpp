@@ -82,7 +82,6 @@ struct ModuleStore::State {
   std::unordered_map<const void*, std::unique_ptr<StoreContext>> contexts;
   // Destroyed, their modules retired, and taken apart when the next context is created.
   std::vector<std::unique_ptr<StoreContext>> retired;
-  bool retiredLarge = false;  // some retired module is large enough to give its memory back
   std::unordered_map<int, std::string> propertyNames;
   std::string lastSaveFailure;
 
@@ -190,7 +189,6 @@ ModuleStore::~ModuleStore() = default;
 
 int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&) {
   state_->retired.clear();
-  if (std::exchange(state_->retiredLarge, false)) returnFreedMemory();
   auto created = std::make_unique<StoreContext>();
   context = reinterpret_cast<ContextHandle>(created.get());
   state_->contexts.emplace(context, std::move(created));
@@ -200,14 +198,15 @@ int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&)
 int ModuleStore::destroyContext(ContextHandle context) {
   auto found = state_->contexts.find(context);
   if (found == state_->contexts.end()) return kFailed;
+  // A large module goes at once, and gives its memory back, whatever the options: left for
+  // later, it would stay beside the next module that a worker loads.
   const bool large = holdsLargeModules(*found->second);
-  if (state_->options.lastContextsLeftToProcessEnd) {
+  if (state_->options.lastContextsLeftToProcessEnd && !large) {
     for (const auto& module : found->second->modules) module->retire();
     state_->retired.push_back(std::move(found->second));
-    state_->retiredLarge = state_->retiredLarge || large;
   }
   state_->contexts.erase(found);
-  if (large && !state_->options.lastContextsLeftToProcessEnd) returnFreedMemory();
+  if (large) returnFreedMemory();
   return kDone;
 }
 
