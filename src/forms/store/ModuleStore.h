@@ -17,7 +17,8 @@ struct ModuleStoreOptions {
   std::optional<std::string> searchPath;
   // The contexts destroyed since the last one was created are not taken apart until another
   // is created or the store goes: a process that ends after its work, and leaves the store
-  // to the system, does not spend its last moments freeing its largest modules.
+  // to the system, does not spend its last moments freeing its modules. A module of 4 MB or
+  // more is freed at once all the same, so that memory stays that of one module.
   bool lastContextsLeftToProcessEnd = false;
 };
 
