@@ -60,7 +60,10 @@ MessageAnswer TerminalUserInterface::showMessage(const MessageRequest& request) 
   } else {
     err_ << line << '\n';
   }
-  if (!request.reason.empty()) err_ << "Reason: " << oneLine(request.reason) << '\n';
+  if (!request.reason.empty()) {
+    const auto reason = "Reason: " + oneLine(request.reason);
+    err_ << (settings_.errorIsTerminal ? escapedForTerminal(reason) : reason) << '\n';
+  }
   err_.flush();
   if (progressActive_) drawProgress();
   return answer;

@@ -142,9 +142,16 @@ TEST(TerminalText, ControlCharactersThatATerminalActsOnAreShownEscaped) {
 TEST(TerminalText, MessagesAreEscapedOnlyOnATerminal) {
   for (const bool onTerminal : {false, true}) {
     Terminal terminal({false, false, false, onTerminal});
-    terminal.ui.showMessage(errorQuestion("Could not Load Form \x1b[2J.fmb"));
-    EXPECT_EQ(terminal.err.str(), onTerminal ? "Error: Could not Load Form \\x1b[2J.fmb\n"
-                                             : "Error: Could not Load Form \x1b[2J.fmb\n");
+    MessageRequest message = errorQuestion("Could not Load Form \x1b[2J.fmb");
+    message.reason = "the parent module file \x1b]0;x\x07.fmb is in none of .";
+    terminal.ui.showMessage(message);
+    EXPECT_EQ(
+        terminal.err.str(),
+        onTerminal
+            ? "Error: Could not Load Form \\x1b[2J.fmb\nReason: the parent module file \\x1b]0;x\\x07.fmb "
+              "is in none of .\n"
+            : "Error: Could not Load Form \x1b[2J.fmb\nReason: the parent module file \x1b]0;x\x07.fmb is "
+              "in none of .\n");
   }
 }
 

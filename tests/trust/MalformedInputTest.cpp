@@ -413,8 +413,8 @@ TEST_P(MalformedInputTest, IsRefusedOrLoadedAsDocumented) {
       EXPECT_TRUE(found.ran && found.trouble);
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].request.text, loadFailureMessage(row.status, row.type, path));
-      EXPECT_NE(probe.store.lastLoadFailure().find(row.reason), std::string::npos)
-          << probe.store.lastLoadFailure();
+      const std::string reason = probe.store.loadFailure(probe.context, row.status);
+      EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
       return;
     }
     row.check(probe);
