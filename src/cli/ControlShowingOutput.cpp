@@ -1,14 +1,8 @@
 #include "cli/ControlShowingOutput.h"
 
+#include "cli/TerminalText.h"
+
 namespace torvane {
-
-namespace {
-
-bool actsOnTerminal(unsigned char byte) {
-  return (byte < 0x20 && byte != '\n' && byte != '\t' && byte != '\r') || byte == 0x7F;
-}
-
-}  // namespace
 
 ControlShowingOutput::ControlShowingOutput(std::ostream& stream) : stream_(stream), target_(*stream.rdbuf()) {
   stream_.rdbuf(this);

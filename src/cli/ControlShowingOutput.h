@@ -6,8 +6,9 @@
 namespace torvane {
 
 // Stands between a stream and its buffer while it lives: what is written passes on, each control character
-// that a terminal would act on rather than show (an escape sequence, a bell, a backspace: bytes a module's
-// names and texts may hold) written as \xNN. Line breaks, tabs and carriage returns pass as they are.
+// that a terminal would act on rather than show (an escape sequence, a bell, a backspace, a carriage
+// return that would write over the line: bytes a module's names and texts may hold) written as \xNN.
+// Line feeds and tabs pass as they are.
 class ControlShowingOutput : public std::streambuf {
  public:
   explicit ControlShowingOutput(std::ostream& stream);

@@ -9,7 +9,6 @@
 #include "cli/CommandRunner.h"
 #include "cli/ControlShowingOutput.h"
 #include "cli/ExitStatus.h"
-#include "cli/TerminalText.h"
 #include "cli/TerminalUserInterface.h"
 #include "forms/PlatformFormsApi.h"
 
@@ -62,14 +61,6 @@ int main(int argc, char** argv) {
     std::cerr << "Error: Cannot read the current directory: " << error.message() << '\n';
     return ExitStatus::Trouble;
   }
-
-  // The report and the names quote modules; on a terminal their control characters are shown
-  // escaped (the log file keeps them as they are).
-  TerminalEscapingBuffer escaping(std::cout.rdbuf());
-  struct Restore {
-    std::streambuf* original;
-    ~Restore() { std::cout.rdbuf(original); }
-  } restore{isTerminal(1) ? std::cout.rdbuf(&escaping) : std::cout.rdbuf()};
 
   TerminalUserInterface ui(std::cout, std::cerr, std::cin,
                            {request.quiet, request.assumeYes, isTerminal(0), isTerminal(2)});

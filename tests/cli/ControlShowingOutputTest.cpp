@@ -17,7 +17,8 @@ TEST(ControlShowingOutput, ShowsWhatATerminalWouldActOnAndPassesTheRest) {
       {"a colour escape", "<b>X\x1b[31mRED", "<b>X\\x1b[31mRED"},
       {"a title escape ended by a bell", "\x1b]0;t\x07", "\\x1b]0;t\\x07"},
       {"backspace, delete and zero", std::string("a\b\x7f\0", 4), "a\\x08\\x7f\\x00"},
-      {"layout stays", "a\tb\r\nc\n", "a\tb\r\nc\n"},
+      {"layout stays", "a\tb\nc\n", "a\tb\nc\n"},
+      {"a carriage return that would write over the line", "safe\revil\r\n", "safe\\x0devil\\x0d\n"},
       {"UTF-8 and Latin-1 stay", "\xC3\xA9\xE9", "\xC3\xA9\xE9"},
   };
   for (const auto& c : cases) {

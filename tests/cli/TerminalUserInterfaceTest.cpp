@@ -129,14 +129,7 @@ TEST(TerminalText, ControlCharactersThatATerminalActsOnAreShownEscaped) {
       {"a\rb\x7f\x01\x1f", "a\\x0db\\x7f\\x01\\x1f"},
       {"caf\xC3\xA9 \x9b", "caf\xC3\xA9 \x9b"},
   };
-  for (const auto& [text, shown] : cases) {
-    EXPECT_EQ(escapedForTerminal(text), shown);
-    std::ostringstream terminal;
-    TerminalEscapingBuffer escaping(terminal.rdbuf());
-    std::ostream stream(&escaping);
-    stream << text << std::flush;
-    EXPECT_EQ(terminal.str(), shown);
-  }
+  for (const auto& [text, shown] : cases) EXPECT_EQ(escapedForTerminal(text), shown);
 }
 
 TEST(TerminalText, MessagesAreEscapedOnlyOnATerminal) {

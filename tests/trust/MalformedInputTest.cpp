@@ -361,7 +361,7 @@ std::vector<MalformedCase> malformedCases() {
                      "      <Alert xmlns=\"urn:elsewhere\" Name=\"DEFAULTED\"/>\n"
                      "      <Alert xmlns:e=\"urn:elsewhere\" Name=\"OWN\" e:Title=\"theirs\"/>\n")),
        LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          EXPECT_EQ(probe.names(K::FormModule, probe.module, prop::Alerts, K::Alert),
                    std::vector<std::string>{"OWN"});
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
@@ -371,7 +371,7 @@ std::vector<MalformedCase> malformedCases() {
        file(withInternalEntity("<!ENTITY co \"Company\">",
                                "      <Alert Name=\"A\" Title=\"&co; &amp;co;\"/>\n")),
        LoadStatus::Loaded,
-       [](ModuleProbe& probe) {
+       [](StoreSession& probe) {
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), "&co; &co;");
        }},
