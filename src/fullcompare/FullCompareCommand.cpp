@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "forms/ModuleInspection.h"
+#include "forms/ModuleElementView.h"
 #include "forms/ModuleLoading.h"
-#include "fullcompare/ApiInspection.h"
+#include "fullcompare/ApiElementView.h"
 #include "fullcompare/HtmlPage.h"
 #include "fullcompare/JsonReport.h"
 #include "fullcompare/ModulePair.h"
@@ -100,7 +100,7 @@ std::string pageNameFor(const FullCompareRequest& request) {
   return fs::path(request.formA).stem().string() + "-" + fs::path(request.formB).stem().string() + ".html";
 }
 
-Written compareDirectories(CommandEnvironment& env, ModuleInspection& inspection,
+Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspection,
                            const FullCompareRequest& request,
                            const std::map<std::string, std::string>& modulesA) {
   const auto modulesB = modulesIn(request.formB);
@@ -129,7 +129,7 @@ Written compareDirectories(CommandEnvironment& env, ModuleInspection& inspection
   return written;
 }
 
-std::optional<Written> compareModules(CommandEnvironment& env, ModuleInspection& inspection,
+std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView& inspection,
                                       const FullCompareRequest& request) {
   auto comparison = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
   if (!comparison) return std::nullopt;
@@ -164,8 +164,8 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
     return outcome;
   }
   // The module store sees all the file holds; the Forms library only what its API reaches.
-  ApiInspection apiInspection(env.api);
-  auto* inspection = dynamic_cast<ModuleInspection*>(&env.api);
+  ApiElementView apiInspection(env.api);
+  auto* inspection = dynamic_cast<ModuleElementView*>(&env.api);
   if (!inspection) inspection = &apiInspection;
   const bool directories = isDirectory(request.formA);
   const auto modulesA = directories ? modulesIn(request.formA) : std::map<std::string, std::string>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/ModuleInspection.h"
+#include "forms/ModuleElementView.h"
 #include "fullcompare/FullCompareOptions.h"
 #include "fullcompare/FullDifferences.h"
 #include "fullcompare/PropertyValues.h"

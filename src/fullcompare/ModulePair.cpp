@@ -17,7 +17,7 @@ namespace {
 // One side: loaded and inspected, or empty.
 class ComparedSide {
  public:
-  ComparedSide(CommandEnvironment& env, ModuleInspection& inspection, const std::string& path,
+  ComparedSide(CommandEnvironment& env, ModuleElementView& inspection, const std::string& path,
                ModuleType type) {
     if (isEmptyModule(path)) return;
     module_.emplace(env.api, env.ui, env.results, path, type);
@@ -41,7 +41,7 @@ class ComparedSide {
 
 }  // namespace
 
-std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleInspection& inspection,
+std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
                                                  const std::string& pathA, const std::string& pathB,
                                                  const IgnoreOptions& ignore) {
   const ModuleType type = moduleTypeOfKind(pairKind(pathA, pathB)).value_or(ModuleType::Form);

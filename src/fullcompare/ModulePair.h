@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/ModuleInspection.h"
+#include "forms/ModuleElementView.h"
 #include "forms/ModuleLoading.h"
 #include "fullcompare/FullCompareOptions.h"
 #include "fullcompare/FullDifferences.h"
@@ -21,7 +21,7 @@ std::string pairKind(const std::string& pathA, const std::string& pathB);
 
 // Loads and inspects both modules (an empty one is not loaded) and compares them; nothing when
 // one did not load, which was shown to the user.
-std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleInspection& inspection,
+std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
                                                  const std::string& pathA, const std::string& pathB,
                                                  const IgnoreOptions& ignore);
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "forms/FormsApi.h"
-#include "forms/ModuleInspection.h"
+#include "forms/ModuleElementView.h"
 #include "forms/PropertyRegistry.h"
 
 namespace torvane::full {

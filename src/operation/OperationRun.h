@@ -10,7 +10,6 @@
 
 #include "forms/FormsApi.h"
 #include "forms/ModuleLoading.h"
-#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
 #include "operation/CommandEnvironment.h"
 #include "operation/SaveOptions.h"

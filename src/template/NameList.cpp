@@ -26,7 +26,7 @@ CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameL
         withLoadFailure(errorQuestion("Could not Load Form " + templatePath), api, context, status));
     outcome.trouble.add(Trouble::Template);
   } else if (const auto objectType = findObjectType(type)) {
-    // One entry per name as Forms tells names apart: a package's spec and body share one.
+    // One entry per name as Forms tells names apart: a package's header and body share one.
     std::unordered_set<std::string> listed;
     for (ListWalk list(api, context, ObjectKind::FormModule, module, objectType->listCode, objectType->kind);
          !list.done(); list.advance())

@@ -64,7 +64,7 @@ const TemplateEntries* templateEntriesOf(std::string_view type) {
 struct SourceObject {
   ObjectHandle handle;
   std::string name;
-  std::int32_t unitType;  // program units only: a package spec and its body share a name
+  std::int32_t unitType;  // program units only: a package header and its body share a name
 };
 
 class TemplateOperation : public PageOperation {

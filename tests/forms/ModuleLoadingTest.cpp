@@ -130,9 +130,7 @@ TEST(ModuleLoading, FinishSavesOnlyChangedModulesAndReportsAFailedSave) {
     OpenedModule opened = openModule(s.store, ui, s.context, dir.file(c.file), ModuleAccess::Read);
     // Whether the file is written again shows in whether a new file took its place.
     const ino_t before = inodeOf(dir.file(c.file));
-    EXPECT_TRUE(
-        finishModule(s.store, ui, s.context, opened, c.changed, dir.file(c.file)))
-        << c.what;
+    EXPECT_TRUE(finishModule(s.store, ui, s.context, opened, c.changed, dir.file(c.file))) << c.what;
     EXPECT_EQ(inodeOf(dir.file(c.file)) != before, c.written) << c.what;
     EXPECT_TRUE(ui.messages.empty()) << c.what;
   }

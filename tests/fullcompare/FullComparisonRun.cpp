@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/store/ModuleStore.h"
-#include "fullcompare/ApiInspection.h"
+#include "fullcompare/ApiElementView.h"
 #include "fullcompare/ModulePair.h"
 #include "fullcompare/TextReport.h"
 #include "kit/SilentUserInterface.h"
@@ -14,11 +14,12 @@ namespace torvane::testing {
 FullComparison fullComparison(const std::string& pathA, const std::string& pathB, const IgnoreOptions& ignore,
                               ModuleView view) {
   ModuleStore store;
-  ApiInspection apiOnly(store);
+  ApiElementView apiOnly(store);
   SilentUserInterface ui;
   ResultsWindow results(ui);
   CommandEnvironment env{store, ui, results, ""};
-  ModuleInspection& inspection = view == ModuleView::Store ? static_cast<ModuleInspection&>(store) : apiOnly;
+  ModuleElementView& inspection =
+      view == ModuleView::Store ? static_cast<ModuleElementView&>(store) : apiOnly;
   auto comparison = compareModuleFiles(env, inspection, pathA, pathB, ignore);
   EXPECT_TRUE(comparison.has_value()) << pathA << " / " << pathB;
   return comparison.value_or(FullComparison{});

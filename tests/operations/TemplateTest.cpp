@@ -56,7 +56,7 @@ TEST_F(TemplateTest, CopiesIntoTheFormsWithoutTheObjectInAnyCaseAndLeavesTheOthe
   EXPECT_EQ(outcome.entries, 1);
 }
 
-// The template holds the package EMP_PKG twice: its spec as Emp_Pkg, then its body as EMP_PKG.
+// The template holds the package EMP_PKG twice: its header as Emp_Pkg, then its body as EMP_PKG.
 TEST_F(TemplateTest, APackagesSpecAndBodyTravelTogetherEachUnderItsStoredName) {
   const std::string specOnly =
       "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
@@ -85,13 +85,13 @@ TEST_F(TemplateTest, APackagesSpecAndBodyTravelTogetherEachUnderItsStoredName) {
        false,
        "REFERENCE PROGRAM UNIT ===> Emp_Pkg\n\nREFERENCE PROGRAM UNIT ===> EMP_PKG\n\n",
        {"Emp_Pkg", "EMP_PKG"}},
-      {"a form with the spec only receives the body",
+      {"a form with the package header only receives the body",
        true,
        TemplateMode::Copy,
        false,
        "COPY PROGRAM UNIT EMP_PKG\n\n",
        {"emp_pkg", "EMP_PKG"}},
-      {"overwrite replaces the spec with both",
+      {"overwrite replaces the package header with both",
        true,
        TemplateMode::Copy,
        true,
@@ -347,7 +347,7 @@ TEST_F(TemplateTest, FillsTheNameListFromTheTemplate) {
   EXPECT_EQ(filled.entries, 2);
   fillNameList(store, ui, names, "ALERT", templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_OLD"}));
-  // A package's spec and body, Emp_Pkg and EMP_PKG, are one name.
+  // A package's header and body, Emp_Pkg and EMP_PKG, are one name.
   fillNameList(store, ui, names, "PROGRAM UNIT", templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "Emp_Pkg"}));
   fillNameList(store, ui, names, "", templatePath);

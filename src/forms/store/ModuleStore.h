@@ -6,7 +6,7 @@
 #include <string>
 
 #include "forms/FormsApi.h"
-#include "forms/ModuleInspection.h"
+#include "forms/ModuleElementView.h"
 
 namespace torvane {
 
@@ -24,7 +24,7 @@ struct ModuleStoreOptions {
 
 // The Forms API over modules held in memory, loaded from and saved to module files in the
 // vocabulary of the Forms XML export, with a read-only view of everything a module file holds.
-class ModuleStore : public FormsApi, public ModuleInspection {
+class ModuleStore : public FormsApi, public ModuleElementView {
  public:
   explicit ModuleStore(ModuleStoreOptions options = {});
   ~ModuleStore() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/ModuleInspection.h"
+#include "forms/ModuleElementView.h"
 #include "forms/store/StoreModule.h"
 
 namespace torvane::store {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/FormsApi.h"
-#include "forms/ModuleInspection.h"
+#include "forms/ModuleElementView.h"
 
 namespace torvane {
 
@@ -9,9 +9,9 @@ namespace torvane {
 // its own (the Forms 6.0 library): the objects of every list, list by list, each with every
 // registered property the API reads for its kind. Graphics, boilerplate text and the
 // coordinate system have no kind of their own in the API and are left out.
-class ApiInspection : public ModuleInspection {
+class ApiElementView : public ModuleElementView {
  public:
-  explicit ApiInspection(FormsApi& api) : api_(api) {}
+  explicit ApiElementView(FormsApi& api) : api_(api) {}
 
   std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,
                                                 ObjectKind moduleKind) override;

@@ -1,4 +1,4 @@
-#include "forms/store/ModuleInspector.h"
+#include "forms/store/StoreElementView.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "fullcompare/ApiInspection.h"
+#include "fullcompare/ApiElementView.h"
 
 #include <string_view>
 
@@ -83,14 +83,14 @@ class Inspector {
 
 }  // namespace
 
-std::optional<InspectedElement> ApiInspection::inspectModule(ContextHandle context, ModuleHandle module,
-                                                             ObjectKind moduleKind) {
+std::optional<InspectedElement> ApiElementView::inspectModule(ContextHandle context, ModuleHandle module,
+                                                              ObjectKind moduleKind) {
   if (!module) return std::nullopt;
   return Inspector(api_, context)
       .inspect(moduleKind == K::LibraryModule ? "LibraryModule" : "FormModule", moduleKind, module);
 }
 
-const char* ApiInspection::notCompared() const {
+const char* ApiElementView::notCompared() const {
   return "Graphics, boilerplate text and the coordinate system were not compared: the Forms library has no "
          "kind for them.";
 }

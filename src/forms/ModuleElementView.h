@@ -31,9 +31,9 @@ struct InspectedElement {
 // A read-only view of everything a module file holds, beyond what the Forms API reaches
 // (graphics, boilerplate, attributes that no property code names). Implemented by the module
 // store; the Forms 6.0 library has no such view.
-class ModuleInspection {
+class ModuleElementView {
  public:
-  virtual ~ModuleInspection() = default;
+  virtual ~ModuleElementView() = default;
   // The module element of a loaded module of that kind (FormModule or LibraryModule); nothing
   // when the handle is no such module of the context.
   virtual std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,

@@ -25,7 +25,7 @@ std::vector<std::string> sortedLines(const FullComparison& comparison) {
 }
 
 // Only the order of an object's properties may differ: the API reads them in code order.
-TEST(ApiInspection, FindsWhatTheStoreFindsInTheSamplesAndSaysOnceWhatItLeavesOut) {
+TEST(ApiElementView, FindsWhatTheStoreFindsInTheSamplesAndSaysOnceWhatItLeavesOut) {
   const struct {
     const char* a;
     const char* b;
@@ -42,7 +42,7 @@ TEST(ApiInspection, FindsWhatTheStoreFindsInTheSamplesAndSaysOnceWhatItLeavesOut
   }
 }
 
-TEST(ApiInspection, LeavesOutBoilerplateButNotTheObjectsAroundIt) {
+TEST(ApiElementView, LeavesOutBoilerplateButNotTheObjectsAroundIt) {
   TORVANE_NEED_REAL_EXPORTS();
   TempDir dir;
   // The form's subclassed objects name this parent module file.
