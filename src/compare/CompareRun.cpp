@@ -38,6 +38,8 @@ Troubles CompareRun::run() {
 
 bool CompareRun::compareLibraries() {
   advance(2);
+  // Library B is read while library A loads.
+  api_.readAhead(pathB_, ObjectKind::LibraryModule);
   LibraryCompareSide a(api_, ui_, report_, pathA_);
   if (!a.loaded()) return false;
   advance(6);
@@ -50,6 +52,8 @@ bool CompareRun::compareLibraries() {
 }
 
 bool CompareRun::compareForms() {
+  // Form B is read while form A loads.
+  api_.readAhead(pathB_, ObjectKind::FormModule);
   FormCompareSide a(api_, ui_, report_, pathA_);
   if (!a.loaded()) return false;
   FormCompareSide b(api_, ui_, report_, pathB_);

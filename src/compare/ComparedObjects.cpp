@@ -1,9 +1,8 @@
 #include "compare/ComparedObjects.h"
 
+#include <algorithm>
 #include <functional>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "compare/PropertyCatalogue.h"
@@ -14,25 +13,24 @@ namespace torvane {
 
 namespace {
 
-// What identifies an object across the two modules: Forms names are matched without regard to case.
-struct MatchKey {
-  std::string upperName;
+// What identifies an object across the two modules: Forms names are matched without regard to
+// case. Most names are written in upper case already, and then are their own key.
+struct NamedKey {
+  std::string name;
+  std::string upperName;  // empty when the name is its own upper case
   std::int32_t number = 0;
-  bool operator==(const MatchKey&) const = default;
-};
+  std::size_t hash = 0;
 
-struct MatchKeyHash {
-  std::size_t operator()(const MatchKey& key) const {
-    const std::size_t h = std::hash<std::string>{}(key.upperName);
-    return h ^ (std::hash<std::int32_t>{}(key.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
+  std::string_view key() const { return upperName.empty() ? std::string_view(name) : upperName; }
+  bool sameKey(const NamedKey& other) const {
+    return hash == other.hash && number == other.number && key() == other.key();
   }
 };
 
-// An object's report name as stored, and its key.
-struct NamedKey {
-  std::string name;
-  MatchKey key;
-};
+bool isOwnUpperCase(std::string_view name) {
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; });
+}
 
 // Every object's name and key, read once, in the objects' order.
 std::vector<NamedKey> readKeys(ComparedObjects& objects) {
@@ -40,12 +38,66 @@ std::vector<NamedKey> readKeys(ComparedObjects& objects) {
   keys.reserve(static_cast<std::size_t>(objects.count()));
   const int numberCode = objects.rules().matchNumberCode;
   for (objects.rewind(); !objects.atEnd(); objects.advance()) {
-    std::string name = objects.currentName();
-    MatchKey key{upperCased(name), numberCode != 0 ? objects.numberValue(numberCode) : 0};
-    keys.push_back({std::move(name), std::move(key)});
+    NamedKey& named = keys.emplace_back();
+    named.name = objects.currentName();
+    if (!isOwnUpperCase(named.name)) named.upperName = upperCased(named.name);
+    named.number = numberCode != 0 ? objects.numberValue(numberCode) : 0;
+    const std::size_t h = std::hash<std::string_view>{}(named.key());
+    named.hash = h ^ (std::hash<std::int32_t>{}(named.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
   }
   return keys;
 }
+
+// Form B's objects by key: each key's objects chained in B's order from the first, in a table
+// probed in place, which also records whether an object of Form A had the key.
+class KeyIndex {
+ public:
+  explicit KeyIndex(const std::vector<NamedKey>& keys) : keys_(keys), nextSameKey_(keys.size(), kNone) {
+    std::size_t size = 16;
+    while (size < keys.size() * 2) size *= 2;
+    slots_.assign(size, Slot{});
+    std::vector<int> lastOfKey(size, kNone);
+    for (int j = 0; j < static_cast<int>(keys.size()); ++j) {
+      const std::size_t slot = find(keys[static_cast<std::size_t>(j)]);
+      if (slots_[slot].first == kNone) {
+        slots_[slot].first = j;
+      } else {
+        nextSameKey_[static_cast<std::size_t>(lastOfKey[slot])] = j;
+      }
+      lastOfKey[slot] = j;
+    }
+  }
+
+  // The first of B's objects with the key, or kNone; the key is then known to be in Form A.
+  int firstMatch(const NamedKey& key) {
+    Slot& slot = slots_[find(key)];
+    if (slot.first != kNone) slot.matched = true;
+    return slot.first;
+  }
+  int nextMatch(int j) const { return nextSameKey_[static_cast<std::size_t>(j)]; }
+  // Whether an object of Form A has the key of B's object.
+  bool matched(int j) { return slots_[find(keys_[static_cast<std::size_t>(j)])].matched; }
+
+  static constexpr int kNone = -1;
+
+ private:
+  struct Slot {
+    int first = kNone;
+    bool matched = false;
+  };
+
+  // The slot of the key, or the empty slot where it would go.
+  std::size_t find(const NamedKey& key) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = key.hash & mask;; slot = (slot + 1) & mask)
+      if (slots_[slot].first == kNone || keys_[static_cast<std::size_t>(slots_[slot].first)].sameKey(key))
+        return slot;
+  }
+
+  const std::vector<NamedKey>& keys_;
+  std::vector<int> nextSameKey_;
+  std::vector<Slot> slots_;
+};
 
 struct TypedProperty {
   int code;
@@ -144,29 +196,26 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
   ComparedObjects& b = other;
   const std::vector<NamedKey> keysA = readKeys(a);
   const std::vector<NamedKey> keysB = readKeys(b);
-
-  std::unordered_map<MatchKey, std::vector<int>, MatchKeyHash> matchesInB;
-  for (int j = 0; j < b.count(); ++j) matchesInB[keysB[static_cast<std::size_t>(j)].key].push_back(j);
+  KeyIndex matchesInB(keysB);
 
   PairComparison pairs(a);
   for (int i = 0; i < a.count(); ++i) {
     const NamedKey& named = keysA[static_cast<std::size_t>(i)];
-    const auto matches = matchesInB.find(named.key);
-    if (matches == matchesInB.end()) {
+    int j = matchesInB.firstMatch(named);
+    if (j == KeyIndex::kNone) {
       a.writeReportLine("\n" + named.name + " *** DELETED ***");
       continue;
     }
     a.moveTo(i);
-    for (int j : matches->second) {
+    for (; j != KeyIndex::kNone; j = matchesInB.nextMatch(j)) {
       b.moveTo(j);
       pairs.compare(b, named.name);
     }
   }
 
-  std::unordered_set<MatchKey, MatchKeyHash> inA;
-  for (const auto& named : keysA) inA.insert(named.key);
-  for (const auto& named : keysB)
-    if (!inA.contains(named.key)) a.writeReportLine("\n" + named.name + " *** NEW ***");
+  for (int j = 0; j < b.count(); ++j)
+    if (!matchesInB.matched(j))
+      a.writeReportLine("\n" + keysB[static_cast<std::size_t>(j)].name + " *** NEW ***");
 
   a.moveTo(a.count());
   b.moveTo(b.count());

@@ -62,6 +62,10 @@ class FormsApi {
     return loadForm(context, module, path);
   }
   virtual int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
+  // A hint that the module file at the path is loaded to read soon, as a module of that kind
+  // (FormModule or LibraryModule), before any context is destroyed: an implementation may read
+  // it meanwhile on another thread. The load gives what it would have given without the hint.
+  virtual void readAhead(const std::string& /*path*/, ObjectKind /*moduleKind*/) {}
   virtual int saveForm(ContextHandle context, ModuleHandle module) = 0;
   // Whether saveLibrary can write a library module file back; when not, a library is never changed.
   virtual bool savesLibraries() const = 0;

@@ -73,13 +73,17 @@ TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAskedAndTheStoreSaysWhy) {
        "http://xmlns.oracle.com/Forms"},
   };
   StoreSession s;
-  for (const auto& c : cases) {
+  for (const auto& c : cases)
     if (c.content) writeFile(c.path, *c.content);
-    ModuleHandle module;
-    EXPECT_EQ(load(s.store, s.context, c.path, c.library, module), 1) << c.what;
-    EXPECT_EQ(module, nullptr) << c.what;
-    EXPECT_EQ(s.store.loadFailure(s.context, 1), c.failure) << c.what;
-  }
+  // A module read ahead on another thread fails as it does when it is read on the load.
+  for (const bool readAhead : {false, true})
+    for (const auto& c : cases) {
+      if (readAhead) s.store.readAhead(c.path, c.library ? K::LibraryModule : K::FormModule);
+      ModuleHandle module;
+      EXPECT_EQ(load(s.store, s.context, c.path, c.library, module), 1) << c.what << readAhead;
+      EXPECT_EQ(module, nullptr) << c.what;
+      EXPECT_EQ(s.store.loadFailure(s.context, 1), c.failure) << c.what << readAhead;
+    }
   ModuleHandle module;
   EXPECT_EQ(load(s.store, nullptr, formsFixture("every_list.fmb"), false, module), 1) << "no context";
 }
@@ -195,6 +199,43 @@ TEST(LoadStatus, FollowsParentModulesThatComeAndGoBetweenLoads) {
     EXPECT_EQ(load(s.store, s.context, modules.file("other.fmb"), false, module), LoadStatus::Loaded)
         << step.step << ": a module that is its own parent";
   }
+}
+
+std::string namedForm(const std::string& name) {
+  return "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"" + name + "\"/></Module>";
+}
+
+// What is read ahead is what a load then gives, loads of other modules in between; it is read
+// again for a load to change, under the lock, and dropped with any context destroyed (the file
+// changes straight after the read ahead began, which may have read it already).
+TEST(ReadAhead, GivesTheModuleOfItsLoadUnlessItMustBeReadAgain) {
+  TempDir dir;
+  const std::string a = dir.file("a.fmb"), b = dir.file("b.fmb");
+  writeFile(a, namedForm("A"));
+  writeFile(b, namedForm("B"));
+  StoreSession s;
+  ModuleHandle module;
+
+  s.store.readAhead(b, K::FormModule);
+  EXPECT_EQ(s.name(K::FormModule, s.form(a)), "A");
+  EXPECT_EQ(s.name(K::FormModule, s.form(b)), "B");
+  writeFile(b, namedForm("CHANGED"));
+  EXPECT_EQ(s.name(K::FormModule, s.form(b)), "CHANGED") << "taken once";
+
+  s.store.readAhead(a, K::FormModule);
+  writeFile(a, namedForm("CHANGED"));
+  ASSERT_EQ(s.store.loadFormToChange(s.context, module, a), 0);
+  EXPECT_EQ(s.name(K::FormModule, module), "CHANGED");
+
+  s.store.readAhead(a, K::FormModule);
+  writeFile(a, namedForm("AGAIN"));
+  ContextHandle other = nullptr;
+  ASSERT_EQ(s.store.createContext(other, ContextAttributes{}), 0);
+  ASSERT_EQ(s.store.destroyContext(other), 0);
+  EXPECT_EQ(s.name(K::FormModule, s.form(a)), "AGAIN");
+
+  s.store.readAhead(a, K::LibraryModule);
+  EXPECT_EQ(s.name(K::FormModule, s.form(a)), "AGAIN") << "read ahead as another kind";
 }
 
 // Split on ";" and on ":", so that a path written for Windows or for here works; empty parts

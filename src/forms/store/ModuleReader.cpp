@@ -1,9 +1,13 @@
 #include "forms/store/ModuleReader.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -36,12 +40,27 @@ struct PugiDeallocate {
 };
 using DocumentBuffer = std::unique_ptr<char, PugiDeallocate>;
 
+// A large file's buffer is asked to be held in huge pages, where the system offers them: the parse
+// and the reads walk all of it, and its small pages' faults and TLB misses cost a third of a load.
+void preferHugePages(char* buffer, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(buffer) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(buffer) + size;
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)buffer;
+  (void)size;
+#endif
+}
+
 // The file's bytes in memory from pugixml's allocator, for the document to parse in place and
 // keep, so that a module is held once. Null when the file cannot be read or grew since it was measured.
 DocumentBuffer readBytes(const ModuleFile& file, std::size_t& length) {
   const std::uintmax_t size = file.size();
   DocumentBuffer buffer(static_cast<char*>(pugi::get_memory_allocation_function()(size + 1)));
   if (!buffer) throw std::bad_alloc();
+  preferHugePages(buffer.get(), size + 1);
   const auto read = file.read(buffer.get(), size + 1);
   if (!read || *read > size) return nullptr;
   length = *read;
@@ -51,9 +70,7 @@ DocumentBuffer readBytes(const ModuleFile& file, std::size_t& length) {
 // Whether the file's bytes name a parent module anywhere: most modules subclass nothing, and
 // are then spared a walk of every element. Asked before the parse, which writes into the bytes.
 bool namesParentModules(std::string_view bytes) {
-  static const std::string_view attribute = "ParentFilename";
-  static const std::boyer_moore_horspool_searcher searcher(attribute.begin(), attribute.end());
-  return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
+  return bytes.find("ParentFilename") != std::string_view::npos;
 }
 
 bool isFormsElement(pugi::xml_node element) {
@@ -116,7 +133,7 @@ std::string missingParentFailure(const MissingParentModule& missing) {
   return failure;
 }
 
-ReadResult read(const ReadRequest& request, LiveObjects& live) {
+ReadResult read(const ReadRequest& request) {
   if (request.path.empty()) return failed(kLoadFailed, "no such file");
   ModuleFile file;
   if (const int opened = file.open(request.path, request.access); opened != LoadStatus::Loaded)
@@ -134,7 +151,7 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
     return failed(kLoadFailed, "not well-formed XML: " + *problem);
 
   const bool parentsNamed = namesParentModules({bytes.get(), length});
-  auto module = std::make_unique<StoreModule>(live, request.path, frameOf({bytes.get(), length}));
+  auto module = std::make_unique<StoreModule>(request.path, frameOf({bytes.get(), length}));
   module->keepBuffer({bytes.get(), length});
   auto parsed =
       module->document().load_buffer_inplace_own(bytes.release(), length, kParseOptions, pugi::encoding_utf8);
@@ -164,9 +181,9 @@ ReadResult read(const ReadRequest& request, LiveObjects& live) {
 
 }  // namespace
 
-ReadResult readModule(const ReadRequest& request, LiveObjects& live) {
+ReadResult readModule(const ReadRequest& request) {
   try {
-    return read(request, live);
+    return read(request);
   } catch (const std::bad_alloc&) {
     return failed(LoadStatus::OutOfMemory, "memory ran out");
   }

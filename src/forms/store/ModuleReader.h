@@ -6,7 +6,6 @@
 
 #include "forms/ObjectKind.h"
 #include "forms/store/DirectoryListings.h"
-#include "forms/store/LiveObjects.h"
 #include "forms/store/ModuleFile.h"
 #include "forms/store/StoreModule.h"
 
@@ -27,7 +26,8 @@ struct ReadResult {
   std::string failure;  // on failure, why: "no such file", the XML parser's description...
 };
 
-// Reads a module file whole; on failure nothing of it is kept.
-ReadResult readModule(const ReadRequest& request, LiveObjects& live);
+// Reads a module file whole, touching nothing but the request's listings, which are safe from
+// several threads; on failure nothing of it is kept.
+ReadResult readModule(const ReadRequest& request);
 
 }  // namespace torvane::store

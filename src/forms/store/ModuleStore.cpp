@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <new>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -75,6 +77,7 @@ struct ModuleStore::State {
       : options(std::move(options)), listings(std::move(listings)) {}
 
   ModuleStoreOptions options;
+  bool worker = false;  // made by createWorker for a walk over many modules
   // Declared before the contexts, whose modules unregister their objects when they go.
   store::LiveObjects live;
   // Shared with the workers, which look in the same directories.
@@ -84,6 +87,13 @@ struct ModuleStore::State {
   std::vector<std::unique_ptr<StoreContext>> retired;
   std::unordered_map<int, std::string> propertyNames;
   std::string lastSaveFailure;
+  // The module being read on a thread of its own; last, so that it is waited for first.
+  struct ReadAhead {
+    std::string path;
+    ObjectKind kind;
+    std::future<store::ReadResult> result;
+  };
+  std::optional<ReadAhead> readAhead;
 
   StoreContext* context(ContextHandle handle) const {
     auto it = contexts.find(handle);
@@ -121,14 +131,30 @@ struct ModuleStore::State {
     module = nullptr;
     StoreContext* held = context(contextHandle);
     if (!held) return kFailed;
-    auto result =
-        store::readModule({path, kind, access, options.maximumModuleBytes, searchPath(), *listings}, live);
+    auto ahead = takeReadAhead(path, kind, access);
+    auto result = ahead ? std::move(*ahead) : store::readModule(request(path, kind, access));
     held->lastLoadFailure = std::move(result.failure);
     if (result.status != LoadStatus::Loaded) return result.status;
+    result.module->admitTo(live);
     StoreObject* loaded = result.module->moduleObject();
     held->modules.push_back(std::move(result.module));
     module = handleOf(loaded);
     return LoadStatus::Loaded;
+  }
+
+  store::ReadRequest request(const std::string& path, ObjectKind kind, store::FileAccess access) const {
+    return {path, kind, access, options.maximumModuleBytes, searchPath(), *listings};
+  }
+
+  // What was read ahead, when it is the module asked for; it is then no longer kept.
+  std::optional<store::ReadResult> takeReadAhead(const std::string& path, ObjectKind kind,
+                                                 store::FileAccess access) {
+    if (!readAhead || readAhead->path != path || readAhead->kind != kind) return std::nullopt;
+    ReadAhead ahead = std::move(*readAhead);
+    readAhead.reset();
+    // A form to change is read again, under its lock.
+    if (access != store::FileAccess::Read) return std::nullopt;
+    return ahead.result.get();
   }
 
   // Writes the module of that kind back to the file it was loaded from, and keeps why not.
@@ -181,8 +207,9 @@ ModuleStore::ModuleStore(ModuleStoreOptions options)
 ModuleStore::ModuleStore(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 std::unique_ptr<FormsApi> ModuleStore::createWorker() {
-  return std::unique_ptr<FormsApi>(
-      new ModuleStore(std::make_unique<State>(state_->options, state_->listings)));
+  auto state = std::make_unique<State>(state_->options, state_->listings);
+  state->worker = true;
+  return std::unique_ptr<FormsApi>(new ModuleStore(std::move(state)));
 }
 
 ModuleStore::~ModuleStore() = default;
@@ -196,17 +223,20 @@ int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&)
 }
 
 int ModuleStore::destroyContext(ContextHandle context) {
+  // A run that ends a context before it loaded the module read ahead will not load it.
+  state_->readAhead.reset();
   auto found = state_->contexts.find(context);
   if (found == state_->contexts.end()) return kFailed;
-  // A large module goes at once, and gives its memory back, whatever the options: left for
-  // later, it would stay beside the next module that a worker loads.
+  // A worker's large module goes at once, and gives its memory back, whatever the options: left
+  // for later, it would stay outside the budget of the modules that the workers hold at once.
   const bool large = holdsLargeModules(*found->second);
-  if (state_->options.lastContextsLeftToProcessEnd && !large) {
+  const bool leftForLater = state_->options.lastContextsLeftToProcessEnd && !(large && state_->worker);
+  if (leftForLater) {
     for (const auto& module : found->second->modules) module->retire();
     state_->retired.push_back(std::move(found->second));
   }
   state_->contexts.erase(found);
-  if (large) returnFreedMemory();
+  if (large && !leftForLater) returnFreedMemory();
   return kDone;
 }
 
@@ -220,6 +250,18 @@ int ModuleStore::loadFormToChange(ContextHandle context, ModuleHandle& module, c
 
 int ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
   return state_->load(context, module, path, ObjectKind::LibraryModule, store::FileAccess::Read);
+}
+
+void ModuleStore::readAhead(const std::string& path, ObjectKind moduleKind) {
+  state_->readAhead.reset();
+  try {
+    state_->readAhead =
+        State::ReadAhead{path, moduleKind,
+                         std::async(std::launch::async, store::readModule,
+                                    state_->request(path, moduleKind, store::FileAccess::Read))};
+  } catch (const std::system_error&) {
+    // No thread to spare: the module is read when it is loaded.
+  }
 }
 
 std::string ModuleStore::loadFailure(ContextHandle context, int status) {

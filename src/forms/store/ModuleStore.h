@@ -18,7 +18,8 @@ struct ModuleStoreOptions {
   // The contexts destroyed since the last one was created are not taken apart until another
   // is created or the store goes: a process that ends after its work, and leaves the store
   // to the system, does not spend its last moments freeing its modules. A module of 4 MB or
-  // more is freed at once all the same, so that memory stays that of one module.
+  // more in a worker's context is freed at once all the same, so that a walk's memory stays that
+  // of the modules it holds at once.
   bool lastContextsLeftToProcessEnd = false;
 };
 
@@ -41,6 +42,9 @@ class ModuleStore : public FormsApi, public ModuleElementView {
   // Holds an advisory lock on the form file until the context is destroyed.
   int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  // Reads the module on a thread of its own, and keeps it until it is loaded, another module is
+  // read ahead or a context is destroyed.
+  void readAhead(const std::string& path, ObjectKind moduleKind) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
   bool savesLibraries() const override { return true; }
   int saveLibrary(ContextHandle context, ModuleHandle module) override;

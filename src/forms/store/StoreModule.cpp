@@ -22,11 +22,17 @@ std::string_view typeAttributeOf(pugi::xml_node element) {
 
 }  // namespace
 
-StoreModule::StoreModule(LiveObjects& live, std::string path, DocumentFrame frame)
-    : live_(live), path_(std::move(path)), frame_(std::move(frame)) {}
+StoreModule::StoreModule(std::string path, DocumentFrame frame)
+    : path_(std::move(path)), frame_(std::move(frame)) {}
 
 StoreModule::~StoreModule() {
-  for (const auto& block : blocks_) live_.remove(*block);
+  if (live_)
+    for (const auto& block : blocks_) live_->remove(*block);
+}
+
+void StoreModule::admitTo(LiveObjects& live) {
+  live_ = &live;
+  for (const auto& block : blocks_) live_->add(*block);
 }
 
 bool StoreModule::inBuffer(const char* text) const {
@@ -51,7 +57,7 @@ StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
     // Small modules take little; large ones are held in few blocks, so that a handle is found fast.
     const std::size_t capacity = kFirstBlock << std::min(blocks_.size(), kDoublings);
     blocks_.push_back(std::make_unique<ObjectBlock>(capacity));
-    live_.add(*blocks_.back());
+    if (live_) live_->add(*blocks_.back());
   }
   StoreObject& adopted = blocks_.back()->make(kind, element, *this);
   adopted.indexAttributes();

@@ -19,7 +19,7 @@ namespace torvane::store {
 // One loaded module: its document, the file it came from, and the objects in it.
 class StoreModule {
  public:
-  StoreModule(LiveObjects& live, std::string path, DocumentFrame frame);
+  StoreModule(std::string path, DocumentFrame frame);
   ~StoreModule();
   StoreModule(const StoreModule&) = delete;
   StoreModule& operator=(const StoreModule&) = delete;
@@ -43,6 +43,10 @@ class StoreModule {
   // Some element below the root declares a namespace, so a prefix is looked up element by element.
   void noteDeclarationsBelowRoot() { declaresBelowRoot_ = true; }
 
+  // Its objects, and those made from now on, become known to the live objects as handles. A
+  // module is read without them, so that it can be read on another thread.
+  void admitTo(LiveObjects& live);
+
   // The FormModule or LibraryModule object; null until indexModule.
   StoreObject* moduleObject() const { return moduleObject_; }
 
@@ -62,7 +66,7 @@ class StoreModule {
   StoreObject& adopt(ObjectKind kind, pugi::xml_node element);
   void indexChildren(StoreObject& object);
 
-  LiveObjects& live_;
+  LiveObjects* live_ = nullptr;
   std::string path_;
   DocumentFrame frame_;
   FileOrigin origin_;

@@ -97,6 +97,8 @@ std::optional<std::string> xmlCharacterProblem(std::uint32_t code) {
 std::optional<std::string> markupProblem(std::string_view raw) {
   for (std::size_t at = raw.find('&'); at != std::string_view::npos; at = raw.find('&', at + 1)) {
     std::string_view rest = raw.substr(at);
+    // Every line break of an exported text is "&amp;#10;": told at a glance.
+    if (rest.starts_with("&amp;")) continue;
     if (auto reference = numericReferenceAt(rest, true)) {
       if (auto problem = xmlCharacterProblem(reference->code)) return problem;
       continue;

@@ -1,6 +1,10 @@
 #include "forms/store/WellFormedness.h"
 
 #include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "forms/store/ValueCodec.h"
@@ -31,6 +35,13 @@ bool isBlankText(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// Most values hold neither '&' nor '<': the check starts at the first of them.
+std::optional<std::string> markupProblemIn(const char* value) {
+  const char* first = std::strpbrk(value, "&<");
+  if (first == nullptr) return std::nullopt;
+  return markupProblem(first);
+}
+
 std::string elementNamed(pugi::xml_node element) { return "<" + std::string(element.name()) + ">"; }
 
 // Walks the document in order, keeping the namespace declarations in scope.
@@ -44,7 +55,7 @@ class Walker : public pugi::xml_tree_walker {
       return false;
     }
     if (node.type() == pugi::node_pcdata) {
-      if (auto problem = markupProblem(node.value()))
+      if (auto problem = markupProblemIn(node.value()))
         check.problem = *problem + " in the text inside " + elementNamed(node.parent());
     } else if (node.type() == pugi::node_element) {
       element(node);
@@ -84,7 +95,7 @@ class Walker : public pugi::xml_tree_walker {
                         elementNamed(node) + " is not declared";
         return;
       }
-      if (auto problem = markupProblem(attribute.value())) {
+      if (auto problem = markupProblemIn(attribute.value())) {
         check.problem = *problem + " in the attribute " + attribute.name() + " of " + elementNamed(node);
         return;
       }
@@ -138,10 +149,26 @@ std::optional<std::string> encodingProblem(std::string_view bytes) {
 }
 
 std::optional<std::string> controlCharacterProblem(std::string_view bytes) {
-  auto found = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+  const auto refused = [](char c) {
     auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 && c != '\t' && c != '\n' && c != '\r';
-  });
+  };
+  // Every byte of every module is looked at: sixteen at a time where the processor can.
+  std::size_t clean = 0;
+#ifdef __SSE2__
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  const __m128i tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
+                carriageReturn = _mm_set1_epi8('\r');
+  for (; clean + 16 <= bytes.size(); clean += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + clean));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(chunk, lastControl), chunk);
+    const __m128i allowed =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, lineFeed)),
+                     _mm_cmpeq_epi8(chunk, carriageReturn));
+    if (_mm_movemask_epi8(_mm_andnot_si128(allowed, control)) != 0) break;
+  }
+#endif
+  auto found = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(clean), bytes.end(), refused);
   if (found == bytes.end()) return std::nullopt;
   char code[8];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(*found)));
