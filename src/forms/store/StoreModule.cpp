@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kDoublings = 8;
+constexpr std::size_t kFirstAttributeChunk = 256;
+constexpr std::size_t kLargestAttributeChunk = std::size_t{1} << 16;
 
 std::string_view typeAttributeOf(pugi::xml_node element) {
   for (auto attribute : element.attributes())
@@ -50,6 +52,20 @@ bool StoreModule::inFormsNamespace(pugi::xml_node element, std::string_view attr
   std::string_view prefix = prefixOf(attributeName);
   return prefix.empty() ||
          inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefix, kFormsNamespace);
+}
+
+StoreObject::Attribute* StoreModule::attributeRun(std::size_t count) {
+  if (count == 0) return nullptr;
+  if (chunkUsed_ + count > chunkCapacity_) {
+    const std::size_t grown =
+        std::min(std::max(kFirstAttributeChunk, chunkCapacity_ * 2), kLargestAttributeChunk);
+    chunkCapacity_ = std::max(grown, count);
+    attributeChunks_.push_back(std::make_unique_for_overwrite<StoreObject::Attribute[]>(chunkCapacity_));
+    chunkUsed_ = 0;
+  }
+  StoreObject::Attribute* run = attributeChunks_.back().get() + chunkUsed_;
+  chunkUsed_ += count;
+  return run;
 }
 
 StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {

@@ -58,6 +58,9 @@ class StoreModule {
   // Unlinks and forgets the object and every object below it (never the module object).
   void release(StoreObject& object);
 
+  // Room for an object's index of that many attributes, kept until the module goes; null for none.
+  StoreObject::Attribute* attributeRun(std::size_t count);
+
   // No handle names its objects any more, although they are still held.
   void retire() { retired_ = true; }
   bool retired() const { return retired_; }
@@ -77,6 +80,11 @@ class StoreModule {
   bool retired_ = false;
   // Every object made, in place: a released one stays, unlinked and no longer live, until the module goes.
   std::vector<std::unique_ptr<ObjectBlock>> blocks_;
+  // The objects' attribute indexes, in chunks that grow with the module, so that each object
+  // costs no allocation of its own.
+  std::vector<std::unique_ptr<StoreObject::Attribute[]>> attributeChunks_;
+  std::size_t chunkCapacity_ = 0;
+  std::size_t chunkUsed_ = 0;
 };
 
 }  // namespace torvane::store

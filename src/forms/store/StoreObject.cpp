@@ -21,13 +21,12 @@ StoreObject::StoreObject(ObjectKind kind, pugi::xml_node element, StoreModule& m
     : kind_(kind), element_(element), module_(module) {}
 
 StoreObject::List* StoreObject::findList(int listCode) {
-  for (auto& list : lists_)
-    if (list.code == listCode) return &list;
-  return nullptr;
+  return const_cast<List*>(std::as_const(*this).findList(listCode));
 }
 
 const StoreObject::List* StoreObject::findList(int listCode) const {
-  for (const auto& list : lists_)
+  if (!lists_) return nullptr;
+  for (const auto& list : *lists_)
     if (list.code == listCode) return &list;
   return nullptr;
 }
@@ -44,14 +43,18 @@ StoreObject* StoreObject::lastOf(int listCode) const {
 
 std::vector<StoreObject*> StoreObject::children() const {
   std::vector<StoreObject*> all;
-  for (const auto& list : lists_)
+  if (!lists_) return all;
+  for (const auto& list : *lists_)
     for (auto* child = list.first; child; child = child->next_) all.push_back(child);
   return all;
 }
 
 void StoreObject::appendTo(StoreObject& owner, int listCode) {
   List* list = owner.findList(listCode);
-  if (!list) list = &owner.lists_.emplace_back(List{listCode, nullptr, nullptr});
+  if (!list) {
+    if (!owner.lists_) owner.lists_ = std::make_unique<std::vector<List>>();
+    list = &owner.lists_->emplace_back(List{listCode, nullptr, nullptr});
+  }
   owner_ = &owner;
   listCode_ = listCode;
   previous_ = list->last;
@@ -70,37 +73,39 @@ void StoreObject::unlink() {
 }
 
 void StoreObject::indexAttributes() {
-  attributes_.clear();
   std::size_t count = 0;
   for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute())
     ++count;
-  attributes_.reserve(count);
+  // A new run each time: an object indexed again after a change leaves its old run to the module.
+  Attribute* const run = module_.attributeRun(count);
+  Attribute* end = run;
   for (auto attribute : element_.attributes()) {
     std::string_view name = attribute.name();
     if (isNamespaceDeclaration(name) || !module_.inFormsNamespace(element_, name)) continue;
-    attributes_.push_back({attribute, attributeNameOf(localName(name)), marksInherited(name)});
+    *end++ = {attribute, attributeNameOf(localName(name)), marksInherited(name)};
   }
   // The first of several spellings of one property wins, as a reader of the file would see it:
   // the sort is stable. An element has few attributes, sorted in place by insertion, without
   // the buffer that the library's stable sort takes for each.
   const auto before = [](const Attribute& a, const Attribute& b) { return a.name < b.name; };
-  if (attributes_.size() > kSortedByInsertion) {
-    std::stable_sort(attributes_.begin(), attributes_.end(), before);
+  if (static_cast<std::size_t>(end - run) > kSortedByInsertion) {
+    std::stable_sort(run, end, before);
   } else {
-    for (auto next = attributes_.begin(); next != attributes_.end(); ++next)
-      std::rotate(std::upper_bound(attributes_.begin(), next, *next, before), next, next + 1);
+    for (auto* next = run; next != end; ++next)
+      std::rotate(std::upper_bound(run, next, *next, before), next, next + 1);
   }
   // Unknown names are told apart by the element's order when looked up, and stay.
-  attributes_.erase(std::unique(attributes_.begin(), attributes_.end(),
-                                [](const Attribute& a, const Attribute& b) {
-                                  return a.name != kOtherName && a.name == b.name;
-                                }),
-                    attributes_.end());
+  end = std::unique(run, end, [](const Attribute& a, const Attribute& b) {
+    return a.name != kOtherName && a.name == b.name;
+  });
+  attributes_ = run;
+  attributeCount_ = static_cast<std::uint32_t>(end - run);
   // Texts already handed out stay with their attribute, or stay alive as long as this object.
   if (decoded_)
     for (auto& decoded : *decoded_) {
-      const bool kept = std::any_of(attributes_.begin(), attributes_.end(), [&](const Attribute& indexed) {
-        return indexed.attribute == decoded.attribute;
+      const auto attributes = indexed();
+      const bool kept = std::any_of(attributes.begin(), attributes.end(), [&](const Attribute& held) {
+        return held.attribute == decoded.attribute;
       });
       if (!kept) decoded.attribute = pugi::xml_attribute();
     }
@@ -112,18 +117,18 @@ StoreObject::Attribute* StoreObject::findAttribute(AttributeName name) {
 
 const StoreObject::Attribute* StoreObject::findAttribute(AttributeName name) const {
   if (name == kOtherName) return nullptr;
-  auto it =
-      std::lower_bound(attributes_.begin(), attributes_.end(), name,
-                       [](const Attribute& indexed, AttributeName wanted) { return indexed.name < wanted; });
-  return it != attributes_.end() && it->name == name ? &*it : nullptr;
+  const auto attributes = indexed();
+  auto it = std::lower_bound(attributes.begin(), attributes.end(), name,
+                             [](const Attribute& held, AttributeName wanted) { return held.name < wanted; });
+  return it != attributes.end() && it->name == name ? &*it : nullptr;
 }
 
 const StoreObject::Attribute* StoreObject::findAttribute(std::string_view local) const {
   const AttributeName name = attributeNameOf(local);
   if (name != kOtherName) return findAttribute(name);
-  for (const auto& indexed : attributes_) {
-    if (indexed.name != kOtherName) break;
-    if (localName(indexed.attribute.name()) == local) return &indexed;
+  for (const auto& held : indexed()) {
+    if (held.name != kOtherName) break;
+    if (localName(held.attribute.name()) == local) return &held;
   }
   return nullptr;
 }
@@ -152,9 +157,11 @@ const char* StoreObject::textOf(const Attribute& found) {
 }
 
 bool StoreObject::holdsTheValuesOf(const StoreObject& other) const {
+  const auto these = indexed();
+  const auto those = other.indexed();
   return kind_ == other.kind_ &&
-         std::equal(attributes_.begin(), attributes_.end(), other.attributes_.begin(),
-                    other.attributes_.end(), [](const Attribute& a, const Attribute& b) {
+         std::equal(these.begin(), these.end(), those.begin(), those.end(),
+                    [](const Attribute& a, const Attribute& b) {
                       return a.name == b.name && a.inherited == b.inherited &&
                              (a.name != kOtherName ||
                               localName(a.attribute.name()) == localName(b.attribute.name())) &&

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,17 +84,22 @@ class StoreObject {
     std::unique_ptr<const std::string> text;
   };
 
+  std::span<const Attribute> indexed() const { return {attributes_, attributeCount_}; }
+
+  // Laid out small: a large module holds hundreds of thousands of objects.
   ObjectKind kind_;
   int listCode_ = 0;
+  std::uint32_t attributeCount_ = 0;
   bool released_ = false;
   pugi::xml_node element_;
   StoreModule& module_;
   StoreObject* owner_ = nullptr;
   StoreObject* previous_ = nullptr;
   StoreObject* next_ = nullptr;
-  std::vector<List> lists_;
-  // Unknown names first, in the element's order, then by number.
-  std::vector<Attribute> attributes_;
+  // Most objects own no list.
+  std::unique_ptr<std::vector<List>> lists_;
+  // Unknown names first, in the element's order, then by number; held by the module.
+  Attribute* attributes_ = nullptr;
   // Rare: most texts are handed out in place.
   std::unique_ptr<std::vector<DecodedText>> decoded_;
 };
