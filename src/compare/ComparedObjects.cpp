@@ -14,16 +14,15 @@ namespace torvane {
 namespace {
 
 // What identifies an object across the two modules: Forms names are matched without regard to
-// case. Most names are written in upper case already, and then are their own key.
+// case.
+// The name itself is read again for the few objects that the report names.
 struct NamedKey {
-  std::string name;
-  std::string upperName;  // empty when the name is its own upper case
+  std::string key;  // the report name upper-cased
   std::int32_t number = 0;
   std::size_t hash = 0;
 
-  std::string_view key() const { return upperName.empty() ? std::string_view(name) : upperName; }
   bool sameKey(const NamedKey& other) const {
-    return hash == other.hash && number == other.number && key() == other.key();
+    return hash == other.hash && number == other.number && key == other.key;
   }
 };
 
@@ -39,10 +38,10 @@ std::vector<NamedKey> readKeys(ComparedObjects& objects) {
   const int numberCode = objects.rules().matchNumberCode;
   for (objects.rewind(); !objects.atEnd(); objects.advance()) {
     NamedKey& named = keys.emplace_back();
-    named.name = objects.currentName();
-    if (!isOwnUpperCase(named.name)) named.upperName = upperCased(named.name);
+    std::string name = objects.currentName();
+    named.key = isOwnUpperCase(name) ? std::move(name) : upperCased(std::move(name));
     named.number = numberCode != 0 ? objects.numberValue(numberCode) : 0;
-    const std::size_t h = std::hash<std::string_view>{}(named.key());
+    const std::size_t h = std::hash<std::string>{}(named.key);
     named.hash = h ^ (std::hash<std::int32_t>{}(named.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
   }
   return keys;
@@ -122,7 +121,8 @@ class PairComparison {
  public:
   explicit PairComparison(ComparedObjects& a) : a_(a), properties_(comparedProperties(a)) {}
 
-  void compare(ComparedObjects& b, const std::string& name) {
+  // The objects under a's cursor and b's, named by a's.
+  void compare(ComparedObjects& b) {
     // Most objects of two versions of a module are unchanged: known equal without reading each property.
     if (a_.storedAlike(b)) return;
     bool changedWritten = false;
@@ -130,7 +130,7 @@ class PairComparison {
       const auto values = differingValues(a_, b, property.type, property.code);
       if (!values) continue;
       if (!changedWritten) {
-        a_.writeReportLine("\n" + name + " *** CHANGED ***");
+        a_.writeReportLine("\n" + a_.currentName() + " *** CHANGED ***");
         changedWritten = true;
       }
       writeDetail(property.code, values->valueA, values->valueB);
@@ -186,7 +186,7 @@ const char* ComparedObjects::textValue(int property) {
 }
 
 std::string ComparedObjects::currentName() {
-  std::string name = objects_[static_cast<std::size_t>(cursor_)].prefix;
+  std::string name = prefixes_[objects_[static_cast<std::size_t>(cursor_)].prefix];
   if (const char* own = textValue(nameCode_)) name += own;
   return name;
 }
@@ -202,27 +202,30 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
   for (int i = 0; i < a.count(); ++i) {
     const NamedKey& named = keysA[static_cast<std::size_t>(i)];
     int j = matchesInB.firstMatch(named);
+    a.moveTo(i);
     if (j == KeyIndex::kNone) {
-      a.writeReportLine("\n" + named.name + " *** DELETED ***");
+      a.writeReportLine("\n" + a.currentName() + " *** DELETED ***");
       continue;
     }
-    a.moveTo(i);
     for (; j != KeyIndex::kNone; j = matchesInB.nextMatch(j)) {
       b.moveTo(j);
-      pairs.compare(b, named.name);
+      pairs.compare(b);
     }
   }
 
-  for (int j = 0; j < b.count(); ++j)
-    if (!matchesInB.matched(j))
-      a.writeReportLine("\n" + keysB[static_cast<std::size_t>(j)].name + " *** NEW ***");
+  for (int j = 0; j < b.count(); ++j) {
+    if (matchesInB.matched(j)) continue;
+    b.moveTo(j);
+    a.writeReportLine("\n" + b.currentName() + " *** NEW ***");
+  }
 
   a.moveTo(a.count());
   b.moveTo(b.count());
 }
 
 void ComparedObjects::append(ObjectHandle object, std::string prefix) {
-  objects_.push_back({object, std::move(prefix)});
+  if (prefixes_.empty() || prefixes_.back() != prefix) prefixes_.push_back(std::move(prefix));
+  objects_.push_back({object, static_cast<std::uint32_t>(prefixes_.size() - 1)});
 }
 
 }  // namespace torvane

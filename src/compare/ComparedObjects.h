@@ -68,9 +68,10 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   void append(ObjectHandle object, std::string prefix);
 
  private:
+  // The objects of one owner's list share their prefix.
   struct Entry {
     ObjectHandle handle;
-    std::string prefix;
+    std::uint32_t prefix;
   };
 
   ObjectHandle currentObject() const { return objects_[static_cast<std::size_t>(cursor_)].handle; }
@@ -82,6 +83,7 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   ComparisonRules rules_;
   ReportSection section_;
   std::vector<Entry> objects_;
+  std::vector<std::string> prefixes_;
   int cursor_ = 0;
 };
 

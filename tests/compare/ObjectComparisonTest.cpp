@@ -33,13 +33,14 @@ struct FormPair {
   }
 };
 
-TEST(ObjectComparison, ReadsEachNameOncePerCollection) {
+TEST(ObjectComparison, ReadsEachNameOncePerCollectionAndAgainWhereTheReportNamesIt) {
   constexpr int kAlerts = 30;
   FormPair pair(formOfAlerts(kAlerts, false, "1"), formOfAlerts(kAlerts, true, "2"));
   ModuleStore store;
   ObservingFormsApi api(store);
   const std::string report = comparisonReport(api, pair.pathA, pair.pathB, pair.dir.file("r.log"));
-  EXPECT_EQ((api.textReads[{ObjectKind::Alert, 300}]), 2 * kAlerts);
+  // Every alert of A is CHANGED, and its name is read again for the heading.
+  EXPECT_EQ((api.textReads[{ObjectKind::Alert, 300}]), 2 * kAlerts + kAlerts);
   EXPECT_NE(report.find("ALERT_30 *** CHANGED ***"), std::string::npos);
 }
 
