@@ -6,6 +6,7 @@
 #include "operation/EntryFormat.h"
 #include "operation/OperationWalk.h"
 #include "ui/Messages.h"
+#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -42,6 +43,7 @@ class FindOperation : public PageOperation {
 
   void operate(OperationRun& run) override { findInModule(run); }
   bool readsOnly() const override { return true; }
+  std::string soughtText() const override { return upperCased(criteria_.searchText); }
 
  private:
   void findInModule(OperationRun& run) const {

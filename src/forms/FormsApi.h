@@ -66,6 +66,10 @@ class FormsApi {
   // (FormModule or LibraryModule), before any context is destroyed: an implementation may read
   // it meanwhile on another thread. The load gives what it would have given without the hint.
   virtual void readAhead(const std::string& /*path*/, ObjectKind /*moduleKind*/) {}
+  // Tells that the context's loads serve only a search for the text, upper-cased: an
+  // implementation may load a module that holds the text in no property as its module object
+  // alone, without the objects below it.
+  virtual void narrowToText(ContextHandle /*context*/, const std::string& /*upperText*/) {}
   virtual int saveForm(ContextHandle context, ModuleHandle module) = 0;
   // Whether saveLibrary can write a library module file back; when not, a library is never changed.
   virtual bool savesLibraries() const = 0;

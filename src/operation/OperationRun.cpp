@@ -41,7 +41,7 @@ bool OperationRun::start(ResultsWindow& results) {
   return true;
 }
 
-void OperationRun::openModule(const std::string& path) {
+void OperationRun::openModule(const std::string& path, const std::string& soughtText) {
   releaseModule();
   modulePath_ = path;
   moduleChanged = false;
@@ -55,6 +55,7 @@ void OperationRun::openModule(const std::string& path) {
   }
   // A context per module, so that a run holds one module at a time however long its list.
   context_ = std::make_shared<ScopedContext>(api_);
+  if (!soughtText.empty()) api_.narrowToText(context(), soughtText);
   module_ = torvane::openModule(api_, ui_, context(), path, access_);
   if (module_.status != LoadStatus::Loaded) noteTrouble(Trouble::Load);
 }

@@ -44,8 +44,9 @@ class OperationRun {
   bool start(ResultsWindow& results);
 
   // Resets the per-module flags and loads the list entry by its kind into a new context; in a
-  // preview, a module changed earlier in the run is taken up again as the preview left it.
-  void openModule(const std::string& path);
+  // preview, a module changed earlier in the run is taken up again as the preview left it. A
+  // sought text (upper-cased) tells the Forms API that the module is only searched for it.
+  void openModule(const std::string& path, const std::string& soughtText = {});
   // Writes the module's text to the log, backs up and saves the module in place when it was
   // changed, and destroys its context, which releases it. A preview keeps a changed module.
   void finishModule();

@@ -16,8 +16,9 @@ namespace {
 // The walk over the modules, with the run started and the page prepared.
 void walkModules(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page) {
   if (page.readsOnly() && walkModulesInParallel(run, modules, page)) return;
+  const std::string soughtText = page.soughtText();
   for (const auto& path : modules) {
-    run.openModule(path);
+    run.openModule(path, soughtText);
     page.operate(run);
     run.finishModule();
     run.ui().stepProgress();

@@ -26,6 +26,9 @@ class PageOperation {
   // Whether operate only reads its module and keeps nothing from one module to the next, so
   // that several modules may be worked on at once.
   virtual bool readsOnly() const { return false; }
+  // The upper-cased text that operate only looks for in a module, when looking for it is all it
+  // does (Find); empty for the others. A module that cannot hold it may load without its objects.
+  virtual std::string soughtText() const { return {}; }
   // Preview and backups, for the operations that change modules.
   virtual SaveOptions saveOptions() const { return {}; }
 };

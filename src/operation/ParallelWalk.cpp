@@ -111,10 +111,11 @@ std::vector<std::uintmax_t> fileSizes(const std::vector<std::string>& modules) {
 }
 
 void work(FormsApi& api, const std::vector<std::string>& modules, PageOperation& page, Schedule& schedule) {
+  const std::string soughtText = page.soughtText();
   while (auto index = schedule.claim()) {
     DeferredMessages messages;
     OperationRun module(api, messages, ModuleAccess::Read);
-    module.openModule(modules[*index]);
+    module.openModule(modules[*index], soughtText);
     page.operate(module);
     ModuleOutcome outcome = module.finishModuleApart();
     outcome.messages = messages.take();

@@ -1,5 +1,6 @@
-// Find works on several modules at once over the module store; one module after the other is
-// the reference, through a Forms API that offers no workers.
+// Find works on several modules at once over the module store, and loads a module that cannot
+// hold the text without its objects; one whole module after the other is the reference, through
+// a Forms API that offers no workers and reads every module whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +107,29 @@ TEST(ParallelFind, GivesTheLogMessagesAndOutcomeOfOneModuleAfterTheOther) {
       EXPECT_TRUE(serial.trouble);
       EXPECT_GE(serial.entries, fewestHits);
     }
+  }
+}
+
+// Texts that a file puts into values without writing them out, each in a module of its own.
+TEST(ParallelFind, FindsTextsWrittenAsReferencesOrInAnotherCaseAsAWholeReadDoes) {
+  TempDir dir;
+  const char* titles[] = {"A&#66;C", "a&amp;#66;c", "xAbCx", "\xC4\xB1sland", "A B C", "none"};
+  std::vector<std::string> modules;
+  for (const char* title : titles) {
+    modules.push_back(dir.file("F" + std::to_string(modules.size()) + ".fmb"));
+    writeFile(modules.back(),
+              std::string("<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\">"
+                          "<Alert Name=\"W\" Title=\"") +
+                  title + "\"/></FormModule></Module>");
+  }
+  for (const auto& [text, hits] : {std::pair{"ABC", 3}, std::pair{"ISLAND", 1}, std::pair{"NOWHERE", 0}}) {
+    ModuleStore store;
+    ObservingFormsApi whole(store);
+    const RunTrace reference = runFind(whole, dir, everyKind(text), modules);
+    const RunTrace narrowed = runFind(store, dir, everyKind(text), modules);
+    EXPECT_EQ(narrowed.log, reference.log) << text;
+    EXPECT_EQ(narrowed.entries, reference.entries) << text;
+    EXPECT_EQ(reference.entries, hits) << text;
   }
 }
 

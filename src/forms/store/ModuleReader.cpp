@@ -150,7 +150,8 @@ ReadResult read(const ReadRequest& request) {
   if (auto problem = controlCharacterProblem(content))
     return failed(kLoadFailed, "not well-formed XML: " + *problem);
 
-  const bool parentsNamed = namesParentModules({bytes.get(), length});
+  const bool parentsNamed = namesParentModules(content);
+  const bool withObjects = request.sought == nullptr || request.sought->mayBeIn(content);
   auto module = std::make_unique<StoreModule>(request.path, frameOf({bytes.get(), length}));
   module->keepBuffer({bytes.get(), length});
   auto parsed =
@@ -174,7 +175,7 @@ ReadResult read(const ReadRequest& request) {
                                                  request.searchPath, request.listings))
       return failed(LoadStatus::SubclassParentMissing, missingParentFailure(*missing));
   }
-  module->indexModule(moduleElement, request.moduleKind);
+  module->indexModule(moduleElement, request.moduleKind, withObjects);
   module->keepOrigin(file.takeOrigin());
   return {LoadStatus::Loaded, std::move(module), {}};
 }

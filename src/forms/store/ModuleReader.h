@@ -7,6 +7,7 @@
 #include "forms/ObjectKind.h"
 #include "forms/store/DirectoryListings.h"
 #include "forms/store/ModuleFile.h"
+#include "forms/store/SoughtText.h"
 #include "forms/store/StoreModule.h"
 
 namespace torvane::store {
@@ -18,6 +19,9 @@ struct ReadRequest {
   std::uintmax_t maximumBytes;  // a larger file counts as running out of memory
   std::string searchPath;       // where parent modules are looked for besides the module's directory
   DirectoryListings& listings;  // the directories' file names, kept across loads
+  // The only text the module is read for, if any: a module that cannot hold it is read without
+  // the objects below its module object.
+  const SoughtText* sought = nullptr;
 };
 
 struct ReadResult {

@@ -53,6 +53,7 @@ using store::StoreObject;
 struct StoreContext {
   std::vector<std::unique_ptr<StoreModule>> modules;
   std::string lastLoadFailure;
+  std::shared_ptr<const store::SoughtText> sought;  // null unless loads serve a search
 
   bool holds(const StoreModule& module) const {
     return std::any_of(modules.begin(), modules.end(),
@@ -87,6 +88,8 @@ struct ModuleStore::State {
   std::vector<std::unique_ptr<StoreContext>> retired;
   std::unordered_map<int, std::string> propertyNames;
   std::string lastSaveFailure;
+  // A run searches every module for one text: it is looked into once.
+  std::shared_ptr<const store::SoughtText> lastSought;
   // The module being read on a thread of its own; last, so that it is waited for first.
   struct ReadAhead {
     std::string path;
@@ -132,7 +135,8 @@ struct ModuleStore::State {
     StoreContext* held = context(contextHandle);
     if (!held) return kFailed;
     auto ahead = takeReadAhead(path, kind, access);
-    auto result = ahead ? std::move(*ahead) : store::readModule(request(path, kind, access));
+    auto result =
+        ahead ? std::move(*ahead) : store::readModule(request(path, kind, access, held->sought.get()));
     held->lastLoadFailure = std::move(result.failure);
     if (result.status != LoadStatus::Loaded) return result.status;
     result.module->admitTo(live);
@@ -142,8 +146,9 @@ struct ModuleStore::State {
     return LoadStatus::Loaded;
   }
 
-  store::ReadRequest request(const std::string& path, ObjectKind kind, store::FileAccess access) const {
-    return {path, kind, access, options.maximumModuleBytes, searchPath(), *listings};
+  store::ReadRequest request(const std::string& path, ObjectKind kind, store::FileAccess access,
+                             const store::SoughtText* sought = nullptr) const {
+    return {path, kind, access, options.maximumModuleBytes, searchPath(), *listings, sought};
   }
 
   // What was read ahead, when it is the module asked for; it is then no longer kept.
@@ -262,6 +267,14 @@ void ModuleStore::readAhead(const std::string& path, ObjectKind moduleKind) {
   } catch (const std::system_error&) {
     // No thread to spare: the module is read when it is loaded.
   }
+}
+
+void ModuleStore::narrowToText(ContextHandle context, const std::string& upperText) {
+  StoreContext* held = state_->context(context);
+  if (!held) return;
+  if (!state_->lastSought || state_->lastSought->text() != upperText)
+    state_->lastSought = std::make_shared<const store::SoughtText>(upperText);
+  held->sought = state_->lastSought;
 }
 
 std::string ModuleStore::loadFailure(ContextHandle context, int status) {

@@ -45,6 +45,8 @@ class ModuleStore : public FormsApi, public ModuleElementView {
   // Reads the module on a thread of its own, and keeps it until it is loaded, another module is
   // read ahead or a context is destroyed.
   void readAhead(const std::string& path, ObjectKind moduleKind) override;
+  // A module file whose bytes hold the text in no form is loaded without its objects.
+  void narrowToText(ContextHandle context, const std::string& upperText) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
   bool savesLibraries() const override { return true; }
   int saveLibrary(ContextHandle context, ModuleHandle module) override;

@@ -80,9 +80,9 @@ StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
   return adopted;
 }
 
-StoreObject& StoreModule::indexModule(pugi::xml_node moduleElement, ObjectKind kind) {
+StoreObject& StoreModule::indexModule(pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow) {
   moduleObject_ = &adopt(kind, moduleElement);
-  indexChildren(*moduleObject_);
+  if (withObjectsBelow) indexChildren(*moduleObject_);
   return *moduleObject_;
 }
 

@@ -50,8 +50,8 @@ class StoreModule {
   // The FormModule or LibraryModule object; null until indexModule.
   StoreObject* moduleObject() const { return moduleObject_; }
 
-  // Makes the objects of the module element and of everything below it.
-  StoreObject& indexModule(pugi::xml_node moduleElement, ObjectKind kind);
+  // Makes the object of the module element and, unless told not to, those of everything below it.
+  StoreObject& indexModule(pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow = true);
   // Makes the object of an element placed under the owner, with everything below it; null
   // when the element is no object there.
   StoreObject* indexElement(StoreObject& owner, pugi::xml_node element);

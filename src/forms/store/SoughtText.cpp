@@ -1,0 +1,87 @@
+#include "forms/store/SoughtText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+#include "forms/KindDefaults.h"
+#include "forms/PropertyRegistry.h"
+
+namespace torvane::store {
+
+namespace {
+
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string asciiUpperCased(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(), asciiUpper);
+  return upper;
+}
+
+// A character that references, entities or upper-casing could put into a value, where the
+// file does not write it.
+bool mayBeWrittenOtherwise(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte >= 0x7F || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+}
+
+// Whether the text is in one of the texts the store gives in place of what a file writes.
+bool inDefaultOrWord(std::string_view upper) {
+  const auto holds = [&](const char* text) {
+    return text != nullptr && asciiUpperCased(text).find(upper) != std::string::npos;
+  };
+  for (const auto& info : allProperties()) {
+    if (holds(info.defaultText)) return true;
+    for (const auto& word : info.words)
+      if (holds(word.word)) return true;
+  }
+  return std::any_of(allKindDefaults().begin(), allKindDefaults().end(),
+                     [&](const KindDefault& entry) { return holds(entry.value); });
+}
+
+// A numeric reference at the start of the text, "&#N;" or "&#xH;", to a character other than a
+// control character; the export's second escaping, "&amp;#N;", as well.
+bool refersToPrintable(std::string_view text) {
+  std::size_t start = 0;
+  if (text.starts_with("&#"))
+    start = 2;
+  else if (text.starts_with("&amp;#"))
+    start = 6;
+  else
+    return false;
+  int base = 10;
+  if (start == 2 && start < text.size() && (text[start] == 'x' || text[start] == 'X')) {
+    base = 16;
+    ++start;
+  }
+  std::uint64_t code = 0;
+  const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), code, base);
+  // Any reference not certainly to a control character counts.
+  return error != std::errc() || end == text.data() + start || code >= 0x20;
+}
+
+// U+0131 and U+017F, the only characters whose upper case is ASCII (I and S), in UTF-8.
+bool holdsCharacterUpperCasedToAscii(std::string_view bytes) {
+  return bytes.find("\xC4\xB1") != std::string_view::npos || bytes.find("\xC5\xBF") != std::string_view::npos;
+}
+
+}  // namespace
+
+SoughtText::SoughtText(std::string upperText)
+    : text_(std::move(upperText)),
+      told_(!text_.empty() && std::none_of(text_.begin(), text_.end(), mayBeWrittenOtherwise) &&
+            !inDefaultOrWord(text_)) {}
+
+bool SoughtText::mayBeIn(std::string_view bytes) const {
+  if (!told_) return true;
+  const auto sameLetter = [](char a, char b) { return asciiUpper(a) == b; };
+  if (std::search(bytes.begin(), bytes.end(), text_.begin(), text_.end(), sameLetter) != bytes.end())
+    return true;
+  for (std::size_t at = bytes.find('&'); at != std::string_view::npos; at = bytes.find('&', at + 1))
+    if (refersToPrintable(bytes.substr(at))) return true;
+  return holdsCharacterUpperCasedToAscii(bytes);
+}
+
+}  // namespace torvane::store

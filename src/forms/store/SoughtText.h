@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace torvane::store {
+
+// A text that a run only searches its modules for, upper-cased as the search matches it, and
+// whether a module file's bytes may hold it: a module that cannot is read without its objects.
+class SoughtText {
+ public:
+  explicit SoughtText(std::string upperText);
+
+  const std::string& text() const { return text_; }
+  // False only when no property of the module, read as the store hands it out (references
+  // decoded, a number as its word, a default in place of an absent value) and upper-cased one
+  // character to one as ICU does, can hold the text.
+  bool mayBeIn(std::string_view bytes) const;
+
+ private:
+  std::string text_;
+  // The text is printable ASCII without markup characters and in no default or word: then it
+  // is in a value only as its letters in any case, written out in the file.
+  bool told_;
+};
+
+}  // namespace torvane::store
