@@ -99,14 +99,21 @@ class Schedule {
 };
 
 // The size of each module file; 0 for one that cannot be measured, which fails on its load.
-std::vector<std::uintmax_t> fileSizes(const std::vector<std::string>& modules) {
-  std::vector<std::uintmax_t> sizes;
-  sizes.reserve(modules.size());
-  for (const auto& path : modules) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    sizes.push_back(error ? 0 : size);
-  }
+// Measured by every worker at once, since a long list costs a status for each module.
+std::vector<std::uintmax_t> fileSizes(const std::vector<std::string>& modules, std::size_t workers) {
+  std::vector<std::uintmax_t> sizes(modules.size());
+  const std::size_t share = (modules.size() + workers - 1) / workers;
+  {
+    std::vector<std::jthread> measuring;
+    for (std::size_t first = 0; first < modules.size(); first += share)
+      measuring.emplace_back([&, first] {
+        for (std::size_t i = first; i < std::min(modules.size(), first + share); ++i) {
+          std::error_code error;
+          const auto size = std::filesystem::file_size(modules[i], error);
+          sizes[i] = error ? 0 : size;
+        }
+      });
+  }  // every share measured
   return sizes;
 }
 
@@ -133,7 +140,7 @@ bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& mo
     if (auto api = run.api().createWorker()) apis.push_back(std::move(api));
   if (apis.size() != workers || workers < 2) return false;
 
-  Schedule schedule(fileSizes(modules), kLeadPerWorker * workers);
+  Schedule schedule(fileSizes(modules, workers), kLeadPerWorker * workers);
   std::vector<std::jthread> threads;
   for (auto& api : apis)
     threads.emplace_back(work, std::ref(*api), std::cref(modules), std::ref(page), std::ref(schedule));
