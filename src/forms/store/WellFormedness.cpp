@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "forms/store/ValueCodec.h"
-#include "forms/store/XmlNames.h"
 
 namespace torvane::store {
 
@@ -44,23 +43,41 @@ std::optional<std::string> markupProblemIn(const char* value) {
 
 std::string elementNamed(pugi::xml_node element) { return "<" + std::string(element.name()) + ">"; }
 
-// Walks the document in order, keeping the namespace declarations in scope.
-class Walker : public pugi::xml_tree_walker {
- public:
-  explicit Walker(unsigned maximumDepth) : maximumDepth_(maximumDepth) {}
+// The namespace prefix of a name, found without measuring the name first: every name of a
+// module is looked at.
+std::string_view prefixIn(const char* name) {
+  for (const char* at = name; *at != '\0'; ++at)
+    if (*at == ':') return {name, static_cast<std::size_t>(at - name)};
+  return {};
+}
 
-  bool for_each(pugi::xml_node& node) override {
-    if (depth() > static_cast<int>(maximumDepth_)) {
-      check.problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
-      return false;
+// "xmlns" or "xmlns:…".
+bool declaresNamespace(const char* name) {
+  return std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':');
+}
+
+// Walks the document in order, keeping the namespace declarations in scope.
+class Walker {
+ public:
+  explicit Walker(unsigned maximumDepth) : maximumDepth_(static_cast<int>(maximumDepth)) {}
+
+  // The nodes below the node, which is at the depth above theirs; false at the first problem.
+  bool walk(pugi::xml_node node, int depth) {
+    for (auto child = node.first_child(); child; child = child.next_sibling()) {
+      if (depth > maximumDepth_) {
+        check.problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
+        return false;
+      }
+      if (child.type() == pugi::node_pcdata) {
+        if (auto problem = markupProblemIn(child.value()))
+          check.problem = *problem + " in the text inside " + elementNamed(node);
+      } else if (child.type() == pugi::node_element) {
+        element(child, depth);
+        if (!check.problem && !walk(child, depth + 1)) return false;
+      }
+      if (check.problem) return false;
     }
-    if (node.type() == pugi::node_pcdata) {
-      if (auto problem = markupProblemIn(node.value()))
-        check.problem = *problem + " in the text inside " + elementNamed(node.parent());
-    } else if (node.type() == pugi::node_element) {
-      element(node);
-    }
-    return !check.problem;
+    return true;
   }
 
   DocumentCheck check;
@@ -77,20 +94,21 @@ class Walker : public pugi::xml_tree_walker {
                        [&](const Declaration& declaration) { return declaration.prefix == prefix; });
   }
 
-  void element(pugi::xml_node node) {
-    while (!scope_.empty() && scope_.back().depth >= depth()) scope_.pop_back();
-    for (auto attribute : node.attributes()) {
-      std::string_view name = attribute.name();
-      if (!isNamespaceDeclaration(name)) continue;
-      if (depth() > 0) check.declaresBelowRoot = true;
-      if (name != "xmlns") scope_.push_back({depth(), localName(name)});
+  void element(pugi::xml_node node, int depth) {
+    while (!scope_.empty() && scope_.back().depth >= depth) scope_.pop_back();
+    // Declarations first: they hold for the element's own name and attributes.
+    for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+      const char* name = attribute.name();
+      if (!declaresNamespace(name)) continue;
+      if (depth > 0) check.declaresBelowRoot = true;
+      if (name[5] == ':') scope_.push_back({depth, name + 6});
     }
-    if (!declared(prefixOf(node.name()))) {
+    if (!declared(prefixIn(node.name()))) {
       check.problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
       return;
     }
-    for (auto attribute : node.attributes()) {
-      if (!declared(prefixOf(attribute.name()))) {
+    for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+      if (!declared(prefixIn(attribute.name()))) {
         check.problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
                         elementNamed(node) + " is not declared";
         return;
@@ -102,7 +120,7 @@ class Walker : public pugi::xml_tree_walker {
     }
   }
 
-  unsigned maximumDepth_;
+  int maximumDepth_;
   std::vector<Declaration> scope_;
 };
 
@@ -180,7 +198,7 @@ std::optional<std::string> controlCharacterProblem(std::string_view bytes) {
 DocumentCheck checkDocument(pugi::xml_document& document, unsigned maximumDepth) {
   if (auto problem = topLevelProblem(document)) return {problem, false};
   Walker walker(maximumDepth);
-  document.traverse(walker);
+  walker.walk(document, 0);
   return walker.check;
 }
 
