@@ -25,6 +25,11 @@ TEST(SoughtText, TellsAModuleThatCannotHoldTheTextOnlyWhenItCannot) {
   const Case cases[] = {
       {"ABC", R"(<Alert Name="xAbCx"/>)", true},
       {"ABC", R"(<Alert Name="XYZ" Title="A B C"/>)", false},
+      {"ABC", "abc", true},
+      {"ABC", "ab", false},
+      {"AAB", "xaAaB", true},
+      {"ABAB", "xxABAbAB", true},
+      {"ABAB", "ABAABA", false},
       {"ABC", R"(<Trigger TriggerText="a&amp;#10;b&amp;#13;c"/>)", false},
       {"ABC", R"(<Alert Name="A&#66;C"/>)", true},
       {"ABC", R"(<Alert Name="A&#x42;C"/>)", true},

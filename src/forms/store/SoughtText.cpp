@@ -72,13 +72,28 @@ bool holdsCharacterUpperCasedToAscii(std::string_view bytes) {
 SoughtText::SoughtText(std::string upperText)
     : text_(std::move(upperText)),
       told_(!text_.empty() && std::none_of(text_.begin(), text_.end(), mayBeWrittenOtherwise) &&
-            !inDefaultOrWord(text_)) {}
+            !inDefaultOrWord(text_)) {
+  shift_.fill(text_.size());
+  for (std::size_t i = 0; i + 1 < text_.size(); ++i) {
+    const auto upper = static_cast<unsigned char>(text_[i]);
+    const auto lower = upper >= 'A' && upper <= 'Z' ? upper - 'A' + 'a' : upper;
+    shift_[upper] = shift_[lower] = text_.size() - 1 - i;
+  }
+}
+
+bool SoughtText::holdsLetters(std::string_view bytes) const {
+  const std::size_t length = text_.size();
+  for (std::size_t at = 0; at + length <= bytes.size();
+       at += shift_[static_cast<unsigned char>(bytes[at + length - 1])]) {
+    std::size_t matched = length;
+    while (matched > 0 && asciiUpper(bytes[at + matched - 1]) == text_[matched - 1]) --matched;
+    if (matched == 0) return true;
+  }
+  return false;
+}
 
 bool SoughtText::mayBeIn(std::string_view bytes) const {
-  if (!told_) return true;
-  const auto sameLetter = [](char a, char b) { return asciiUpper(a) == b; };
-  if (std::search(bytes.begin(), bytes.end(), text_.begin(), text_.end(), sameLetter) != bytes.end())
-    return true;
+  if (!told_ || holdsLetters(bytes)) return true;
   for (std::size_t at = bytes.find('&'); at != std::string_view::npos; at = bytes.find('&', at + 1))
     if (refersToPrintable(bytes.substr(at))) return true;
   return holdsCharacterUpperCasedToAscii(bytes);

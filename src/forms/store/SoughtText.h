@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace torvane::store {
 class SoughtText {
  public:
   explicit SoughtText(std::string upperText);
+  SoughtText(const SoughtText&) = delete;
+  SoughtText& operator=(const SoughtText&) = delete;
 
   const std::string& text() const { return text_; }
   // False only when no property of the module, read as the store hands it out (references
@@ -23,6 +26,11 @@ class SoughtText {
   // The text is printable ASCII without markup characters and in no default or word: then it
   // is in a value only as its letters in any case, written out in the file.
   bool told_;
+  // How far a search may move on past each byte that ends a window: the letters in either case
+  // (Boyer, Moore and Horspool's table), so that a module's bytes are mostly skipped over.
+  std::array<std::size_t, 256> shift_{};
+
+  bool holdsLetters(std::string_view bytes) const;
 };
 
 }  // namespace torvane::store
