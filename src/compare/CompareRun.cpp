@@ -1,6 +1,8 @@
 #include "compare/CompareRun.h"
 
+#include <future>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #include "compare/CollectionKinds.h"
@@ -60,9 +62,23 @@ bool CompareRun::compareForms() {
   if (!b.loaded()) return false;
   advance(1);
   a.compareFormProperties(b);
+  // Form B's objects of each kind are listed and named on a thread of their own while form A's
+  // are, where the Forms API reads two modules at once.
+  const bool sidesAtOnce = api_.readsModulesAtOnce();
   for (const auto& kind : collectionKinds()) {
-    ObjectCollection& collectionA = a.buildCollection(kind);
-    collectionA.compareWith(b.buildCollection(kind));
+    const auto buildB = [&] { b.buildCollection(kind).readKeys(); };
+    std::future<void> buildingB;
+    try {
+      if (sidesAtOnce) buildingB = std::async(std::launch::async, buildB);
+    } catch (const std::system_error&) {
+      // No thread to spare: form B's objects are listed after form A's.
+    }
+    a.buildCollection(kind).readKeys();
+    if (buildingB.valid())
+      buildingB.get();
+    else
+      buildB();
+    a.currentCollection()->compareWith(*b.currentCollection());
     a.destroyCollection();
     b.destroyCollection();
     advance(1);

@@ -13,43 +13,16 @@ namespace torvane {
 
 namespace {
 
-// What identifies an object across the two modules: Forms names are matched without regard to
-// case.
-// The name itself is read again for the few objects that the report names.
-struct NamedKey {
-  std::string key;  // the report name upper-cased
-  std::int32_t number = 0;
-  std::size_t hash = 0;
-
-  bool sameKey(const NamedKey& other) const {
-    return hash == other.hash && number == other.number && key == other.key;
-  }
-};
-
 bool isOwnUpperCase(std::string_view name) {
   return std::none_of(name.begin(), name.end(),
                       [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// Every object's name and key, read once, in the objects' order.
-std::vector<NamedKey> readKeys(ComparedObjects& objects) {
-  std::vector<NamedKey> keys;
-  keys.reserve(static_cast<std::size_t>(objects.count()));
-  const int numberCode = objects.rules().matchNumberCode;
-  for (objects.rewind(); !objects.atEnd(); objects.advance()) {
-    NamedKey& named = keys.emplace_back();
-    std::string name = objects.currentName();
-    named.key = isOwnUpperCase(name) ? std::move(name) : upperCased(std::move(name));
-    named.number = numberCode != 0 ? objects.numberValue(numberCode) : 0;
-    const std::size_t h = std::hash<std::string>{}(named.key);
-    named.hash = h ^ (std::hash<std::int32_t>{}(named.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
-  }
-  return keys;
-}
+}  // namespace
 
 // Form B's objects by key: each key's objects chained in B's order from the first, in a table
 // probed in place, which also records whether an object of Form A had the key.
-class KeyIndex {
+class ComparedObjects::KeyIndex {
  public:
   explicit KeyIndex(const std::vector<NamedKey>& keys) : keys_(keys), nextSameKey_(keys.size(), kNone) {
     std::size_t size = 16;
@@ -97,6 +70,8 @@ class KeyIndex {
   std::vector<int> nextSameKey_;
   std::vector<Slot> slots_;
 };
+
+namespace {
 
 struct TypedProperty {
   int code;
@@ -191,12 +166,29 @@ std::string ComparedObjects::currentName() {
   return name;
 }
 
+void ComparedObjects::readKeys() {
+  if (keys_) return;
+  std::vector<NamedKey> keys;
+  keys.reserve(objects_.size());
+  const int numberCode = rules_.matchNumberCode;
+  for (rewind(); !atEnd(); advance()) {
+    NamedKey& named = keys.emplace_back();
+    std::string name = currentName();
+    named.key = isOwnUpperCase(name) ? std::move(name) : upperCased(std::move(name));
+    named.number = numberCode != 0 ? numberValue(numberCode) : 0;
+    const std::size_t h = std::hash<std::string>{}(named.key);
+    named.hash = h ^ (std::hash<std::int32_t>{}(named.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
+  }
+  keys_ = std::move(keys);
+}
+
 void ComparedObjects::compareWith(ComparedObjects& other) {
   ComparedObjects& a = *this;
   ComparedObjects& b = other;
-  const std::vector<NamedKey> keysA = readKeys(a);
-  const std::vector<NamedKey> keysB = readKeys(b);
-  KeyIndex matchesInB(keysB);
+  a.readKeys();
+  b.readKeys();
+  const std::vector<NamedKey>& keysA = *a.keys_;
+  KeyIndex matchesInB(*b.keys_);
 
   PairComparison pairs(a);
   for (int i = 0; i < a.count(); ++i) {

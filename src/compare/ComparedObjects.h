@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ class ComparedObjects : public PropertyValues, public LineWriter {
     return api_.storedAlike(kind_, context_, currentObject(), other.context_, other.currentObject());
   }
 
+  // Reads every object's key once, for compareWith; on any thread, when the Forms API reads two
+  // modules at once.
+  void readKeys();
+
   // Writes the section's banner before the first line.
   void writeReportLine(std::string_view text) override { section_.writeReportLine(text); }
 
@@ -73,6 +78,18 @@ class ComparedObjects : public PropertyValues, public LineWriter {
     ObjectHandle handle;
     std::uint32_t prefix;
   };
+  // What identifies an object across the two modules: Forms names are matched without regard
+  // to case. The name itself is read again for the few objects that the report names.
+  struct NamedKey {
+    std::string key;  // the report name upper-cased
+    std::int32_t number = 0;
+    std::size_t hash = 0;
+
+    bool sameKey(const NamedKey& other) const {
+      return hash == other.hash && number == other.number && key == other.key;
+    }
+  };
+  class KeyIndex;
 
   ObjectHandle currentObject() const { return objects_[static_cast<std::size_t>(cursor_)].handle; }
 
@@ -84,6 +101,7 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   ReportSection section_;
   std::vector<Entry> objects_;
   std::vector<std::string> prefixes_;
+  std::optional<std::vector<NamedKey>> keys_;
   int cursor_ = 0;
 };
 

@@ -50,6 +50,9 @@ class FormsApi {
   // A Forms API of its own for another thread, reading the same files; null when this one
   // must be driven from one thread, as the Forms library is.
   virtual std::unique_ptr<FormsApi> createWorker() { return nullptr; }
+  // Whether the objects of two loaded modules may be read on two threads at once (the get…Prop
+  // reads and the type and subclass questions), while nothing is loaded, changed or destroyed.
+  virtual bool readsModulesAtOnce() const { return false; }
 
   virtual int createContext(ContextHandle& context, const ContextAttributes& attributes) = 0;
   virtual int destroyContext(ContextHandle context) = 0;

@@ -16,23 +16,17 @@ void LiveObjects::add(const ObjectBlock& block) {
 }
 
 void LiveObjects::remove(const ObjectBlock& block) {
-  for (auto& recent : recent_)
-    if (recent != nullptr && block.holds(recent)) recent = nullptr;
   auto found = std::lower_bound(blocks_.begin(), blocks_.end(), block.begin(), before);
   if (found != blocks_.end() && *found == &block) blocks_.erase(found);
 }
 
 bool LiveObjects::contains(const void* object) const {
   if (object == nullptr) return false;
-  if (object != recent_[0] && object != recent_[1]) {
-    // The last block that begins at or before the address.
-    auto after = std::upper_bound(
-        blocks_.begin(), blocks_.end(), object,
-        [](const void* address, const ObjectBlock* block) { return std::less<>{}(address, block->begin()); });
-    if (after == blocks_.begin() || !(*std::prev(after))->holds(object)) return false;
-    recent_[1] = recent_[0];
-    recent_[0] = object;
-  }
+  // The last block that begins at or before the address.
+  auto after = std::upper_bound(
+      blocks_.begin(), blocks_.end(), object,
+      [](const void* address, const ObjectBlock* block) { return std::less<>{}(address, block->begin()); });
+  if (after == blocks_.begin() || !(*std::prev(after))->holds(object)) return false;
   return !static_cast<const StoreObject*>(object)->released();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "forms/store/ObjectBlock.h"
@@ -9,7 +8,8 @@ namespace torvane::store {
 
 // The blocks of every module held, so that a stale or foreign handle is refused. Every
 // property read checks its handle here: a search of the few blocks, by address, and a look
-// at the object whether it was released, rather than a probe of a table of every object.
+// at the object whether it was released, rather than a probe of a table of every object. The
+// check changes nothing, so that modules may be read on several threads at once.
 class LiveObjects {
  public:
   void add(const ObjectBlock& block);
@@ -18,9 +18,6 @@ class LiveObjects {
 
  private:
   std::vector<const ObjectBlock*> blocks_;  // in the order of their addresses
-  // A comparison reads property after property of one object on each side: the last two
-  // objects found are known to lie in a held block without searching, until it goes.
-  mutable std::array<const void*, 2> recent_{};
 };
 
 }  // namespace torvane::store

@@ -34,6 +34,8 @@ class ModuleStore : public FormsApi, public ModuleElementView {
 
   // A store of its own, with the same options, that shares the directory listings.
   std::unique_ptr<FormsApi> createWorker() override;
+  // A read changes nothing that another module's reads use.
+  bool readsModulesAtOnce() const override { return true; }
 
   int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
   int destroyContext(ContextHandle context) override;

@@ -12,7 +12,7 @@ namespace torvane::store {
 namespace {
 
 constexpr std::size_t kFirstBlock = 16;
-constexpr std::size_t kDoublings = 8;
+constexpr std::size_t kDoublings = 12;
 constexpr std::size_t kFirstAttributeChunk = 256;
 constexpr std::size_t kLargestAttributeChunk = std::size_t{1} << 16;
 
