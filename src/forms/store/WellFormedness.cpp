@@ -61,23 +61,34 @@ class Walker {
  public:
   explicit Walker(unsigned maximumDepth) : maximumDepth_(static_cast<int>(maximumDepth)) {}
 
-  // The nodes below the node, which is at the depth above theirs; false at the first problem.
-  bool walk(pugi::xml_node node, int depth) {
-    for (auto child = node.first_child(); child; child = child.next_sibling()) {
+  // Every node below the document, in order, without recursion: a hostile file nests deeper
+  // than any stack.
+  void walk(pugi::xml_node document) {
+    int depth = 0;
+    for (pugi::xml_node node = document.first_child(); node;) {
       if (depth > maximumDepth_) {
         check.problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
-        return false;
+        return;
       }
-      if (child.type() == pugi::node_pcdata) {
-        if (auto problem = markupProblemIn(child.value()))
-          check.problem = *problem + " in the text inside " + elementNamed(node);
-      } else if (child.type() == pugi::node_element) {
-        element(child, depth);
-        if (!check.problem && !walk(child, depth + 1)) return false;
+      if (node.type() == pugi::node_pcdata) {
+        if (auto problem = markupProblemIn(node.value()))
+          check.problem = *problem + " in the text inside " + elementNamed(node.parent());
+      } else if (node.type() == pugi::node_element) {
+        element(node, depth);
       }
-      if (check.problem) return false;
+      if (check.problem) return;
+      if (node.first_child()) {
+        node = node.first_child();
+        ++depth;
+        continue;
+      }
+      while (!node.next_sibling()) {
+        node = node.parent();
+        --depth;
+        if (node == document) return;
+      }
+      node = node.next_sibling();
     }
-    return true;
   }
 
   DocumentCheck check;
@@ -198,7 +209,7 @@ std::optional<std::string> controlCharacterProblem(std::string_view bytes) {
 DocumentCheck checkDocument(pugi::xml_document& document, unsigned maximumDepth) {
   if (auto problem = topLevelProblem(document)) return {problem, false};
   Walker walker(maximumDepth);
-  walker.walk(document, 0);
+  walker.walk(document);
   return walker.check;
 }
 
