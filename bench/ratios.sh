@@ -4,26 +4,43 @@
 #   (parse_floor), GNU diff and the program's own load of both forms (the names subcommand);
 #   Find --all of a text found nowhere over 2,500 to 10,000 modules in one directory, one in
 #   seven subclassed, against LC_ALL=C grep -F -i -l of the same text over the same files.
-# Times are medians of five runs (hyperfine), peak memory the largest resident set
-# (/usr/bin/time). Usage: bench/ratios.sh [BUILD_DIR], a Release build with the benchmarks.
+# The commands of one row run in turn, round after round, so that a machine whose speed drifts
+# slows all of them alike; times are the medians of the rounds after a warm-up round, peak memory
+# the largest resident set (/usr/bin/time). Usage: bench/ratios.sh [BUILD_DIR], a Release build
+# with the benchmarks.
 set -euo pipefail
+export LC_NUMERIC=C
 source "$(dirname "$0")/../scripts/ensure-packages.sh"
-ensure_packages hyperfine time
+ensure_packages time
 build=$(cd "${1:-build-release}" && pwd)
 cli=$build/src/cli/torvane-cli
 generate=$build/bench/generate_modules
 floor=$build/bench/parse_floor
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-runs=5
+rounds=9
 text=TEXT_FOUND_IN_NO_MODULE
 
-# Median wall time in seconds of a shell command, run in a directory.
-median() {
-  local directory=$1 command=$2
-  hyperfine --runs "$runs" --warmup 1 --ignore-failure --style none --export-csv "$work/t.csv" \
-    "cd '$directory' && $command" >/dev/null 2>"$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; exit 1; }
-  awk -F, 'NR == 2 { printf "%.3f", $4 }' "$work/t.csv"
+# Runs the shell commands in a directory in turn, a warm-up round and then $rounds rounds, and
+# sets times[i] to the median wall time in seconds of command i.
+times=()
+interleaved() {
+  local directory=$1
+  shift
+  local commands=("$@") round i start
+  local -a samples
+  for ((i = 0; i < ${#commands[@]}; i++)); do samples[i]=""; done
+  for ((round = 0; round <= rounds; round++)); do
+    for ((i = 0; i < ${#commands[@]}; i++)); do
+      start=$EPOCHREALTIME
+      (cd "$directory" && eval "${commands[i]}") >/dev/null 2>&1 || true
+      [ "$round" -gt 0 ] && samples[i]+="$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }') "
+    done
+  done
+  times=()
+  for ((i = 0; i < ${#commands[@]}; i++)); do
+    times[i]=$(tr ' ' '\n' <<<"${samples[i]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }')
+  done
 }
 
 # Peak resident memory in MB; the command's exit status (differences, no hit) does not matter.
@@ -46,10 +63,8 @@ for scale in 1 2 4 8; do
   compare="'$cli' compare --quiet --log '$work/compare.log' A.fmb B.fmb"
   floorRun="'$floor' A.fmb B.fmb"
   load="'$cli' names --template A.fmb --type ALERT && '$cli' names --template B.fmb --type ALERT"
-  t=$(median "$dir" "$compare")
-  f=$(median "$dir" "$floorRun")
-  d=$(median "$dir" "diff A.fmb B.fmb")
-  l=$(median "$dir" "$load")
+  interleaved "$dir" "$compare" "$floorRun" "diff A.fmb B.fmb" "$load"
+  t=${times[0]} f=${times[1]} d=${times[2]} l=${times[3]}
   p=$(peak "$dir" "$compare")
   fp=$(peak "$dir" "$floorRun")
   echo "| ${scale}x | $(megabytes "$dir/A.fmb") MB | $t s | $f s | $d s | $l s | $(ratio "$t" "$f") | $(ratio "$t" "$d") | $(ratio "$t" "$l") | $p MB | $fp MB | $(ratio "$p" "$fp") |"
@@ -63,8 +78,8 @@ for modules in 2500 5000 10000; do
   dir=$work/find-$modules
   "$generate" find "$dir" "$modules"
   find="'$cli' find --all --quiet --log '$work/find.log' $text F*.fmb"
-  t=$(median "$dir" "$find")
-  g=$(median "$dir" "LC_ALL=C grep -F -i -l $text F*.fmb")
+  interleaved "$dir" "$find" "LC_ALL=C grep -F -i -l $text F*.fmb"
+  t=${times[0]} g=${times[1]}
   p=$(peak "$dir" "$find")
   echo "| | $modules | $t s | $g s | $(ratio "$t" "$g") | $p MB | $(megabytes "$dir") MB |"
   rm -rf "$dir"
