@@ -81,6 +81,11 @@ void StoreObject::indexAttributes() {
   Attribute* end = run;
   for (auto attribute : element_.attributes()) {
     std::string_view name = attribute.name();
+    // Nearly every attribute is the element's own, unprefixed: its name is looked at once.
+    if (name.find(':') == std::string_view::npos) {
+      if (name != "xmlns") *end++ = {attribute, attributeNameOf(name), false};
+      continue;
+    }
     if (isNamespaceDeclaration(name) || !module_.inFormsNamespace(element_, name)) continue;
     *end++ = {attribute, attributeNameOf(localName(name)), marksInherited(name)};
   }
