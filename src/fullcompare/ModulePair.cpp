@@ -45,8 +45,10 @@ std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, Module
                                                  const std::string& pathA, const std::string& pathB,
                                                  const IgnoreOptions& ignore) {
   const ModuleType type = moduleTypeOfKind(pairKind(pathA, pathB)).value_or(ModuleType::Form);
-  // Module B is read while module A loads.
-  env.api.readAhead(pathB, type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
+  // Module B is read while module A loads; an empty side loads nothing.
+  if (!isEmptyModule(pathB))
+    env.api.readAhead(pathB,
+                      type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
   const ComparedSide a(env, inspection, pathA, type);
   if (a.failed()) return std::nullopt;
   const ComparedSide b(env, inspection, pathB, type);
