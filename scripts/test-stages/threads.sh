@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_WERROR=ON -DTORVANE_SANITIZE_THREADS=ON \
+# Optimised a little and without debug information: the stage costs its build, and the reports
+# name functions all the same.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1 -DTORVANE_WERROR=ON -DTORVANE_SANITIZE_THREADS=ON \
   -DTORVANE_BUILD_SHELL=OFF -DTORVANE_BUILD_BENCH=OFF
 targets=(forms_tests compare_tests fullcompare_tests operations_tests cli_tests torvane-cli)
 cmake --build build-tsan -j"$jobs" --target "${targets[@]}"
