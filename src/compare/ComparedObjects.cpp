@@ -1,8 +1,6 @@
 #include "compare/ComparedObjects.h"
 
-#include <algorithm>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "compare/PropertyCatalogue.h"
@@ -10,15 +8,6 @@
 #include "ui/UpperCase.h"
 
 namespace torvane {
-
-namespace {
-
-bool isOwnUpperCase(std::string_view name) {
-  return std::none_of(name.begin(), name.end(),
-                      [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; });
-}
-
-}  // namespace
 
 // Form B's objects by key: each key's objects chained in B's order from the first, in a table
 // probed in place, which also records whether an object of Form A had the key.
@@ -173,8 +162,8 @@ void ComparedObjects::readKeys() {
   const int numberCode = rules_.matchNumberCode;
   for (rewind(); !atEnd(); advance()) {
     NamedKey& named = keys.emplace_back();
-    std::string name = currentName();
-    named.key = isOwnUpperCase(name) ? std::move(name) : upperCased(std::move(name));
+    // Upper-cased in place: an ASCII name costs no copy.
+    named.key = upperCased(currentName());
     named.number = numberCode != 0 ? numberValue(numberCode) : 0;
     const std::size_t h = std::hash<std::string>{}(named.key);
     named.hash = h ^ (std::hash<std::int32_t>{}(named.number) + 0x9e3779b9 + (h << 6) + (h >> 2));

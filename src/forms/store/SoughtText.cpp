@@ -1,24 +1,19 @@
 #include "forms/store/SoughtText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
 #include "forms/KindDefaults.h"
 #include "forms/PropertyRegistry.h"
+#include "forms/store/ValueCodec.h"
+#include "ui/UpperCase.h"
 
 namespace torvane::store {
 
 namespace {
 
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string asciiUpperCased(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(), asciiUpper);
-  return upper;
-}
 
 // A character that references, entities or upper-casing could put into a value, where the
 // file does not write it.
@@ -30,7 +25,7 @@ bool mayBeWrittenOtherwise(char c) {
 // Whether the text is in one of the texts the store gives in place of what a file writes.
 bool inDefaultOrWord(std::string_view upper) {
   const auto holds = [&](const char* text) {
-    return text != nullptr && asciiUpperCased(text).find(upper) != std::string::npos;
+    return text != nullptr && upperCased(text).find(upper) != std::string::npos;
   };
   for (const auto& info : allProperties()) {
     if (holds(info.defaultText)) return true;
@@ -39,27 +34,6 @@ bool inDefaultOrWord(std::string_view upper) {
   }
   return std::any_of(allKindDefaults().begin(), allKindDefaults().end(),
                      [&](const KindDefault& entry) { return holds(entry.value); });
-}
-
-// A numeric reference at the start of the text, "&#N;" or "&#xH;", to a character other than a
-// control character; the export's second escaping, "&amp;#N;", as well.
-bool refersToPrintable(std::string_view text) {
-  std::size_t start = 0;
-  if (text.starts_with("&#"))
-    start = 2;
-  else if (text.starts_with("&amp;#"))
-    start = 6;
-  else
-    return false;
-  int base = 10;
-  if (start == 2 && start < text.size() && (text[start] == 'x' || text[start] == 'X')) {
-    base = 16;
-    ++start;
-  }
-  std::uint64_t code = 0;
-  const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), code, base);
-  // Any reference not certainly to a control character counts.
-  return error != std::errc() || end == text.data() + start || code >= 0x20;
 }
 
 // U+0131 and U+017F, the only characters whose upper case is ASCII (I and S), in UTF-8.
@@ -94,8 +68,9 @@ bool SoughtText::holdsLetters(std::string_view bytes) const {
 
 bool SoughtText::mayBeIn(std::string_view bytes) const {
   if (!told_ || holdsLetters(bytes)) return true;
+  // A reference to a control character cannot be in the text; any other may.
   for (std::size_t at = bytes.find('&'); at != std::string_view::npos; at = bytes.find('&', at + 1))
-    if (refersToPrintable(bytes.substr(at))) return true;
+    if (const auto code = referencedCharacter(bytes.substr(at)); code && *code >= 0x20) return true;
   return holdsCharacterUpperCasedToAscii(bytes);
 }
 

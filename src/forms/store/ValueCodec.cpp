@@ -35,15 +35,15 @@ struct Reference {
   std::size_t length;
 };
 
-// The code point of a reference "&#N;" (or, where hexadecimal is allowed, "&#xH;") at the
+// The code point of a reference's body "#N;" (or, where hexadecimal is allowed, "#xH;") at the
 // start of text, and its length; any value that fits in 32 bits.
-std::optional<Reference> numericReferenceAt(std::string_view text, bool hexadecimal) {
-  if (text.size() < 4 || text[0] != '&' || text[1] != '#') return std::nullopt;
+std::optional<Reference> referenceBodyAt(std::string_view text, bool hexadecimal) {
+  if (text.size() < 3 || text[0] != '#') return std::nullopt;
   int base = 10;
-  std::size_t start = 2;
-  if (hexadecimal && text[2] == 'x') {
+  std::size_t start = 1;
+  if (hexadecimal && text[1] == 'x') {
     base = 16;
-    start = 3;
+    start = 2;
   }
   std::uint32_t code = 0;
   const char* digits = text.data() + start;
@@ -52,6 +52,14 @@ std::optional<Reference> numericReferenceAt(std::string_view text, bool hexadeci
   if (end == digits || end == last || *end != ';') return std::nullopt;
   if (error != std::errc()) code = kLastCodePoint + 1;
   return Reference{code, static_cast<std::size_t>(end - text.data()) + 1};
+}
+
+// The same with its ampersand: "&#N;" or "&#xH;".
+std::optional<Reference> numericReferenceAt(std::string_view text, bool hexadecimal) {
+  if (text.empty() || text[0] != '&') return std::nullopt;
+  auto reference = referenceBodyAt(text.substr(1), hexadecimal);
+  if (reference) ++reference->length;
+  return reference;
 }
 
 // A reference of the export's second escaping that decodes to a character.
@@ -109,6 +117,15 @@ std::optional<std::string> markupProblem(std::string_view raw) {
       return std::string("an ampersand that starts no reference");
   }
   if (raw.find('<') != std::string_view::npos) return std::string("a bare '<'");
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> referencedCharacter(std::string_view raw) {
+  if (auto reference = numericReferenceAt(raw, true)) return reference->code;
+  // "&amp;#N;" is "&#N;" once XML's escaping is undone.
+  constexpr std::string_view kEscapedAmpersand = "&amp;";
+  if (!raw.starts_with(kEscapedAmpersand)) return std::nullopt;
+  if (auto reference = referenceBodyAt(raw.substr(kEscapedAmpersand.size()), false)) return reference->code;
   return std::nullopt;
 }
 

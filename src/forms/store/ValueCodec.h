@@ -19,6 +19,11 @@ std::optional<std::string> xmlCharacterProblem(std::uint32_t code);
 // allow, an ampersand that starts no reference, a bare '<'); none when it is.
 std::optional<std::string> markupProblem(std::string_view raw);
 
+// The character that a numeric reference at the start of a value as written stands for once
+// decoded, of XML ("&#N;", "&#xH;") or of the export's second escaping ("&amp;#N;"); any value
+// that fits in 32 bits, so also one that is no character; none when no reference starts there.
+std::optional<std::uint32_t> referencedCharacter(std::string_view raw);
+
 // Whether a value as written needs decoding before it is handed out.
 bool hasCharacterReference(std::string_view raw);
 // Every well-formed &#N; replaced by its character (UTF-8 above 127); others left as written.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/store/ValueCodec.h"
+#include "forms/store/XmlNames.h"
 
 namespace torvane::store {
 
@@ -42,19 +43,6 @@ std::optional<std::string> markupProblemIn(const char* value) {
 }
 
 std::string elementNamed(pugi::xml_node element) { return "<" + std::string(element.name()) + ">"; }
-
-// The namespace prefix of a name, found without measuring the name first: every name of a
-// module is looked at.
-std::string_view prefixIn(const char* name) {
-  for (const char* at = name; *at != '\0'; ++at)
-    if (*at == ':') return {name, static_cast<std::size_t>(at - name)};
-  return {};
-}
-
-// "xmlns" or "xmlns:…".
-bool declaresNamespace(const char* name) {
-  return std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':');
-}
 
 // Walks the document in order, keeping the namespace declarations in scope.
 class Walker {
@@ -109,17 +97,17 @@ class Walker {
     while (!scope_.empty() && scope_.back().depth >= depth) scope_.pop_back();
     // Declarations first: they hold for the element's own name and attributes.
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const char* name = attribute.name();
-      if (!declaresNamespace(name)) continue;
+      const std::string_view name = attribute.name();
+      if (!isNamespaceDeclaration(name)) continue;
       if (depth > 0) check.declaresBelowRoot = true;
-      if (name[5] == ':') scope_.push_back({depth, name + 6});
+      if (name != "xmlns") scope_.push_back({depth, localName(name)});
     }
-    if (!declared(prefixIn(node.name()))) {
+    if (!declared(prefixOf(node.name()))) {
       check.problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
       return;
     }
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      if (!declared(prefixIn(attribute.name()))) {
+      if (!declared(prefixOf(attribute.name()))) {
         check.problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
                         elementNamed(node) + " is not declared";
         return;
