@@ -14,7 +14,9 @@ using K = ObjectKind;
 constexpr KindDefault derived(ObjectKind kind, int code, int source) { return {kind, code, nullptr, source}; }
 
 // The defaults that a Dump="All" export writes under its "_default" prefix, for the kinds it holds
-// (form module, block, item, canvas, window, trigger, data source column), as it writes them.
+// (form module, block, item, canvas, window, trigger, data source column), as it writes them; and
+// Forms' documented defaults of the alert and the form parameter, which no such export holds and
+// which the default-mode exports leave out.
 constexpr auto kDefaults = std::to_array<KindDefault>({
     // FormModule
     {K::FormModule, 48, "0"},
@@ -38,6 +40,12 @@ constexpr auto kDefaults = std::to_array<KindDefault>({
     {K::FormModule, 502, "true"},
     {K::FormModule, 505, "0"},
     {K::FormModule, 514, ""},
+    // Alert
+    {K::Alert, 11, "0"},  // Stop
+    {K::Alert, 33, "OK"},
+    {K::Alert, 35, "Cancel"},
+    {K::Alert, 37, ""},
+    {K::Alert, 94, "0"},  // Button 1
     // Block
     {K::Block, 4, ""},
     {K::Block, 25, ""},
@@ -260,6 +268,9 @@ constexpr auto kDefaults = std::to_array<KindDefault>({
     {K::Item, 506, "DEFAULT"},
     {K::Item, 515, "true"},
     {K::Item, 534, "2"},
+    // FormParameter
+    {K::FormParameter, 273, "30"},
+    {K::FormParameter, 327, "0"},  // Char
     // DataSourceColumn
     {K::DataSourceColumn, 48, "0"},
     {K::DataSourceColumn, 117, ""},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -294,6 +295,14 @@ std::set<std::pair<std::string, std::string>> defaultsWritten(const std::string&
   return written;
 }
 
+// The element that stands for objects of the kind.
+std::string elementOf(K kind) {
+  if (kind == K::FormModule) return "FormModule";
+  const auto found = std::find_if(std::begin(kElements), std::end(kElements),
+                                  [&](const auto& e) { return e.second == kind; });
+  return found != std::end(kElements) ? found->first : "";
+}
+
 TEST(StoreRealExports, FormsDefaultsReadTheSameWrittenOrLeftOut) {
   TORVANE_NEED_REAL_EXPORTS();
   const std::string dump = readFile(realExport("khalidh_QAFE_FORM1"));
@@ -320,19 +329,97 @@ TEST(StoreRealExports, FormsDefaultsReadTheSameWrittenOrLeftOut) {
     }
   }
 
-  // And the table holds nothing that the export does not write.
+  // And the table holds nothing that the export does not write, for the kinds it holds.
   const auto shown = defaultsWritten(dump);
-  auto elementOf = [](K kind) -> std::string {
-    if (kind == K::FormModule) return "FormModule";
-    const auto found = std::find_if(std::begin(kElements), std::end(kElements),
-                                    [&](const auto& e) { return e.second == kind; });
-    return found != std::end(kElements) ? found->first : "";
-  };
   for (const auto& row : allKindDefaults()) {
+    if (row.kind != K::FormModule && elementsIn(dump, elementOf(row.kind)) == 0) continue;
     const std::string attribute(attributeName(*findProperty(row.code), row.kind));
     EXPECT_TRUE(shown.contains({elementOf(row.kind), attribute}))
         << objectKindName(row.kind) << " " << attribute;
   }
+}
+
+// The attribute names of each element of that name, in document order.
+std::vector<std::set<std::string>> attributesOfEach(const std::string& text, const std::string& element) {
+  const std::regex start("<" + element + R"re(\s([^>]*)>)re");
+  static const std::regex attribute(R"re((\w+)=")re");
+  std::vector<std::set<std::string>> all;
+  for (std::sregex_iterator e(text.begin(), text.end(), start), end; e != end; ++e) {
+    const std::string attributes = (*e)[1].str();
+    auto& names = all.emplace_back();
+    for (std::sregex_iterator a(attributes.begin(), attributes.end(), attribute); a != end; ++a)
+      names.insert((*a)[1].str());
+  }
+  return all;
+}
+
+// Of the kinds that the Dump="All" export holds none of, the default-mode exports, which leave out
+// what holds Forms' default, write no default, and what they leave out reads as the default.
+TEST(StoreRealExports, AlertsAndParametersReadFormsDefaultsWhereTheExportsLeaveThemOut) {
+  struct Default {
+    K kind;
+    int list;
+    int code;
+    std::optional<std::string> read;
+  };
+  // Forms' defaults, as its documentation gives them.
+  const Default documented[] = {
+      {K::Alert, prop::Alerts, 11, "Stop"},
+      {K::Alert, prop::Alerts, 33, "OK"},
+      {K::Alert, prop::Alerts, 35, "Cancel"},
+      {K::Alert, prop::Alerts, 37, std::nullopt},
+      {K::Alert, prop::Alerts, 94, "Button 1"},
+      {K::FormParameter, prop::FormParameters, 273, "30"},
+      {K::FormParameter, prop::FormParameters, 327, "Char"},
+  };
+  std::set<std::pair<K, int>> inTable, typed;
+  for (const auto& row : allKindDefaults())
+    if (row.kind == K::Alert || row.kind == K::FormParameter) inTable.emplace(row.kind, row.code);
+  for (const auto& d : documented) typed.emplace(d.kind, d.code);
+  EXPECT_EQ(inTable, typed);
+
+  // An alert and a parameter that write nothing but their names read every default.
+  TempDir bare;
+  writeFile(bare.path() / "bare.fmb",
+            "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\"><Alert Name=\"A\"/>"
+            "<ModuleParameter Name=\"P\"/></FormModule></Module>");
+  {
+    StoreSession s;
+    ModuleHandle form = s.form(bare.file("bare.fmb"));
+    for (const auto& d : documented)
+      EXPECT_EQ(s.text(d.kind, s.first(K::FormModule, form, d.list), d.code), d.read) << "code " << d.code;
+  }
+
+  TORVANE_NEED_REAL_EXPORTS();
+  std::size_t leftOut = 0, written = 0;
+  for (const auto& real : kExports) {
+    const std::string original = readFile(realExport(real.stem));
+    if (original.find("Dump=\"All\"") != std::string::npos) continue;
+    TempDir dir;
+    fs::copy_file(realExport(real.stem), dir.path() / "form.fmb");
+    if (*real.parentModule) writeFile(dir.path() / real.parentModule, "");
+    StoreSession s;
+    ModuleHandle form = s.form(dir.file("form.fmb"));
+    for (const auto& d : documented) {
+      const auto objects = s.list(K::FormModule, form, d.list, d.kind);
+      const auto attributes = attributesOfEach(original, elementOf(d.kind));
+      ASSERT_EQ(objects.size(), attributes.size()) << real.stem << " " << objectKindName(d.kind);
+      const std::string attribute(attributeName(*findProperty(d.code), d.kind));
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        const std::string where = std::string(real.stem) + " " + s.name(d.kind, objects[i]) + " " + attribute;
+        if (attributes[i].contains(attribute)) {
+          EXPECT_NE(s.text(d.kind, objects[i], d.code), d.read) << where << " is written as its default";
+          ++written;
+        } else {
+          EXPECT_EQ(s.text(d.kind, objects[i], d.code), d.read) << where;
+          ++leftOut;
+        }
+      }
+    }
+  }
+  // Four alerts and one parameter, which write labels, a style and a default button of their own.
+  EXPECT_EQ(leftOut + written, 4u * 5u + 2u);
+  EXPECT_EQ(written, 4u * 2u + 2u + 1u);
 }
 
 }  // namespace
