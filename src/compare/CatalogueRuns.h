@@ -15,7 +15,7 @@ struct CatalogueRun {
 
 // The property codes of each run.
 namespace catalogue {
-inline constexpr int kAlert[] = {25,  33, 35, 37,  65,  146, 153, 159, 474,
+inline constexpr int kAlert[] = {9,   25, 33, 35,  37,  65,  146, 153, 159, 474,
                                  506, 11, 94, 155, 156, 157, 158, 246, 528};
 inline constexpr int kBlock[] = {
     4,   25,  27,  65,  90,  105, 146, 153, 159, 220, 257, 303, 323, 324, 351, 383, 402, 420, 424, 498, 506,

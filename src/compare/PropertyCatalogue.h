@@ -43,7 +43,7 @@ struct CatalogueRow {
 // constant table, walked through a cursor of each owner's own.
 class PropertyCatalogue {
  public:
-  static constexpr int kRowCount = 484;
+  static constexpr int kRowCount = 485;
 
   // Every row, in table order.
   static std::span<const CatalogueRow> rows();

@@ -101,6 +101,42 @@ TEST(CompareCommand, ComparesFormsWhateverTheCaseOfTheirExtensions) {
   EXPECT_GT(outcome.entries, 0);
 }
 
+// What a form leaves out reads as Forms' default, and an alert's message is compared: the first
+// alert changed all of these, the second only its title.
+TEST(CompareCommand, ComparesAlertMessagesAndWhatFormsLeaveOutAsItsDefaults) {
+  CompareHarness h;
+  const std::string formA = h.dir.file("a.fmb"), formB = h.dir.file("b.fmb");
+  const auto form = [](const std::string& objects) {
+    return "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\">" + objects +
+           "</FormModule></Module>";
+  };
+  writeFile(formA,
+            form("<Alert Name=\"ASK\" AlertMessage=\"Save?\" AlertStyle=\"Caution\" Button1Label=\"Yes\" "
+                 "Button2Label=\"No\" DefaultAlertButton=\"Button 2\"/>"
+                 "<Alert Name=\"SAME\" AlertMessage=\"Done.\" Title=\"Done\"/>"
+                 "<ModuleParameter Name=\"P\" ParameterDataType=\"Number\" MaximumLength=\"12\"/>"));
+  writeFile(formB, form("<Alert Name=\"ASK\" AlertMessage=\"Save now?\"/>"
+                        "<Alert Name=\"SAME\" AlertMessage=\"Done.\" Title=\"Finished\"/>"
+                        "<ModuleParameter Name=\"P\"/>"));
+  h.press(formA, formB);
+  ASSERT_EQ(h.ui.shownResults.size(), 1u);
+  EXPECT_EQ(reportDifference("\n******************** ALERT ********************\n\n"
+                             "ASK *** CHANGED ***\n\n"
+                             "*** Message ***\nForm A: Save?\nForm B: Save now?\n\n"
+                             "*** Button 1 Label ***\nForm A: Yes\nForm B: OK\n\n"
+                             "*** Button 2 Label ***\nForm A: No\nForm B: Cancel\n\n"
+                             "*** Alert Style ***\nForm A: Caution\nForm B: Stop\n\n"
+                             "*** Default Alert Button ***\nForm A: Button 2\nForm B: Button 1\n\n"
+                             "SAME *** CHANGED ***\n\n"
+                             "*** Title ***\nForm A: Done\nForm B: Finished\n\n"
+                             "******************** FORM PARAMETERS ********************\n\n"
+                             "P *** CHANGED ***\n\n"
+                             "*** Maximum Length ***\nForm A: 12\nForm B: 30\n\n"
+                             "*** Parameter Data Type ***\nForm A: Number\nForm B: Char\n",
+                             h.ui.shownResults[0]),
+            "");
+}
+
 TEST(CompareCommand, ComparesLibraries) {
   CompareHarness h;
   const CommandOutcome outcome =

@@ -25,7 +25,7 @@ TEST(PropertyCatalogue, RunsHaveTheirLengthsAndEnds) {
     std::vector<int> first;
     std::vector<int> last;
   } cases[] = {
-      {3, 18, {25, 33, 35}, {157, 158, 246, 528}},
+      {3, 19, {9, 25, 33}, {157, 158, 246, 528}},
       {29, 61, {4, 25, 27}, {493, 494, 528}},
       {229, 152, {1, 25, 46}, {504, 515, 528}},
       {284, 27, {68, 65, 153}, {523, 524, 525}},
@@ -51,7 +51,7 @@ TEST(PropertyCatalogue, RunsHaveTheirLengthsAndEnds) {
 
 TEST(PropertyCatalogue, TableKeepsItsShape) {
   const auto rows = PropertyCatalogue::rows();
-  ASSERT_EQ(rows.size(), 484u);
+  ASSERT_EQ(rows.size(), 485u);
   // Runs are contiguous and no code repeats within one.
   std::vector<int> runOrder;
   std::map<int, std::set<int>> codesOfRun;
@@ -79,11 +79,11 @@ TEST(PropertyCatalogue, CursorStopsAtTheRowCountOrAnotherRun) {
   PropertyCatalogue catalogue;
   EXPECT_EQ(catalogue.selectType(0), PropertyCatalogue::kRowCount);
   EXPECT_TRUE(catalogue.atEndOfType(0));
-  EXPECT_EQ(catalogue.selectType(29), 18);
+  EXPECT_EQ(catalogue.selectType(29), 19);
   EXPECT_FALSE(catalogue.atEndOfType(29));
   EXPECT_TRUE(catalogue.atEndOfType(3));  // not the run under the cursor
   // The last run ends at the row count, with no run after it.
-  EXPECT_EQ(catalogue.selectType(311), 483);
+  EXPECT_EQ(catalogue.selectType(311), 484);
   catalogue.nextRow();
   EXPECT_TRUE(catalogue.atEndOfType(311));
 }
@@ -94,7 +94,7 @@ TEST(PropertyCatalogue, OwnersKeepTheirOwnCursors) {
   first.selectType(3);
   second.selectType(229);
   first.nextRow();
-  EXPECT_EQ(first.currentPropertyCode(), 33);
+  EXPECT_EQ(first.currentPropertyCode(), 25);
   EXPECT_EQ(second.currentPropertyCode(), 1);
 }
 
