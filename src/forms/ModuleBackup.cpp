@@ -14,8 +14,6 @@ namespace torvane {
 
 namespace {
 
-constexpr const char* kBackupSuffix = ".bak";
-
 #ifdef _WIN32
 // The Forms library saves its own files; a backup is written beside the module and renamed over
 // the older one, which Windows replaces in one step.
@@ -45,7 +43,7 @@ bool writeBackup(const std::string& backupPath, const std::string& content, cons
 
 }  // namespace
 
-std::string backupPathOf(const std::string& modulePath) { return modulePath + kBackupSuffix; }
+std::string backupPathOf(const std::string& modulePath) { return modulePath + std::string(kBackupSuffix); }
 
 bool backUpModule(const std::string& modulePath) {
   try {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "forms/ModuleBackup.h"
 #include "ui/Messages.h"
 #include "ui/UpperCase.h"
 
@@ -30,8 +31,17 @@ constexpr const char* kLibrarySaveFailurePrefix = "Could not Save PL/SQL Library
 
 }  // namespace
 
+bool isBackupPath(std::string_view path) {
+  return path.size() >= kBackupSuffix.size() &&
+         upperCased(std::string(path.substr(path.size() - kBackupSuffix.size()))) ==
+             upperCased(std::string(kBackupSuffix));
+}
+
 std::string moduleKindOf(const std::string& path) {
-  return upperCased(path.size() < kKindLength ? path : path.substr(path.size() - kKindLength));
+  std::string_view module = path;
+  while (isBackupPath(module)) module.remove_suffix(kBackupSuffix.size());
+  return upperCased(
+      std::string(module.size() < kKindLength ? module : module.substr(module.size() - kKindLength)));
 }
 
 std::optional<ModuleType> moduleTypeOfKind(std::string_view kind) {

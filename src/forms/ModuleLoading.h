@@ -15,7 +15,11 @@ enum class ModuleType { Form, Library };
 // hold them against other runs.
 enum class ModuleAccess { Read, Change };
 
-// The last three characters of the path, upper-cased (the whole path when shorter).
+// Whether the path names a module's backup (ModuleBackup.h), whatever the case of its suffix.
+bool isBackupPath(std::string_view path);
+
+// The last three characters of the path, upper-cased (the whole path when shorter); a backup's
+// path takes the kind of its module's.
 std::string moduleKindOf(const std::string& path);
 
 inline constexpr const char* kLibraryKind = "PLL";

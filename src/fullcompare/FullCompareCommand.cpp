@@ -54,7 +54,8 @@ std::map<std::string, std::string> modulesIn(const std::string& directory) {
     std::error_code typeError;
     if (!entry.is_regular_file(typeError)) continue;
     const std::string path = entry.path().string();
-    if (!moduleTypeOf(path)) continue;
+    // A backup beside a module is not one of the directory's modules.
+    if (isBackupPath(path) || !moduleTypeOf(path)) continue;
     modules.emplace(upperCased(entry.path().filename().string()), path);
   }
   return modules;

@@ -67,6 +67,9 @@ TEST(CompareCommand, RefusesPathsItCannotCompare) {
       {"a.PLL", "b.fmb", "You can only compare objects of the same type."},
       {"a.txt", "b.txt", "Only files of type FMB and PLL are allowed."},
       {"ab", "ab", "Only files of type FMB and PLL are allowed."},
+      {"a.fmb.bak", "b.pll", "You can only compare objects of the same type."},
+      {"a.bak", "b.fmb", "You can only compare objects of the same type."},
+      {"a.txt.bak", "a.txt", "Only files of type FMB and PLL are allowed."},
   };
   for (const auto& c : cases) {
     CompareHarness h;
@@ -135,6 +138,27 @@ TEST(CompareCommand, ComparesAlertMessagesAndWhatFormsLeaveOutAsItsDefaults) {
                              "*** Parameter Data Type ***\nForm A: Number\nForm B: Char\n",
                              h.ui.shownResults[0]),
             "");
+}
+
+TEST(CompareCommand, ComparesABackupAsTheModuleItKeeps) {
+  const struct {
+    const char* a;
+    const char* b;
+    const char* report;
+  } cases[] = {
+      {"kinds_a.fmb", "kinds_b.fmb", "kinds.report"},
+      {"library_a.pll", "library_b.pll", "library.report"},
+  };
+  for (const auto& c : cases) {
+    CompareHarness h;
+    const std::string extension = fs::path(c.a).extension().string();
+    const std::string backup = h.fixture(c.a, "MODULE" + extension + ".bak");
+    const std::string module = h.fixture(c.b, "MODULE" + extension);
+    h.press(backup, module);
+    ASSERT_EQ(h.ui.shownResults.size(), 1u) << c.a;
+    EXPECT_EQ(reportDifference(readFile(kFixtures / c.report), h.ui.shownResults[0]), "") << c.a;
+    EXPECT_TRUE(h.ui.messages.empty()) << c.a;
+  }
 }
 
 TEST(CompareCommand, ComparesLibraries) {

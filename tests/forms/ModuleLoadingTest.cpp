@@ -22,10 +22,22 @@ ino_t inodeOf(const std::string& path) {
   return status.st_ino;
 }
 
-TEST(ModuleLoading, KindIsTheLastThreeCharactersUpperCased) {
+TEST(ModuleLoading, KindIsTheLastThreeCharactersUpperCasedOfTheModuleABackupKeeps) {
   const std::pair<const char*, const char*> cases[] = {
-      {"C:\\forms\\emp.fmb", "FMB"}, {"lib/utils.pll", "PLL"}, {"notes.TxT", "TXT"}, {"ab", "AB"}, {"", ""},
+      {"C:\\forms\\emp.fmb", "FMB"},
+      {"lib/utils.pll", "PLL"},
+      {"notes.TxT", "TXT"},
+      {"ab", "AB"},
+      {"", ""},
       {"form.fmbx", "MBX"},
+      // A backup takes its module's kind.
+      {"emp.fmb.bak", "FMB"},
+      {"lib/utils.PLL.Bak", "PLL"},
+      {"emp.fmb.bak.bak", "FMB"},
+      {"emp.bak", "EMP"},
+      {".bak", ""},
+      {"empbak", "BAK"},
+      {"emp.fmb.bak2", "AK2"},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(moduleKindOf(path), kind) << path;
 }

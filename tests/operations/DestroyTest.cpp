@@ -124,6 +124,19 @@ TEST_F(DestroyTest, ChangesNothingForNamesThatDoNotMatchInFullOrForLibraries) {
   EXPECT_EQ(stateOf(form), formBefore);
 }
 
+// A backup is the module it keeps: a form's is changed and saved, a library's left alone.
+TEST_F(DestroyTest, ChangesAListedBackupAsTheModuleItKeeps) {
+  const std::string form = fixture("SECOND.fmb", "SECOND.fmb.bak");
+  const std::string library = fixture("UTILS.pll", "UTILS.pll.bak");
+  const FileState libraryBefore = stateOf(library);
+  const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {form, library});
+  EXPECT_EQ(logText(), header(form) + "DESTROY BLOCK ===> EMP\n\n");
+  EXPECT_EQ(StoreSession(form).names(ObjectKind::Block, prop::Blocks), Names{"EMP_DEPT"});
+  EXPECT_EQ(stateOf(library), libraryBefore);
+  for (const auto& text : messageTexts()) EXPECT_NE(text.rfind("Error", 0), 0u) << text;
+  EXPECT_TRUE(outcome.ran && !outcome.trouble);
+}
+
 TEST_F(DestroyTest, AsksForConfirmationWithCancelAsTheDefault) {
   const std::string form = fixture("SECOND.fmb");
   const std::string before = readFile(form);

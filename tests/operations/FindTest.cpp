@@ -235,6 +235,17 @@ TEST_F(FindTest, WalksTheListInOrderWithAHeaderPerModuleThatHasHits) {
   EXPECT_EQ(ui.progressSteps, 6);
 }
 
+TEST_F(FindTest, SearchesABackupAsTheModuleItKeeps) {
+  const std::string form = fixture("FINDME.fmb", "FINDME.fmb.bak");
+  find("EMP", {&FindCriteria::alerts}, {form});
+  EXPECT_EQ(logText(), criteriaLine("EMP") + header(form) + kFindCases[0].entries);
+
+  const std::string library = fixture("UTILS.pll", "UTILS.PLL.Bak");
+  find("EMP", {&FindCriteria::programUnitName}, {library});
+  EXPECT_EQ(logText(), criteriaLine("EMP") + header(library) + "LIBRARY PROGRAM UNIT NAME ===> EMP_UTIL\n\n");
+  EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(FindTest, ChecksTheSearchTextAndTheKindsBeforeAnythingIsOpened) {
   const std::string form = fixture("FINDME.fmb");
   writeFile(logPath, "previous run");
