@@ -27,6 +27,9 @@ TEST(SoughtText, TellsAModuleThatCannotHoldTheTextOnlyWhenItCannot) {
       {"ABC", R"(<Alert Name="XYZ" Title="A B C"/>)", false},
       {"ABC", "abc", true},
       {"ABC", "ab", false},
+      {"ZONE_A", "<Alert Name=\"zone_a\"/>", true},
+      {"@", "`", false},
+      {"[", "{", false},
       {"AAB", "xaAaB", true},
       {"ABAB", "xxABAbAB", true},
       {"ABAB", "ABAABA", false},
@@ -50,6 +53,7 @@ TEST(SoughtText, TellsAModuleThatCannotHoldTheTextOnlyWhenItCannot) {
       {"MIXED", R"(<Item Name="X"/>)", true},
       {"DEFAULT", R"(<Item Name="X"/>)", true},
       {"CAUTION", R"(<Alert Name="X" AlertStyle="1"/>)", true},
+      {"CANCEL", R"(<Alert Name="X"/>)", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SoughtText(c.text).mayBeIn(c.bytes), c.mayHold) << c.text << " in " << c.bytes;

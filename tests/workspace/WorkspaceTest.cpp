@@ -140,6 +140,11 @@ TEST(Pages, UpperCaseMapsEachCharacterToOne) {
     std::string upper;
   } cases[] = {
       {"ASCII", "emp_dept 1", "EMP_DEPT 1"},
+      {"the first and the last lower-case letter", "a z zone", "A Z ZONE"},
+      {"the characters beside the lower-case letters stay", "`{", "`{"},
+      {"upper-case letters and the characters beside them stay", "@AZ[", "@AZ["},
+      {"the edges of the letters after a character that is not ASCII", "\xC3\xBC`az{@AZ[",
+       "\xC3\x9C`AZ{@AZ["},
       {"letters with marks",
        "pr\xC3\xBC"
        "fen",
