@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ShellTest.h"
 #include "shell/CResultsDialog.h"
@@ -102,25 +103,20 @@ TEST_F(ResultsDialog, MovesThroughTheReportByKeyWithTheFocusOnOkOrInTheTextBox) 
     QScrollBar& down = *results.textBox().verticalScrollBar();
     QScrollBar& across = *results.textBox().horizontalScrollBar();
     const int middle = down.maximum() / 2;
-    ASSERT_GT(middle, 2 * down.pageStep());
-    // How far the text box on its own pages.
-    QTest::keyClick(&results.textBox(), Qt::Key_PageDown);
-    const int onePage = down.value();
-    down.setValue(middle);
-    QTest::keyClick(&results.textBox(), Qt::Key_PageUp);
-    const int pageUp = down.value();
-    ASSERT_LT(pageUp, middle);
-    ASSERT_GT(onePage, 0);
-
+    const int page = down.pageStep();
+    ASSERT_GT(middle, 2 * page);
+    // Where each key leaves the view, from the middle. A page is what the box shows, give or take
+    // a line: the box pages by its height in pixels, the scroll bar by whole lines of the font.
     const struct {
       Qt::Key key;
       Qt::KeyboardModifiers modifiers;
       int expected;
+      int slack;  // lines the view may stop away from it
     } cases[] = {
-        {Qt::Key_PageDown, Qt::NoModifier, middle + onePage},
-        {Qt::Key_PageUp, Qt::NoModifier, pageUp},
-        {Qt::Key_End, Qt::ControlModifier, down.maximum()},
-        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, middle + page, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, middle - page, 1},
+        {Qt::Key_End, Qt::ControlModifier, down.maximum(), 0},
+        {Qt::Key_Home, Qt::ControlModifier, 0, 0},
     };
     for (QWidget* focus :
          {static_cast<QWidget*>(&results.okButton()), static_cast<QWidget*>(&results.textBox())}) {
@@ -128,7 +124,8 @@ TEST_F(ResultsDialog, MovesThroughTheReportByKeyWithTheFocusOnOkOrInTheTextBox) 
         down.setValue(middle);
         across.setValue(across.maximum());
         QTest::keyClick(focus, c.key, c.modifiers);
-        EXPECT_EQ(down.value(), c.expected) << focus->metaObject()->className() << ", key " << c.key;
+        EXPECT_LE(std::abs(down.value() - c.expected), c.slack)
+            << focus->metaObject()->className() << ", key " << c.key << ": at " << down.value();
         if (c.modifiers == Qt::ControlModifier) {
           EXPECT_EQ(across.value(), 0) << focus->metaObject()->className() << ", key " << c.key;
         }
