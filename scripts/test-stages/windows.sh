@@ -64,16 +64,26 @@ cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.c
   -DTORVANE_DTL_INCLUDE_DIR=/usr/include \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$cross" -j"$(nproc)" --target torvane-cli torvane_stand_in_complete torvane_stand_in_incomplete \
-  ordinal_record_check binding_check
+  torvane_stand_in_other-convention torvane_stand_in_dependent torvane_stand_in_64_bit \
+  ordinal_record_check binding_check resource_check
 
-# The program beside the complete stand-in, beside the one that lacks an operation, and alone.
-for variant in complete incomplete alone; do
+# The program beside each stand-in (the one that lacks an operation, the one of the other
+# calling convention, one that is not the Forms library and needs another library, which is
+# beside it or missing, and a 64-bit one), and alone.
+stand_ins=$cross/tests/windows
+for variant in complete incomplete other-convention unrelated missing-dependency 64-bit alone; do
   rm -rf "${work:?}/bin-$variant"
   mkdir -p "$work/bin-$variant"
   cp "$cross/src/cli/torvane-cli.exe" "$work/bin-$variant/"
-  [ "$variant" = alone ] || cp "$cross/tests/windows/$variant/ifd2f60.dll" "$work/bin-$variant/"
+  case $variant in
+    alone) ;;
+    unrelated) cp "$stand_ins/dependent/ifd2f60.dll" "$stand_ins/dependent/torvane-needed.dll" "$work/bin-$variant/" ;;
+    missing-dependency) cp "$stand_ins/dependent/ifd2f60.dll" "$work/bin-$variant/" ;;
+    *) cp "$stand_ins/$variant/ifd2f60.dll" "$work/bin-$variant/" ;;
+  esac
 done
 cp "$cross/tests/windows/binding_check.exe" "$work/bin-complete/"
+windows_path() { winepath -w "$1" 2>/dev/null; }
 
 record=$work/ordinal-record.txt
 rm -f "$record"
@@ -215,7 +225,107 @@ else
   echo "ok: compare --log - prints the report and writes no file"
 fi
 
-echo "-- The library or one of its operations missing"
+echo "-- The command line as a Windows user meets it"
+# run_pair DIR ARGS...: each build in its own copy DIR/linux and DIR/windows, made by the caller.
+run_pair() {
+  local dir=$1
+  shift
+  run_one "$dir/linux" linux "$@"
+  run_one "$dir/windows" windows "$@"
+}
+# same_log DIR WHAT LOG STATUS: both builds exited with STATUS and wrote the same LOG.
+same_log() {
+  local dir=$1 what=$2 log=$3 expected=$4
+  if [ "$(cat "$dir/windows/.status")" != "$expected" ] || [ "$(cat "$dir/linux/.status")" != "$expected" ]; then
+    fail "$what: exit status $(cat "$dir/windows/.status") on Windows, $(cat "$dir/linux/.status") on Linux"
+  elif [ ! -f "$dir/windows/$log" ] || ! sed 's/\r$//' "$dir/windows/$log" | cmp -s - "$dir/linux/$log"; then
+    fail "$what: the Windows log $log is missing or differs: $(cat "$dir/windows/.stderr")"
+  else
+    echo "ok: $what"
+  fi
+}
+fresh_pair() {
+  rm -rf "$1" && mkdir -p "$1/linux" "$1/windows"
+  cp "$root"/samples/* "$1/linux/" && cp "$root"/samples/* "$1/windows/"
+}
+
+# A current directory with an accented name: the default log is written there.
+accented=$work/runs/accented/Übersicht
+fresh_pair "$accented"
+run_pair "$accented" compare --quiet ORDERS.fmb ORDERS_V2.fmb
+same_log "$accented" "the default log in a directory with an accented name" Torvane.log 1
+# Directories and a module with accented names, listed and compared.
+for side in linux windows; do
+  mkdir -p "$accented/$side/Ältere" "$accented/$side/Neuere"
+  cp "$root/samples/ORDERS.fmb" "$accented/$side/Ältere/ÜBERSICHT.fmb"
+  cp "$root/samples/ORDERS_V2.fmb" "$accented/$side/Neuere/ÜBERSICHT.fmb"
+  cp "$root/samples/CUSTOMERS.fmb" "$accented/$side/Ältere/KUNDEN.fmb"
+done
+run_pair "$accented" compare --full --quiet --log full.log Ältere Neuere
+if [ "$(cat "$accented/windows/.status")" != "$(cat "$accented/linux/.status")" ] ||
+  ! diff <(iconv -f CP1252 -t UTF-8 "$accented/windows/full.log" | sed 's/\r$//; s|\\|/|g' | grep -vxF "$full_note" |
+    sort) <(sort "$accented/linux/full.log") >&2; then
+  fail "compare --full of directories with accented names: exit status $(cat "$accented/windows/.status"), or the reports differ"
+else
+  echo "ok: compare --full of directories with accented names"
+fi
+
+# Arguments that start with / are paths, not switches.
+slashes=$work/runs/slashes
+fresh_pair "$slashes"
+run_one "$slashes/linux" linux compare --quiet --log run.log "$slashes/linux/ORDERS.fmb" "$slashes/linux/ORDERS_V2.fmb"
+run_one "$slashes/windows" windows compare --quiet --log run.log "$slashes/windows/ORDERS.fmb" "$slashes/windows/ORDERS_V2.fmb"
+same_log "$slashes" "compare /path/A.fmb /path/B.fmb" run.log 1
+
+# The empty side of a full comparison: /dev/null as git passes it, as on Linux, and NUL in any
+# case, as /dev/null on Windows.
+run_one "$slashes/linux" linux compare --full --quiet --log empty.log /dev/null ORDERS.fmb
+run_one "$slashes/windows" windows compare --full --quiet --log empty.log /dev/null ORDERS.fmb
+if [ "$(cat "$slashes/windows/.status")" != "$(cat "$slashes/linux/.status")" ]; then
+  fail "compare --full /dev/null ORDERS.fmb: exit status $(cat "$slashes/windows/.status") on Windows"
+else
+  echo "ok: compare --full /dev/null ORDERS.fmb"
+fi
+mv "$slashes/windows/empty.log" "$slashes/windows/dev-null.log"
+for empty in NUL nul; do
+  run_one "$slashes/windows" windows compare --full --quiet --log empty.log "$empty" ORDERS.fmb
+  if [ "$(cat "$slashes/windows/.status")" != "$(cat "$slashes/linux/.status")" ] ||
+    ! diff <(grep -v '^Form A: ' "$slashes/windows/empty.log") <(grep -v '^Form A: ' "$slashes/windows/dev-null.log") >&2; then
+    fail "compare --full $empty ORDERS.fmb: exit status $(cat "$slashes/windows/.status"), or not the report of /dev/null"
+  else
+    echo "ok: compare --full $empty ORDERS.fmb"
+  fi
+done
+
+# A log named as a directory with either separator.
+for log in 'logs/' 'logs\'; do
+  mkdir -p "$slashes/linux/logs" "$slashes/windows/logs"
+  rm -f "$slashes/linux/logs/Torvane.Log" "$slashes/windows/logs/Torvane.Log"
+  run_one "$slashes/linux" linux find ORDERS --all --quiet --log logs/ ORDERS.fmb
+  run_one "$slashes/windows" windows find ORDERS --all --quiet --log "$log" ORDERS.fmb
+  same_log "$slashes" "find --log $log" logs/Torvane.Log 0
+done
+
+# Replace is refused with the Forms 6.0 library, a dry run too, before any module is loaded.
+for dry_run in "" --dry-run; do
+  status=0
+  (cd "$slashes/windows" && wine "$work/bin-complete/torvane-cli.exe" replace ORDER ORDRE --all $dry_run --log replace.log \
+    ORDERS.fmb >"$slashes/windows/.stdout" 2>"$slashes/windows/.stderr") || status=$?
+  if [ "$status" != 2 ] || [ -e "$slashes/windows/replace.log" ] ||
+    ! sed 's/\r$//' "$slashes/windows/.stderr" | grep -qxF "Information: Replace Is Not Available With the Forms 6.0 Library" ||
+    ! cmp -s "$slashes/windows/ORDERS.fmb" "$root/samples/ORDERS.fmb"; then
+    fail "replace $dry_run: exit status $status, messages: $(cat "$slashes/windows/.stderr")"
+  else
+    echo "ok: replace ${dry_run:-without --dry-run} is refused"
+  fi
+done
+
+# The manifest and the version information, as Windows reads them.
+version=$(sed -n 's/^project(Torvane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+wine "$cross/tests/windows/resource_check.exe" "$work/bin-complete/torvane-cli.exe" "$version" || fail "the resource check"
+
+echo "-- The library: where it is looked for, and what is wrong with it"
+# expect_refusal VARIANT MESSAGE: the program beside that stand-in refuses to start, and writes no log.
 expect_refusal() {
   local variant=$1 expected=$2 status=0
   local dir=$work/runs/refusal-$variant
@@ -227,11 +337,44 @@ expect_refusal() {
   elif [ -e "$dir/Torvane.log" ]; then
     fail "library $variant: a log was written"
   else
-    echo "ok: $expected"
+    echo "ok: $variant: $expected"
   fi
 }
-expect_refusal alone "Error: Cannot load the Forms API library ifd2f60.dll"
-expect_refusal incomplete "Error: The Forms API library has no operation 702"
+library_in() { echo "$(windows_path "$work/bin-$1")\\ifd2f60.dll"; }
+expect_refusal alone "Error: Cannot find the Forms API library ifd2f60.dll in the program's directory or on PATH"
+expect_refusal incomplete \
+  "Error: The Forms API library $(library_in incomplete) has no operation 702, so it is not the Forms 6.0 library"
+first_ordinal=$(sed -n 's/^  [^ ]* @\([0-9]*\) NONAME$/\1/p' "$stand_ins/ifd2f60-complete.def" | head -n 1)
+expect_refusal unrelated \
+  "Error: The Forms API library $(library_in unrelated) has no operation $first_ordinal, so it is not the Forms 6.0 library"
+expect_refusal missing-dependency \
+  "Error: Cannot load the Forms API library $(library_in missing-dependency): a library that it needs is missing (system error 126)"
+expect_refusal 64-bit \
+  "Error: Cannot load the Forms API library $(library_in 64-bit): it is not a 32-bit Windows library (system error 193)"
+built_convention=$(sed -n 's/^TORVANE_FORMS_CALLING_CONVENTION:STRING=//p' "$cross/CMakeCache.txt")
+other_convention=$([ "$built_convention" = stdcall ] && echo cdecl || echo stdcall)
+expect_refusal other-convention \
+  "Error: The Forms API library $(library_in other-convention) uses the $other_convention calling convention, but this program calls it as $built_convention (TORVANE_FORMS_CALLING_CONVENTION)"
+
+# search_row WHAT PROGRAM_VARIANT WINEPATH [FOLDER_STAND_IN]: the program runs from a folder of
+# forms (holding that stand-in when one is named) with WINEPATH added to PATH, and must work.
+search_row() {
+  local what=$1 variant=$2 path=$3 folder=${4:-} status=0
+  local dir=$work/runs/search
+  rm -rf "$dir" && mkdir -p "$dir" && cp "$root/samples/ORDERS.fmb" "$dir/"
+  [ -z "$folder" ] || cp "$stand_ins/$folder/ifd2f60.dll" "$dir/"
+  (cd "$dir" && WINEPATH=$path wine "$work/bin-$variant/torvane-cli.exe" find ORDERS --all --quiet ORDERS.fmb \
+    >"$dir/.stdout" 2>"$dir/.stderr") || status=$?
+  if [ "$status" != 0 ] || [ ! -s "$dir/Torvane.log" ]; then
+    fail "$what: exit status $status, messages: $(cat "$dir/.stderr")"
+  else
+    echo "ok: $what"
+  fi
+}
+search_row "the library is found on PATH, not in a folder of forms that holds another" alone \
+  "$(windows_path "$work/bin-complete")" incomplete
+search_row "the library beside the program comes before the one on PATH" complete \
+  "$(windows_path "$work/bin-incomplete")"
 
 echo "-- The operations the library does not offer for a kind"
 binding_dir=$work/runs/binding

@@ -5,6 +5,7 @@
 
 #include "operation/ObjectTypes.h"
 #include "replace/ReplaceTargets.h"
+#include "ui/NativePath.h"
 #include "ui/UpperCase.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"
@@ -115,7 +116,7 @@ std::string boxTextProblem(std::string_view text, std::size_t limit) {
 
 std::string modulePathProblem(std::string_view path) {
   std::error_code error;
-  if (!std::filesystem::is_directory(std::filesystem::path(path), error)) return {};
+  if (!std::filesystem::is_directory(nativePath(path), error)) return {};
   return "'" + std::string(path) + "' is a directory, not a module file";
 }
 
@@ -142,15 +143,10 @@ void tickKinds(std::string_view list, FindPage& page) {
 }
 
 bool namesNoLogFile(const std::optional<std::string>& logOption) {
-#ifdef _WIN32
-  constexpr const char* kNullDevice = "NUL";
-#else
-  constexpr const char* kNullDevice = "/dev/null";
-#endif
   if (!logOption) return false;
   std::error_code error;
-  return *logOption == kNoLogFile || *logOption == kNullDevice ||
-         (std::filesystem::equivalent(*logOption, kNullDevice, error) && !error);
+  return *logOption == kNoLogFile || namesNullDevice(*logOption) ||
+         (std::filesystem::equivalent(nativePath(*logOption), nativePath(kNullDeviceName), error) && !error);
 }
 
 std::string logPathFor(const std::optional<std::string>& logOption, const std::string& startDirectory) {

@@ -5,6 +5,7 @@
 #include "TorvaneVersion.h"
 #include "cli/ArgumentRules.h"
 #include "cli/ExitStatus.h"
+#include "ui/NativePath.h"
 #include "ui/UpperCase.h"
 #include "workspace/Pages.h"
 
@@ -143,6 +144,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       "Torvane: compare, search and change Oracle Forms 6 module files (.fmb forms, .pll "
       "libraries). Each command writes its report to the log file and prints it.",
       "torvane-cli");
+  // Options are written with dashes everywhere: on Windows a module path such as /Forms/A.fmb
+  // is an argument, not a switch.
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string(kVersionText) + kBuildSuffix);
   app.require_subcommand(1);
   app.footer(kExitStatuses);
@@ -158,7 +162,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->check(boxLimit(kCompareFormLimit));
   auto* full = compare->add_flag("--full", request.full,
                                  "Compare every object and property the files hold, with line diffs of the "
-                                 "PL/SQL; FORM_A and FORM_B may be /dev/null or two directories");
+                                 "PL/SQL; FORM_A and FORM_B may be " +
+                                     std::string(kNullDeviceName) + " or two directories");
   compare
       ->add_option(
           "--format", typed.format,

@@ -11,9 +11,13 @@
 #include "cli/ExitStatus.h"
 #include "cli/TerminalUserInterface.h"
 #include "forms/PlatformFormsApi.h"
+#include "ui/NativePath.h"
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
+
+#include "cli/ConsoleCodePageOutput.h"
 #else
 #include <unistd.h>
 #endif
@@ -41,6 +45,14 @@ bool isTerminal(int descriptor) {
 
 int main(int argc, char** argv) {
   using namespace torvane;
+#ifdef _WIN32
+  // A console shows its own code page, not the ANSI one that the program's text is in.
+  std::optional<ConsoleCodePageOutput> consoleOut, consoleErr;
+  if (const UINT console = GetConsoleOutputCP(); console != 0 && console != GetACP()) {
+    if (isTerminal(1)) consoleOut.emplace(std::cout, console);
+    if (isTerminal(2)) consoleErr.emplace(std::cerr, console);
+  }
+#endif
   // On a terminal a module's escape sequences would recolour or retitle it; a pipe or a file
   // gets the bytes as they are.
   std::optional<ControlShowingOutput> shownOutput;
@@ -56,7 +68,7 @@ int main(int argc, char** argv) {
     return ExitStatus::Trouble;
   }
   std::error_code error;
-  const auto startDirectory = std::filesystem::current_path(error).string();
+  const auto startDirectory = nativeText(std::filesystem::current_path(error));
   if (error) {
     std::cerr << "Error: Cannot read the current directory: " << error.message() << '\n';
     return ExitStatus::Trouble;

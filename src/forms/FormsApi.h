@@ -77,6 +77,8 @@ class FormsApi {
   // Whether saveLibrary can write a library module file back; when not, a library is never changed.
   virtual bool savesLibraries() const = 0;
   virtual int saveLibrary(ContextHandle context, ModuleHandle module) = 0;
+  // Whether setTextProp can change a text; when not, Replace is refused before it loads a module.
+  virtual bool setsTexts() const = 0;
   // Why the last load into the context failed with that status, in a few words. All that the
   // Forms library tells is the status.
   virtual std::string loadFailure(ContextHandle /*context*/, int status) {

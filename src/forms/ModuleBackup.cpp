@@ -6,6 +6,8 @@
 #include <new>
 #include <system_error>
 
+#include "ui/NativePath.h"
+
 #ifndef _WIN32
 #include "forms/store/AtomicFile.h"
 #endif
@@ -18,7 +20,7 @@ namespace {
 // The Forms library saves its own files; a backup is written beside the module and renamed over
 // the older one, which Windows replaces in one step.
 bool writeBackup(const std::string& backupPath, const std::string& content, const std::string& modulePath) {
-  const std::filesystem::path temporary = backupPathOf(modulePath) + ".new";
+  const std::filesystem::path temporary = nativePath(backupPathOf(modulePath) + ".new");
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out.write(content.data(), static_cast<std::streamsize>(content.size())) || !out.flush()) {
@@ -29,8 +31,9 @@ bool writeBackup(const std::string& backupPath, const std::string& content, cons
     }
   }
   std::error_code error;
-  std::filesystem::permissions(temporary, std::filesystem::status(modulePath, error).permissions(), error);
-  std::filesystem::rename(temporary, backupPath, error);
+  std::filesystem::permissions(temporary,
+                               std::filesystem::status(nativePath(modulePath), error).permissions(), error);
+  std::filesystem::rename(temporary, nativePath(backupPath), error);
   if (!error) return true;
   std::filesystem::remove(temporary, error);
   return false;

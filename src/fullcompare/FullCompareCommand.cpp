@@ -17,6 +17,7 @@
 #include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
+#include "ui/NativePath.h"
 #include "ui/ProcessingStatus.h"
 #include "ui/UpperCase.h"
 
@@ -30,7 +31,7 @@ constexpr const char* kDirectoryWithFile = "A directory can only be compared wit
 
 bool isDirectory(const std::string& path) {
   std::error_code error;
-  return fs::is_directory(path, error);
+  return fs::is_directory(nativePath(path), error);
 }
 
 std::string refusal(const FullCompareRequest& request) {
@@ -50,13 +51,13 @@ std::string refusal(const FullCompareRequest& request) {
 std::map<std::string, std::string> modulesIn(const std::string& directory) {
   std::map<std::string, std::string> modules;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(directory, error)) {
+  for (const auto& entry : fs::directory_iterator(nativePath(directory), error)) {
     std::error_code typeError;
     if (!entry.is_regular_file(typeError)) continue;
-    const std::string path = entry.path().string();
+    const std::string path = nativeText(entry.path());
     // A backup beside a module is not one of the directory's modules.
     if (isBackupPath(path) || !moduleTypeOf(path)) continue;
-    modules.emplace(upperCased(entry.path().filename().string()), path);
+    modules.emplace(upperCased(nativeText(entry.path().filename())), path);
   }
   return modules;
 }
@@ -98,7 +99,8 @@ struct Written {
 
 // The page's name as the save dialog proposes it: both modules' names.
 std::string pageNameFor(const FullCompareRequest& request) {
-  return fs::path(request.formA).stem().string() + "-" + fs::path(request.formB).stem().string() + ".html";
+  return nativeText(nativePath(request.formA).stem()) + "-" + nativeText(nativePath(request.formB).stem()) +
+         ".html";
 }
 
 Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspection,

@@ -8,13 +8,13 @@
 #include "fullcompare/FullCompareOptions.h"
 #include "fullcompare/FullDifferences.h"
 #include "operation/CommandEnvironment.h"
+#include "ui/NativePath.h"
 
 namespace torvane {
 
-// The path that stands for a module that does not exist (git passes it for an added or removed file).
-inline constexpr const char* kEmptyModulePath = "/dev/null";
-
-inline bool isEmptyModule(const std::string& path) { return path == kEmptyModulePath; }
+// The null device stands for a module that does not exist (git passes /dev/null for an added or
+// removed file, on Windows too).
+inline bool isEmptyModule(const std::string& path) { return namesNullDevice(path); }
 
 // FMB or PLL for the pair; an empty module takes the other side's kind.
 std::string pairKind(const std::string& pathA, const std::string& pathB);

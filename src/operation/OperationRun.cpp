@@ -9,6 +9,7 @@
 #include "operation/EntryFormat.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
+#include "ui/NativePath.h"
 
 namespace torvane {
 
@@ -103,8 +104,8 @@ void OperationRun::saveModule(bool logged) {
 
 std::string OperationRun::moduleKey(const std::string& path) {
   std::error_code error;
-  auto canonical = std::filesystem::weakly_canonical(path, error);
-  return error ? path : canonical.string();
+  auto canonical = std::filesystem::weakly_canonical(nativePath(path), error);
+  return error ? path : nativeText(canonical);
 }
 
 void OperationRun::noteFormNotSaved() {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "operation/DeferredMessages.h"
+#include "ui/NativePath.h"
 
 namespace torvane {
 
@@ -109,7 +110,7 @@ std::vector<std::uintmax_t> fileSizes(const std::vector<std::string>& modules, s
       measuring.emplace_back([&, first] {
         for (std::size_t i = first; i < std::min(modules.size(), first + share); ++i) {
           std::error_code error;
-          const auto size = std::filesystem::file_size(modules[i], error);
+          const auto size = std::filesystem::file_size(nativePath(modules[i]), error);
           sizes[i] = error ? 0 : size;
         }
       });

@@ -132,9 +132,15 @@ class ModuleReplacement {
 
 class ReplaceOperation : public PageOperation {
  public:
-  explicit ReplaceOperation(const ReplaceRequest& request) : request_(request) {}
+  ReplaceOperation(const ReplaceRequest& request, bool textsCanBeSet)
+      : request_(request), textsCanBeSet_(textsCanBeSet) {}
 
   bool check(UserInterface& ui) override {
+    // A dry run too: its log would tell of changes that no run could make.
+    if (!textsCanBeSet_) {
+      ui.showMessage(informationMessage("Replace Is Not Available With the Forms 6.0 Library"));
+      return false;
+    }
     if (request_.text.empty()) {
       ui.showMessage(informationMessage("No Replace Text."));
       return false;
@@ -155,13 +161,14 @@ class ReplaceOperation : public PageOperation {
 
  private:
   const ReplaceRequest& request_;
+  const bool textsCanBeSet_;
 };
 
 }  // namespace
 
 CommandOutcome replaceCommand(CommandEnvironment& env, const ReplaceRequest& request,
                               const std::vector<std::string>& modules) {
-  ReplaceOperation operation(request);
+  ReplaceOperation operation(request, env.api.setsTexts());
   return runOperation(env, modules, operation);
 }
 

@@ -1,4 +1,5 @@
 #include "report/LogFile.h"
+#include "ui/NativePath.h"
 
 #ifdef _WIN32
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace {
 // Windows has no O_NOFOLLOW; a path that exists must be a plain file, not a link to one.
 bool isPlainFileOrAbsent(const std::string& path) {
   std::error_code error;
-  const auto status = std::filesystem::symlink_status(path, error);
+  const auto status = std::filesystem::symlink_status(nativePath(path), error);
   if (status.type() == std::filesystem::file_type::not_found) return true;
   return !error && status.type() == std::filesystem::file_type::regular;
 }

@@ -10,6 +10,7 @@
 
 #include "report/ReportPath.h"
 #include "ui/Messages.h"
+#include "ui/NativePath.h"
 
 namespace torvane {
 
@@ -19,7 +20,7 @@ namespace {
 // than each module's links resolved and the log's again.
 class LogPath {
  public:
-  explicit LogPath(const std::string& path) : log_(completeReportPath(path)) {
+  explicit LogPath(const std::string& path) : log_(nativePath(completeReportPath(path))) {
     std::error_code error;
     resolved_ = std::filesystem::weakly_canonical(log_, error);
     resolvedKnown_ = !error;
@@ -74,7 +75,7 @@ std::optional<std::string> moduleNamedByLog(const std::string& logPath,
                                             const std::vector<std::string>& modules) {
   const LogPath log(logPath);
   for (const auto& module : modules)
-    if (!module.empty() && log.sameFileAs(module)) return module;
+    if (!module.empty() && log.sameFileAs(nativePath(module))) return module;
   return std::nullopt;
 }
 

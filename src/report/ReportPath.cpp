@@ -3,7 +3,7 @@
 namespace torvane {
 
 std::string completeReportPath(std::string path) {
-  if (!path.empty() && path.back() == kPathSeparator) path += kDefaultReportFileName;
+  if (!path.empty() && isPathSeparator(path.back())) path += kDefaultReportFileName;
   return path;
 }
 

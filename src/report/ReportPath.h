@@ -11,6 +11,15 @@ inline constexpr char kPathSeparator = '\\';
 inline constexpr char kPathSeparator = '/';
 #endif
 
+// Whether the character separates a path's parts: on Windows "/" does as well as "\".
+inline constexpr bool isPathSeparator(char c) {
+#ifdef _WIN32
+  return c == '\\' || c == '/';
+#else
+  return c == '/';
+#endif
+}
+
 inline constexpr const char* kDefaultReportFileName = "Torvane.Log";
 
 // Where a report is kept: in its file, or only in memory, to be shown and then gone.

@@ -1,4 +1,5 @@
 #include "report/WholeFile.h"
+#include "ui/NativePath.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -22,7 +23,7 @@ fs::path freeTemporaryBeside(const fs::path& target) {
   const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int i = 0; i < kTemporaryNames; ++i) {
     const fs::path candidate =
-        directory / ("." + target.filename().string() + "." + std::to_string(i) + ".part");
+        directory / ("." + nativeText(target.filename()) + "." + std::to_string(i) + ".part");
     std::error_code error;
     if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
   }
@@ -32,7 +33,7 @@ fs::path freeTemporaryBeside(const fs::path& target) {
 }  // namespace
 
 std::error_code writeWholeFile(const std::string& path, std::string_view content) {
-  const fs::path target(path);
+  const fs::path target = nativePath(path);
   if (target.filename().empty()) return std::make_error_code(std::errc::is_a_directory);
   const fs::path temporary = freeTemporaryBeside(target);
   if (temporary.empty()) return std::make_error_code(std::errc::file_exists);

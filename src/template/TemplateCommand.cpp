@@ -16,6 +16,7 @@
 #include "operation/ObjectTypes.h"
 #include "operation/OperationWalk.h"
 #include "ui/Messages.h"
+#include "ui/NativePath.h"
 #include "ui/UpperCase.h"
 
 namespace torvane {
@@ -131,7 +132,7 @@ class TemplateOperation : public PageOperation {
     if (request_.mode != TemplateMode::Reference || isLibrary()) return true;
     for (const auto& module : modules_) {
       if (api_.findsParentModule(module, request_.templatePath)) continue;
-      std::string directory = std::filesystem::path(module).parent_path().string();
+      std::string directory = nativeText(nativePath(module).parent_path());
       if (directory.empty()) directory = ".";
       run.ui().showMessage(errorQuestion("Cannot Reference Template Form " + request_.templatePath +
                                          ": It Would Not Be Found From " + directory + " Or FORMS60_PATH"));

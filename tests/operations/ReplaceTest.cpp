@@ -162,6 +162,41 @@ TEST_F(ReplaceTest, LibrariesAreChangedAndSaved) {
   EXPECT_NE(saved.find("log_staff"), std::string::npos);
 }
 
+// The store of a platform whose Forms API has no text setter, counting the modules it loads.
+class NoTextSetter : public ModuleStore {
+ public:
+  bool setsTexts() const override { return false; }
+  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override {
+    ++loads;
+    return ModuleStore::loadForm(context, module, path);
+  }
+  int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override {
+    ++loads;
+    return ModuleStore::loadFormToChange(context, module, path);
+  }
+  int loads = 0;
+};
+
+TEST_F(ReplaceTest, IsRefusedBeforeAnyModuleLoadsWhereTextsCannotBeSet) {
+  const std::string calls = fixture("CALLS.fmb");
+  const std::string before = readFile(calls);
+  for (const bool dryRun : {false, true}) {
+    SCOPED_TRACE(dryRun ? "dry run" : "run");
+    NoTextSetter api;
+    ui.messages.clear();
+    CommandEnvironment noSetter{api, ui, results, logPath};
+    auto replace = request("pkg_old", "pkg_new");
+    replace.save.previewOnly = dryRun;
+    const auto outcome = replaceCommand(noSetter, replace, {calls});
+    EXPECT_FALSE(outcome.ran);
+    EXPECT_EQ(api.loads, 0);
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"Information: Replace Is Not Available With the Forms 6.0 Library"});
+    EXPECT_FALSE(std::filesystem::exists(logPath));
+    EXPECT_EQ(readFile(calls), before);
+  }
+}
+
 // The store of a platform whose Forms API cannot write libraries back.
 class NoLibrarySaves : public ModuleStore {
  public:

@@ -1,5 +1,6 @@
 // Writes the stand-in library's exports and its module-definition file from the ordinal
 // table, so that the stand-in exports exactly what the table lists, each by ordinal only.
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -110,28 +111,73 @@ void writeExports(std::ostream& out) {
   out << "}\n";
 }
 
+enum class Convention { Stdcall, Cdecl };
+
 // Every argument is four bytes wide on this target; stdcall symbols carry their total.
-std::string decoratedSymbolOf(const Export& entry) {
-#ifdef TORVANE_FORMS_CDECL
-  return symbolOf(entry);
-#else
+std::string decoratedSymbolOf(const Export& entry, Convention convention) {
+  if (convention == Convention::Cdecl) return symbolOf(entry);
   return symbolOf(entry) + "@" + std::to_string(4 * entry.parameters.size());
-#endif
 }
 
-void writeDefinitions(std::ostream& out, std::optional<int> omitted) {
+void writeDefinitions(std::ostream& out, Convention convention, std::optional<int> omitted) {
   out << "LIBRARY ifd2f60.dll\nEXPORTS\n";
   for (const auto& entry : allExports()) {
     if (entry.ordinal == omitted) continue;
-    out << "  " << decoratedSymbolOf(entry) << " @" << entry.ordinal << " NONAME\n";
+    out << "  " << decoratedSymbolOf(entry, convention) << " @" << entry.ordinal << " NONAME\n";
   }
 }
 
+// The headers of a 64-bit Windows library with no sections: enough for the loader of a 32-bit
+// program to tell that it is not one of its own.
+std::string sixtyFourBitLibrary() {
+  std::string image(0x200, '\0');
+  std::size_t at = 0;
+  auto put = [&](std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) image[at++] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  auto seek = [&](std::size_t offset) { at = offset; };
+  put('M' | ('Z' << 8), 2);
+  seek(0x3C);
+  put(0x40, 4);  // where the PE header starts
+  put('P' | ('E' << 8), 4);
+  put(0x8664, 2);  // AMD64
+  put(0, 2);       // no sections
+  put(0, 12);
+  put(0xF0, 2);    // the size of a PE32+ optional header
+  put(0x2022, 2);  // an executable image, a library, large addresses
+  put(0x20B, 2);   // PE32+
+  put(0, 14);
+  put(0x180000000, 8);  // image base
+  put(0x1000, 4);       // section alignment
+  put(0x200, 4);        // file alignment
+  put(6, 2);            // system version 6.0
+  put(0, 6);
+  put(6, 2);  // subsystem version 6.0
+  put(0, 6);
+  put(0x1000, 4);  // image size
+  put(0x200, 4);   // headers size
+  put(0, 4);
+  put(2, 2);  // Windows GUI subsystem
+  put(0, 2);
+  for (const std::uint64_t size : {0x100000, 0x1000, 0x100000, 0x1000}) put(size, 8);
+  put(0, 4);
+  put(16, 4);  // data directories, all empty
+  return image;
+}
+
 int run(const std::vector<std::string>& arguments) {
+  if (arguments.size() == 2 && arguments[0] == "pe64") {
+    std::ofstream out(arguments[1], std::ios::binary);
+    out << sixtyFourBitLibrary();
+    out.close();
+    return out ? 0 : 1;
+  }
   const bool exports = arguments.size() == 2 && arguments[0] == "exports";
-  const bool definitions = (arguments.size() == 2 || arguments.size() == 3) && arguments[0] == "def";
+  const bool definitions = (arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "def" &&
+                           (arguments[2] == "stdcall" || arguments[2] == "cdecl");
   if (!exports && !definitions) {
-    std::cerr << "usage: stand_in_writer exports FILE.cpp | def FILE.def [OMITTED_ORDINAL]\n";
+    std::cerr << "usage: stand_in_writer exports FILE.cpp | def FILE.def stdcall|cdecl [OMITTED_ORDINAL] | "
+                 "pe64 FILE.dll\n";
     return 2;
   }
   std::ofstream out(arguments[1], std::ios::binary);
@@ -139,8 +185,8 @@ int run(const std::vector<std::string>& arguments) {
     writeExports(out);
   } else {
     std::optional<int> omitted;
-    if (arguments.size() == 3) omitted = std::atoi(arguments[2].c_str());
-    writeDefinitions(out, omitted);
+    if (arguments.size() == 4) omitted = std::atoi(arguments[3].c_str());
+    writeDefinitions(out, arguments[2] == "cdecl" ? Convention::Cdecl : Convention::Stdcall, omitted);
   }
   out.close();
   if (!out) {

@@ -51,6 +51,7 @@ class ModuleStore : public FormsApi, public ModuleElementView {
   void narrowToText(ContextHandle context, const std::string& upperText) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
   bool savesLibraries() const override { return true; }
+  bool setsTexts() const override { return true; }
   int saveLibrary(ContextHandle context, ModuleHandle module) override;
   std::string loadFailure(ContextHandle context, int status) override;
   std::string lastSaveFailure() const override;

@@ -11,8 +11,9 @@ class DynamicLibrary {
   // Any export; the caller casts it to its own function type.
   using Export = void (*)();
 
-  // Null when the library cannot be loaded.
-  static std::unique_ptr<DynamicLibrary> open(const std::string& file);
+  // The library at that full path, the libraries it needs found beside it first; null, with
+  // the system's error code, when it cannot be loaded.
+  static std::unique_ptr<DynamicLibrary> open(const std::string& path, unsigned long& systemError);
 
   ~DynamicLibrary();
   DynamicLibrary(const DynamicLibrary&) = delete;
@@ -25,5 +26,8 @@ class DynamicLibrary {
   explicit DynamicLibrary(void* module) : module_(module) {}
   void* module_;
 };
+
+// Why a library could not be loaded, in a few words, from the system's error code.
+std::string whyNotLoaded(unsigned long systemError);
 
 }  // namespace torvane

@@ -6,3 +6,19 @@
 #else
 #define TORVANE_FORMS_CALL __stdcall
 #endif
+
+namespace torvane::forms_library {
+
+enum class CallingConvention { Stdcall, Cdecl };
+
+#if defined(TORVANE_FORMS_CDECL)
+inline constexpr CallingConvention kBuiltConvention = CallingConvention::Cdecl;
+#else
+inline constexpr CallingConvention kBuiltConvention = CallingConvention::Stdcall;
+#endif
+
+inline constexpr const char* conventionName(CallingConvention convention) {
+  return convention == CallingConvention::Stdcall ? "stdcall" : "cdecl";
+}
+
+}  // namespace torvane::forms_library

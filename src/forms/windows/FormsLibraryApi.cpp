@@ -1,9 +1,13 @@
 #include "forms/windows/FormsLibraryApi.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "forms/windows/LibraryFunctions.h"
+#include "forms/windows/LibraryLocation.h"
+#include "forms/windows/ProbedCall.h"
 
 namespace torvane {
 
@@ -20,16 +24,28 @@ constexpr int kOperationNotAvailable = -1;
 // Nothing is passed to the library for a null context or object: it is no handle of its own.
 constexpr int kNoHandle = -2;
 
+std::string libraryLoadFailure(const std::string& path, unsigned long systemError) {
+  return "Cannot load the Forms API library " + path + ": " + whyNotLoaded(systemError) + " (system error " +
+         std::to_string(systemError) + ")";
+}
+
 }  // namespace
 
 std::unique_ptr<FormsApi> FormsLibraryApi::load(std::string& failure) {
-  auto library = DynamicLibrary::open(kLibraryFile);
+  const auto path = locateLibrary(kLibraryFile);
+  if (!path) {
+    failure = std::string("Cannot find the Forms API library ") + kLibraryFile +
+              " in the program's directory or on PATH";
+    return nullptr;
+  }
+  unsigned long systemError = 0;
+  auto library = DynamicLibrary::open(*path, systemError);
   if (library == nullptr) {
-    failure = std::string("Cannot load the Forms API library ") + kLibraryFile;
+    failure = libraryLoadFailure(*path, systemError);
     return nullptr;
   }
   std::unique_ptr<FormsLibraryApi> api(new FormsLibraryApi(std::move(library)));
-  if (!api->bindAll(failure)) return nullptr;
+  if (!api->bindAll(*path, failure) || !api->callsInBuiltConvention(*path, failure)) return nullptr;
   failure.clear();
   return api;
 }
@@ -38,11 +54,12 @@ FormsLibraryApi::FormsLibraryApi(std::unique_ptr<DynamicLibrary> library) : libr
 
 FormsLibraryApi::~FormsLibraryApi() = default;
 
-bool FormsLibraryApi::bindAll(std::string& failure) {
+bool FormsLibraryApi::bindAll(const std::string& path, std::string& failure) {
   auto bind = [&](int ordinal, Export& slot) {
     slot = library_->exportAt(ordinal);
     if (slot == nullptr) {
-      failure = "The Forms API library has no operation " + std::to_string(ordinal);
+      failure = "The Forms API library " + path + " has no operation " + std::to_string(ordinal) +
+                ", so it is not the Forms 6.0 library";
       return false;
     }
     return true;
@@ -61,6 +78,32 @@ bool FormsLibraryApi::bindAll(std::string& failure) {
     }
   }
   return true;
+}
+
+bool FormsLibraryApi::callsInBuiltConvention(const std::string& path, std::string& failure) {
+  // The first call is one that creates and keeps nothing: a context, destroyed at once.
+  fl::ContextAttributesRecord record;
+  fl::Handle context = nullptr;
+  const std::uintptr_t arguments[] = {reinterpret_cast<std::uintptr_t>(&context),
+                                      reinterpret_cast<std::uintptr_t>(&record)};
+  const fl::ProbedCall created =
+      fl::probedCall(globals_[static_cast<std::size_t>(GlobalOperation::CreateContext)], arguments);
+  if (context != nullptr) {
+    const std::uintptr_t destroyed[] = {reinterpret_cast<std::uintptr_t>(context)};
+    fl::probedCall(globals_[static_cast<std::size_t>(GlobalOperation::DestroyContext)], destroyed);
+  }
+  const int argumentBytes = static_cast<int>(sizeof(arguments));
+  const auto convention = created.poppedBytes == argumentBytes ? std::optional(fl::CallingConvention::Stdcall)
+                          : created.poppedBytes == 0           ? std::optional(fl::CallingConvention::Cdecl)
+                                                               : std::nullopt;
+  if (convention == fl::kBuiltConvention) return true;
+  const std::string built = fl::conventionName(fl::kBuiltConvention);
+  failure = "The Forms API library " + path +
+            (convention ? std::string(" uses the ") + fl::conventionName(*convention) + " calling convention"
+                        : " removed " + std::to_string(created.poppedBytes) + " bytes of " +
+                              std::to_string(argumentBytes) + " arguments on its first call") +
+            ", but this program calls it as " + built + " (TORVANE_FORMS_CALLING_CONVENTION)";
+  return false;
 }
 
 template <typename Function>

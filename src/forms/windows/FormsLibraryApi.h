@@ -13,7 +13,8 @@ namespace torvane {
 // FormsApi over the Forms 6.0 library ifd2f60.dll, every operation bound by its export ordinal.
 class FormsLibraryApi final : public FormsApi {
  public:
-  // Null, with the reason in failure, when the library or one of its operations is missing.
+  // Null, with the reason in failure, when the library cannot be found or loaded, lacks one
+  // of its operations or is of the other calling convention.
   static std::unique_ptr<FormsApi> load(std::string& failure);
 
   ~FormsLibraryApi() override;
@@ -26,6 +27,7 @@ class FormsLibraryApi final : public FormsApi {
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
   bool savesLibraries() const override { return false; }
+  bool setsTexts() const override { return false; }
   int saveLibrary(ContextHandle context, ModuleHandle module) override;
   int propertyType(ContextHandle context, int property) override;
   int propertyName(ContextHandle context, int property, const char*& name) override;
@@ -56,7 +58,8 @@ class FormsLibraryApi final : public FormsApi {
   using KindExports = std::array<Export, kKindOperationCount>;
 
   explicit FormsLibraryApi(std::unique_ptr<DynamicLibrary> library);
-  bool bindAll(std::string& failure);
+  bool bindAll(const std::string& path, std::string& failure);
+  bool callsInBuiltConvention(const std::string& path, std::string& failure);
 
   template <typename Function>
   Function global(GlobalOperation operation) const;

@@ -29,6 +29,7 @@ int ObservingFormsApi::saveForm(ContextHandle context, ModuleHandle module) {
 }
 
 bool ObservingFormsApi::savesLibraries() const { return inner_.savesLibraries(); }
+bool ObservingFormsApi::setsTexts() const { return inner_.setsTexts(); }
 
 int ObservingFormsApi::saveLibrary(ContextHandle context, ModuleHandle module) {
   return inner_.saveLibrary(context, module);

@@ -22,6 +22,7 @@ class ObservingFormsApi : public FormsApi {
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int saveForm(ContextHandle context, ModuleHandle module) override;
   bool savesLibraries() const override;
+  bool setsTexts() const override;
   int saveLibrary(ContextHandle context, ModuleHandle module) override;
   int propertyType(ContextHandle context, int property) override;
   int propertyName(ContextHandle context, int property, const char*& name) override;
