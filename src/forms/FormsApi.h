@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/ObjectKind.h"
 
@@ -39,6 +40,13 @@ inline constexpr int Boolean = 1;
 inline constexpr int Number = 2;
 inline constexpr int Text = 3;
 }  // namespace PropertyType
+
+// A parent module file that an object names, and the file that its module would find by that
+// name; empty when it would find none.
+struct ParentModuleFile {
+  std::string fileName;
+  std::string foundPath;
+};
 
 // The one adapter over the Forms API. Every operation returns its integer status;
 // texts handed out are owned by the implementation and stay valid until their object
@@ -115,11 +123,20 @@ class FormsApi {
                             const std::string& libraryName) = 0;
   virtual int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
 
-  // Whether a module at modulePath that names the file at parentPath as a parent module finds
-  // it when it is loaded again; true when the implementation records and finds parents by rules
-  // of its own, as the Forms library does.
+  // Whether a module at modulePath that names the file at parentPath as a parent module would
+  // find that same file when it is loaded again, and not another of its name: from its own
+  // directory or an absolute directory of FORMS60_PATH (a relative one is resolved from wherever
+  // Forms is started). True when the implementation finds parents by rules of its own, as the
+  // Forms library does.
   virtual bool findsParentModule(const std::string& /*modulePath*/, const std::string& /*parentPath*/) {
     return true;
+  }
+  // The parent module files that the object and the objects below it name, each with the file
+  // that the object's own module would find by that name as findsParentModule looks for it.
+  // None when the implementation finds parents by rules of its own.
+  virtual std::vector<ParentModuleFile> parentModulesOf(ObjectKind /*kind*/, ContextHandle /*context*/,
+                                                        ObjectHandle /*object*/) {
+    return {};
   }
 
   // Whether two objects of that kind hold the same stored values, byte for byte, so that every

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 namespace torvane::store {
 
@@ -34,24 +35,35 @@ DirectoryListings::Listing DirectoryListings::list(const std::filesystem::path& 
   for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
-    if (!entry->is_directory(ignored))
-      listing.names.insert(lowerCasedName(entry->path().filename().string()));
+    if (!entry->is_directory(ignored)) {
+      std::string name = entry->path().filename().string();
+      listing.names.try_emplace(lowerCasedName(name), std::move(name));
+    }
   }
   return listing;
 }
 
-std::optional<bool> DirectoryListings::kept(const std::string& key, std::filesystem::file_time_type modified,
-                                            const std::string& lowerName) const {
+DirectoryListings::Spelling DirectoryListings::spellingIn(const Listing& listing,
+                                                          const std::string& lowerName) {
+  const auto found = listing.names.find(lowerName);
+  if (found == listing.names.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<DirectoryListings::Spelling> DirectoryListings::kept(const std::string& key,
+                                                                   std::filesystem::file_time_type modified,
+                                                                   const std::string& lowerName) const {
   auto it = listings_.find(key);
   if (it == listings_.end() || it->second.modified != modified) return std::nullopt;
-  if (it->second.names.contains(lowerName)) return true;
-  if (it->second.listed - it->second.modified > kSettled) return false;
+  if (auto spelling = spellingIn(it->second, lowerName)) return spelling;
+  if (it->second.listed - it->second.modified > kSettled) return Spelling{};
   return std::nullopt;
 }
 
-bool DirectoryListings::holds(const std::filesystem::path& directory, const std::string& lowerName) {
+std::optional<std::string> DirectoryListings::fileNamed(const std::filesystem::path& directory,
+                                                        const std::string& lowerName) {
   const auto modified = modificationTime(directory);
-  if (!modified) return false;
+  if (!modified) return std::nullopt;
   const std::string key = directory.string();
   {
     std::lock_guard lock(mutex_);
@@ -66,10 +78,10 @@ bool DirectoryListings::holds(const std::filesystem::path& directory, const std:
     if (auto known = kept(key, *modified, lowerName)) return *known;
   }
   Listing fresh = list(directory, *modified);
-  const bool held = fresh.names.contains(lowerName);
+  Spelling spelling = spellingIn(fresh, lowerName);
   std::lock_guard lock(mutex_);
   listings_.insert_or_assign(key, std::move(fresh));
-  return held;
+  return spelling;
 }
 
 }  // namespace torvane::store

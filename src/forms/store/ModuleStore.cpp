@@ -397,9 +397,24 @@ int ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHan
 }
 
 bool ModuleStore::findsParentModule(const std::string& modulePath, const std::string& parentPath) {
-  return store::parentModuleFound(std::filesystem::path(modulePath).parent_path(),
-                                  std::filesystem::path(parentPath).filename().string(), state_->searchPath(),
-                                  *state_->listings);
+  const auto found = store::foundParentModule(std::filesystem::path(modulePath).parent_path(),
+                                              std::filesystem::path(parentPath).filename().string(),
+                                              state_->searchPath(), *state_->listings);
+  std::error_code error;
+  return found && std::filesystem::equivalent(*found, parentPath, error) && !error;
+}
+
+std::vector<ParentModuleFile> ModuleStore::parentModulesOf(ObjectKind kind, ContextHandle context,
+                                                           ObjectHandle object) {
+  StoreObject* found = state_->objectIn(context, object);
+  if (!found || found->kind() != kind) return {};
+  const std::filesystem::path directory = std::filesystem::path(found->module().path()).parent_path();
+  std::vector<ParentModuleFile> parents;
+  for (auto& fileName : store::parentModuleFileNames(found->element())) {
+    const auto path = store::foundParentModule(directory, fileName, state_->searchPath(), *state_->listings);
+    parents.push_back({std::move(fileName), path ? path->string() : std::string()});
+  }
+  return parents;
 }
 
 bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,

@@ -81,6 +81,8 @@ class ModuleStore : public FormsApi, public ModuleElementView {
   int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
 
   bool findsParentModule(const std::string& modulePath, const std::string& parentPath) override;
+  std::vector<ParentModuleFile> parentModulesOf(ObjectKind kind, ContextHandle context,
+                                                ObjectHandle object) override;
   bool storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
                    ObjectHandle b) override;
   int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;

@@ -61,53 +61,76 @@ std::vector<std::filesystem::path> parentDirectories(const std::filesystem::path
   return directories;
 }
 
+// Calls visit with the parent module file that the element names, if it names one; what visit gives.
+template <typename Visit>
+bool visitElement(pugi::xml_node element, Visit& visit) {
+  if (element.type() != pugi::node_element) return true;
+  const std::string recorded = attributeByLocalName(element, "ParentFilename");
+  return recorded.empty() || visit(parentFileName(element, recorded));
+}
+
+// Calls visit(fileName) with the parent module file that each element from root down names,
+// the root's first, until visit gives false.
+template <typename Visit>
+void forEachParentFileName(pugi::xml_node root, Visit visit) {
+  class Walker : public pugi::xml_tree_walker {
+   public:
+    explicit Walker(Visit& visit) : visit_(visit) {}
+    bool for_each(pugi::xml_node& node) override { return visitElement(node, visit_); }
+
+   private:
+    Visit& visit_;
+  };
+  if (!visitElement(root, visit)) return;
+  Walker walker(visit);
+  root.traverse(walker);
+}
+
 }  // namespace
 
 std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
                                                        const std::filesystem::path& moduleDirectory,
                                                        std::string_view searchPath,
                                                        DirectoryListings& listings) {
-  // Walks every element and stops at the first parent module that is nowhere to be found.
-  class Walker : public pugi::xml_tree_walker {
-   public:
-    Walker(const std::vector<std::filesystem::path>& directories, DirectoryListings& listings)
-        : directories_(directories), listings_(listings) {}
-    bool for_each(pugi::xml_node& node) override {
-      if (node.type() != pugi::node_element) return true;
-      const std::string recorded = attributeByLocalName(node, "ParentFilename");
-      if (recorded.empty()) return true;
-      std::string fileName = parentFileName(node, recorded);
-      std::string wanted = lowerCasedName(fileName);
-      if (found_.contains(wanted)) return true;
-      for (const auto& directory : directories_)
-        if (listings_.holds(directory, wanted)) {
-          found_.insert(wanted);
-          return true;
-        }
-      missing = std::move(fileName);
-      return false;
-    }
-    std::optional<std::string> missing;
-
-   private:
-    const std::vector<std::filesystem::path>& directories_;
-    DirectoryListings& listings_;
-    std::set<std::string> found_;
-  };
-
   std::vector<std::filesystem::path> directories = parentDirectories(moduleDirectory, searchPath);
-  Walker walker(directories, listings);
-  root.traverse(walker);
-  if (!walker.missing) return std::nullopt;
-  return MissingParentModule{std::move(*walker.missing), std::move(directories)};
+  std::set<std::string> found;
+  std::optional<std::string> missing;
+  // Stops at the first parent module that is nowhere to be found.
+  forEachParentFileName(root, [&](std::string fileName) {
+    std::string wanted = lowerCasedName(fileName);
+    if (found.contains(wanted)) return true;
+    for (const auto& directory : directories)
+      if (listings.holds(directory, wanted)) {
+        found.insert(std::move(wanted));
+        return true;
+      }
+    missing = std::move(fileName);
+    return false;
+  });
+  if (!missing) return std::nullopt;
+  return MissingParentModule{std::move(*missing), std::move(directories)};
 }
 
-bool parentModuleFound(const std::filesystem::path& moduleDirectory, std::string_view fileName,
-                       std::string_view searchPath, DirectoryListings& listings) {
-  const std::string wanted = lowerCasedName(std::string(fileName));
-  for (const auto& directory : parentDirectories(moduleDirectory, searchPath))
-    if (listings.holds(directory, wanted)) return true;
-  return false;
+std::vector<std::string> parentModuleFileNames(pugi::xml_node element) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  forEachParentFileName(element, [&](std::string fileName) {
+    if (seen.insert(lowerCasedName(fileName)).second) names.push_back(std::move(fileName));
+    return true;
+  });
+  return names;
+}
+
+std::optional<std::filesystem::path> foundParentModule(const std::filesystem::path& moduleDirectory,
+                                                       std::string_view fileName, std::string_view searchPath,
+                                                       DirectoryListings& listings) {
+  const std::string wanted = lowerCasedName(fileName);
+  std::vector<std::filesystem::path> directories{moduleDirectory.empty() ? "." : moduleDirectory};
+  for (auto& directory : searchDirectories(searchPath))
+    if (directory.is_absolute()) directories.push_back(std::move(directory));
+  for (const auto& directory : directories)
+    if (auto spelling = listings.fileNamed(directory, wanted)) return directory / *spelling;
+  return std::nullopt;
 }
 
 }  // namespace torvane::store

@@ -27,9 +27,16 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
                                                        std::string_view searchPath,
                                                        DirectoryListings& listings);
 
-// Whether a parent module file of that name exists beside a module in that directory or in a
-// directory of the search path, matched without regard to case.
-bool parentModuleFound(const std::filesystem::path& moduleDirectory, std::string_view fileName,
-                       std::string_view searchPath, DirectoryListings& listings);
+// The parent module files that the element and the elements below it name, each once (without
+// regard to case), in document order.
+std::vector<std::string> parentModuleFileNames(pugi::xml_node element);
+
+// The parent module file of that name that a module in that directory would find: the first one,
+// matched without regard to case, beside it or in an absolute directory of the search path. A
+// relative directory of the search path never counts, as Forms resolves it from wherever it was
+// started. None when no such directory holds one.
+std::optional<std::filesystem::path> foundParentModule(const std::filesystem::path& moduleDirectory,
+                                                       std::string_view fileName, std::string_view searchPath,
+                                                       DirectoryListings& listings);
 
 }  // namespace torvane::store
