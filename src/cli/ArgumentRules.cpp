@@ -173,6 +173,10 @@ std::string droppedModuleLine(const DroppedModule& dropped) {
   return "Left out: " + dropped.path + ", as the listed " + dropped.listed + " begins with it";
 }
 
+std::string templateLeftOutLine(const std::string& path) {
+  return "Left out: " + path + ", the template itself";
+}
+
 std::string oneLine(std::string_view text) {
   std::string line;
   bool pendingBreak = false;

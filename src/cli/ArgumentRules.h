@@ -79,6 +79,9 @@ ListedModules listedModules(const std::vector<std::string>& arguments);
 // The line that tells why a module argument was left out.
 std::string droppedModuleLine(const DroppedModule& dropped);
 
+// The line that tells that a module argument was left out as the template of its own run.
+std::string templateLeftOutLine(const std::string& path);
+
 // A message box's text on one line: each line break, with the blanks around it, becomes one blank.
 std::string oneLine(std::string_view text);
 

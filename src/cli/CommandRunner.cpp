@@ -20,7 +20,22 @@ namespace torvane {
 
 namespace {
 
-constexpr const char* kNoFormChanged = "No form was changed.";
+// What a command that changes modules says when it completed without changing one, as its
+// report may be empty; none for the commands that change nothing.
+const char* noChangeNote(Subcommand subcommand) {
+  switch (subcommand) {
+    case Subcommand::Destroy:
+    case Subcommand::Template:
+      return "No form was changed.";
+    case Subcommand::Replace:
+      return "No module was changed.";
+    case Subcommand::Compare:
+    case Subcommand::Find:
+    case Subcommand::Names:
+      return nullptr;
+  }
+  return nullptr;
+}
 
 // The Template page's Name list: sorted, showing every entry in upper case.
 class NameList : public ListControl {
@@ -64,18 +79,19 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, Te
       return findCommand(env, request.criteria, modulesToWalk(request, ui));
     case Subcommand::Destroy:
       return destroyCommand(env, request.destroy, modulesToWalk(request, ui), request.save);
-    case Subcommand::Template:
-      return copyReferenceCommand(env, request.copyReference, modulesToWalk(request, ui), request.save);
+    case Subcommand::Template: {
+      const std::vector<std::string> modules = modulesToWalk(request, ui);
+      for (const auto& module : modules)
+        if (isTheTemplate(module, request.copyReference.templatePath))
+          ui.writeNote(templateLeftOutLine(module));
+      return copyReferenceCommand(env, request.copyReference, modules, request.save);
+    }
     case Subcommand::Replace:
       return replaceCommand(env, request.replace, modulesToWalk(request, ui));
     case Subcommand::Names:
       return listNames(request, env, out);
   }
   return {};
-}
-
-bool changesForms(Subcommand subcommand) {
-  return subcommand == Subcommand::Destroy || subcommand == Subcommand::Template;
 }
 
 }  // namespace
@@ -88,8 +104,8 @@ int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& 
   ResultsWindow results(ui);
   CommandEnvironment env{api, ui, results, logPathFor(request.logPath, startDirectory), request.logStorage};
   const int status = exitStatusFor(request.subcommand, runCommand(request, env, ui, out));
-  // A run that completed without changing a form says so, as its report may be empty.
-  if (changesForms(request.subcommand) && status == ExitStatus::NoResult) ui.writeNote(kNoFormChanged);
+  if (const char* note = noChangeNote(request.subcommand); note != nullptr && status == ExitStatus::NoResult)
+    ui.writeNote(note);
   return status;
 }
 

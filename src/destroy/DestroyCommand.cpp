@@ -83,7 +83,10 @@ class DestroyOperation : public PageOperation {
       if (name == nullptr || upperCased(name) != wanted_) continue;
       // The name is the entry's, and the API's text goes with its object.
       const std::string removed = name;
-      api.destroyObject(type->kind, run.context(), list.current());
+      if (api.destroyObject(type->kind, run.context(), list.current()) != 0) {
+        run.noteChangeRefused(ChangeCall::Destroy, type->text, removed);
+        return;
+      }
       run.moduleChanged = true;
       run.writeEntry(formatEntry(entry, {removed}));
     }

@@ -20,6 +20,21 @@ constexpr std::string_view kFormNotSaved = "FORM NOT SAVED ===> %s\n\n";
 constexpr std::string_view kPreviewOnly = "PREVIEW ONLY: NOTHING WAS SAVED\n\n";
 constexpr std::string_view kBackup = "BACKUP ===> %s\n\n";
 constexpr const char* kBackupFailurePrefix = "Could not Write Backup ";
+constexpr const char* kChangeFailurePrefix = "Could not Change Form ";
+
+std::string_view verbOf(ChangeCall call) {
+  switch (call) {
+    case ChangeCall::Copy:
+      return "copy";
+    case ChangeCall::Reference:
+      return "reference";
+    case ChangeCall::Create:
+      return "create";
+    case ChangeCall::Destroy:
+      return "destroy";
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -113,6 +128,16 @@ void OperationRun::noteFormNotSaved() {
   writeText(formatEntry(kFormNotSaved, {modulePath_}));
   flushLog();
   noteTrouble(Trouble::Save);
+}
+
+void OperationRun::noteChangeRefused(ChangeCall call, std::string_view type, std::string_view name) {
+  MessageRequest message = errorMessage(kChangeFailurePrefix + modulePath_);
+  message.reason = "the Forms library refused to " + std::string(verbOf(call)) + " " + std::string(type) +
+                   " " + std::string(name);
+  ui_.showMessage(message);
+  // Unsaved, the changes made before the refusal go with the form's context.
+  moduleChanged = false;
+  noteFormNotSaved();
 }
 
 ModuleOutcome OperationRun::finishModuleApart() {

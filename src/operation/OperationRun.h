@@ -29,6 +29,9 @@ struct ModuleOutcome {
 
 class ResultsWindow;
 
+// The calls that change a form's objects, as a refusal names them.
+enum class ChangeCall { Copy, Reference, Create, Destroy };
+
 // One Find, Destroy, Template or Replace run: the open log, the current module in a Forms API
 // context of its own, and the module's flags.
 class OperationRun {
@@ -58,6 +61,9 @@ class OperationRun {
   // A changed module that was not saved (the user has been told): the log says so after its
   // entries, and the run had trouble.
   void noteFormNotSaved();
+  // The Forms library refused a change of the current form: the user is told, the form keeps none
+  // of the run's changes and is not saved, and the log says so after the entries written so far.
+  void noteChangeRefused(ChangeCall call, std::string_view type, std::string_view name);
   // Whether the run saves the modules it changes.
   bool previewOnly() const { return options_.previewOnly; }
 

@@ -18,6 +18,11 @@ void walkModules(OperationRun& run, const std::vector<std::string>& modules, Pag
   if (page.readsOnly() && walkModulesInParallel(run, modules, page)) return;
   const std::string soughtText = page.soughtText();
   for (const auto& path : modules) {
+    if (const std::string note = page.leftOutNote(path); !note.empty()) {
+      run.writeText(note);
+      run.ui().stepProgress();
+      continue;
+    }
     run.openModule(path, soughtText);
     page.operate(run);
     run.finishModule();

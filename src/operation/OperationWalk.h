@@ -21,6 +21,9 @@ class PageOperation {
   // Runs once the log is open, before the first module. False skips the walk and the
   // results; the step has told the user why.
   virtual bool prepare(OperationRun&) { return true; }
+  // What the log says in place of a module of the list that the run leaves out unopened (the
+  // template of its own run); empty for a module that the page works on.
+  virtual std::string leftOutNote(const std::string& /*path*/) const { return {}; }
   // The page's work on the module just opened.
   virtual void operate(OperationRun& run) = 0;
   // Whether operate only reads its module and keeps nothing from one module to the next, so

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "forms/ListWalk.h"
@@ -54,11 +57,19 @@ constexpr TemplateEntries kTemplateEntries[] = {
     {"WINDOW", "OVERWRITE WINDOW\n", "COPY WINDOW ===> %s\n\n", "REFERENCE WINDOW ===> %s\n\n"},
 };
 
+constexpr std::string_view kLeftOutTemplate = "LEFT OUT ===> %s (THE TEMPLATE)\n\n";
+
 // The entries of that type text; none for a text that is not one of the thirteen types.
 const TemplateEntries* templateEntriesOf(std::string_view type) {
   for (const auto& entries : kTemplateEntries)
     if (entries.type == type) return &entries;
   return nullptr;
+}
+
+// Where a form looks for its parent modules first, as messages name it.
+std::string directoryOf(const std::string& module) {
+  std::string directory = nativeText(nativePath(module).parent_path());
+  return directory.empty() ? "." : directory;
 }
 
 // A template object to put into every form, as the template stores it.
@@ -88,7 +99,17 @@ class TemplateOperation : public PageOperation {
 
   std::vector<std::string> otherModules() const override { return {request_.templatePath}; }
 
-  bool prepare(OperationRun& run) override { return openTemplate(run) && templateReachable(run); }
+  bool prepare(OperationRun& run) override {
+    if (!openTemplate(run)) return false;
+    findFormsToChange();
+    return templateReachable(run) && parentsReachable(run);
+  }
+
+  // The template is read from its own context; a change of its file would not be what was asked.
+  std::string leftOutNote(const std::string& path) const override {
+    if (!leftOut_.contains(path)) return {};
+    return formatEntry(kLeftOutTemplate, {path});
+  }
 
   void operate(OperationRun& run) override { copyInModule(run); }
   SaveOptions saveOptions() const override { return save_; }
@@ -125,70 +146,122 @@ class TemplateOperation : public PageOperation {
     return true;
   }
 
-  // A form that references the template names its file as its parent module, and is loaded
-  // again only where that file is found: from the form's directory or FORMS60_PATH, as Forms
-  // looks for it. A Reference that would leave a form that cannot be opened is refused whole.
-  bool templateReachable(OperationRun& run) {
-    if (request_.mode != TemplateMode::Reference || isLibrary()) return true;
+  // The forms of the list that the run may change: neither a library nor the template itself.
+  void findFormsToChange() {
     for (const auto& module : modules_) {
-      if (api_.findsParentModule(module, request_.templatePath)) continue;
-      std::string directory = nativeText(nativePath(module).parent_path());
-      if (directory.empty()) directory = ".";
-      run.ui().showMessage(errorQuestion("Cannot Reference Template Form " + request_.templatePath +
-                                         ": It Would Not Be Found From " + directory + " Or FORMS60_PATH"));
-      run.noteTrouble(Trouble::Template);
-      return false;
+      if (isTheTemplate(module, request_.templatePath))
+        leftOut_.insert(module);
+      else if (moduleTypeOf(module) != ModuleType::Library)
+        formsToChange_.push_back(module);
     }
+  }
+
+  // The first form to change that would not find the parent module file at parentPath as that
+  // same file, from its directory or FORMS60_PATH as Forms looks for it when it loads the form.
+  std::optional<std::string> formNotFinding(const std::string& parentPath) const {
+    for (const auto& form : formsToChange_)
+      if (!api_.findsParentModule(form, parentPath)) return form;
+    return std::nullopt;
+  }
+
+  // A run that would leave a form that cannot be opened again is refused whole.
+  static bool refuse(OperationRun& run, std::string text) {
+    run.ui().showMessage(errorQuestion(std::move(text)));
+    run.noteTrouble(Trouble::Template);
+    return false;
+  }
+
+  // A form that references the template names its file as its parent module.
+  bool templateReachable(OperationRun& run) {
+    if (request_.mode != TemplateMode::Reference || !type_ || isLibrary()) return true;
+    const auto form = formNotFinding(request_.templatePath);
+    if (!form) return true;
+    return refuse(run, "Cannot Reference Template Form " + request_.templatePath +
+                           ": It Would Not Be Found From " + directoryOf(*form) + " Or FORMS60_PATH");
+  }
+
+  // A copy names the parent modules that the template's object and the objects below it name,
+  // which each form must find as the files that the template finds.
+  bool parentsReachable(OperationRun& run) {
+    if (request_.mode != TemplateMode::Copy || !type_ || isLibrary() || formsToChange_.empty()) return true;
+    for (const auto& source : sources_)
+      for (const auto& parent : api_.parentModulesOf(type_->kind, templateContext_->get(), source.handle)) {
+        const auto form =
+            parent.foundPath.empty() ? formsToChange_.front() : formNotFinding(parent.foundPath);
+        if (!form) continue;
+        return refuse(run, "Cannot Copy " + std::string(type_->text) + " " + source.name +
+                               ": Its Parent Module " + parent.fileName + " Would Not Be Found From " +
+                               directoryOf(*form) + " Or FORMS60_PATH");
+      }
     return true;
   }
 
-  // Puts the template's objects into the form, replacing the form's own when asked to.
+  // Puts the template's objects into the form, replacing the form's own when asked to. A call
+  // that the Forms library refuses ends the work on the form, which is then not saved.
   void copyInModule(OperationRun& run) {
     if (run.formModule() == nullptr || !type_) return;
-    const std::vector<std::int32_t> held = clearOrHold(run);
+    const auto held = clearOrHold(run);
+    if (!held) return;
     if (isLibrary()) {
       // Copy and Reference attach the library alike.
-      if (!held.empty()) return;
+      if (!held->empty()) return;
       ObjectHandle attached = nullptr;
-      api_.attachLibrary(run.context(), run.formModule(), attached, request_.name);
+      if (api_.attachLibrary(run.context(), run.formModule(), attached, request_.name) != 0) {
+        run.noteChangeRefused(ChangeCall::Create, type_->text, request_.name);
+        return;
+      }
       writePut(run, request_.name);
       return;
     }
     for (const auto& source : sources_) {
-      if (std::find(held.begin(), held.end(), source.unitType) != held.end()) continue;
-      put(run, source);
+      if (std::find(held->begin(), held->end(), source.unitType) != held->end()) continue;
+      if (const auto refused = put(run, source)) {
+        run.noteChangeRefused(*refused, type_->text, source.name);
+        return;
+      }
       writePut(run, source.name);
     }
   }
 
   // With overwrite, removes every object of the name from the form; without, gives the
-  // program unit types (0 for other kinds) of those that the form keeps.
-  std::vector<std::int32_t> clearOrHold(OperationRun& run) {
+  // program unit types (0 for other kinds) of those that the form keeps. None when a removal
+  // was refused.
+  std::optional<std::vector<std::int32_t>> clearOrHold(OperationRun& run) {
     std::vector<std::int32_t> held;
     const ContextHandle context = run.context();
     for (ListWalk list(api_, context, ObjectKind::FormModule, run.formModule(), type_->listCode, type_->kind);
          !list.done(); list.advance()) {
-      if (!isRequested(objectName(api_, context, type_->kind, list.current()))) continue;
+      const char* name = objectName(api_, context, type_->kind, list.current());
+      if (!isRequested(name)) continue;
       if (!request_.overwrite) {
         held.push_back(unitTypeOf(context, list.current()));
         continue;
       }
-      api_.destroyObject(type_->kind, context, list.current());
+      // The API's text goes with its object.
+      const std::string removed = name;
+      if (api_.destroyObject(type_->kind, context, list.current()) != 0) {
+        run.noteChangeRefused(ChangeCall::Destroy, type_->text, removed);
+        return std::nullopt;
+      }
       run.writeEntry(entries_->overwrite);
     }
     return held;
   }
 
-  // A copy, or a new object subclassed from the source, under the source's own name.
-  void put(OperationRun& run, const SourceObject& source) {
+  // A copy, or a new object subclassed from the source, under the source's own name; the call
+  // that the Forms library refused, if it refused one.
+  std::optional<ChangeCall> put(OperationRun& run, const SourceObject& source) {
     const ContextHandle context = run.context();
     ObjectHandle made = nullptr;
     if (request_.mode == TemplateMode::Copy) {
-      api_.copyObject(type_->kind, context, run.formModule(), source.handle, made, source.name);
-    } else {
-      api_.createObject(type_->kind, context, run.formModule(), made, source.name);
-      api_.subclassObject(type_->kind, context, made, source.handle);
+      if (api_.copyObject(type_->kind, context, run.formModule(), source.handle, made, source.name) != 0)
+        return ChangeCall::Copy;
+      return std::nullopt;
     }
+    if (api_.createObject(type_->kind, context, run.formModule(), made, source.name) != 0)
+      return ChangeCall::Create;
+    if (api_.subclassObject(type_->kind, context, made, source.handle) != 0) return ChangeCall::Reference;
+    return std::nullopt;
   }
 
   void writePut(OperationRun& run, const std::string& name) {
@@ -217,9 +290,16 @@ class TemplateOperation : public PageOperation {
   // The template and everything loaded from it go when the run ends.
   std::optional<ScopedContext> templateContext_;
   std::vector<SourceObject> sources_;
+  std::vector<std::string> formsToChange_;
+  std::set<std::string> leftOut_;
 };
 
 }  // namespace
+
+bool isTheTemplate(const std::string& module, const std::string& templatePath) {
+  std::error_code error;
+  return std::filesystem::equivalent(module, templatePath, error) && !error;
+}
 
 CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateRequest& request,
                                     const std::vector<std::string>& modules, SaveOptions save) {

@@ -20,6 +20,10 @@ struct TemplateRequest {
   bool overwrite = false;
 };
 
+// Whether the module path names the template's own file, however it is spelled. A run leaves
+// such a module out.
+bool isTheTemplate(const std::string& module, const std::string& templatePath);
+
 // The Template page's "Copy/Ref" button over the module list, in list order.
 CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateRequest& request,
                                     const std::vector<std::string>& modules, SaveOptions save = {});

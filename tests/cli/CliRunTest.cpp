@@ -479,24 +479,42 @@ TEST_F(CliCommands, DestroyInAFormThatCannotBeSavedSaysSoAndLeavesTheFile) {
             "FORM NOT SAVED ===> locked/ORDERS.fmb\n\n");
 }
 
-TEST_F(CliCommands, DestroyAndTemplateThatChangeNoFormExitOneAndSaySo) {
+TEST_F(CliCommands, CommandsThatChangeNoModuleExitOneAndSaySo) {
   const auto orders = file("ORDERS.fmb");
+  const auto customers = file("CUSTOMERS.fmb");
   const auto template_ = file("TEMPLATE.fmb");
-  const std::vector<std::string> runs[] = {
-      {"destroy", "--type", "alert", "--name", "nosuch", "--yes", "ORDERS.fmb"},
-      {"destroy", "--type", "program unit", "--name", "check_order", "--yes", "ORDERS_LIB.pll"},
-      // The template holds the unit already, and no overwrite was asked for.
-      {"template", "--template", "TEMPLATE.fmb", "--type", "program unit", "--name", "show_error",
-       "TEMPLATE.fmb"},
+  const std::string noForm = "No form was changed.\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string log;
+    std::string errEnd;
+  } cases[] = {
+      {{"destroy", "--type", "alert", "--name", "nosuch", "--yes", "ORDERS.fmb"}, "", "y\n" + noForm},
+      {{"destroy", "--type", "program unit", "--name", "check_order", "--yes", "ORDERS_LIB.pll"},
+       "",
+       "y\n" + noForm},
+      // The form holds the unit already, and no overwrite was asked for.
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "program unit", "--name", "show_error",
+        "CUSTOMERS.fmb"},
+       "",
+       noForm},
+      // The template is never changed by its own run, however the list spells it.
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "alert", "--name", "error_alert", "--reference",
+        "--overwrite", "./TEMPLATE.fmb"},
+       "LEFT OUT ===> ./TEMPLATE.fmb (THE TEMPLATE)\n\n",
+       "Left out: ./TEMPLATE.fmb, the template itself\n" + noForm},
+      {{"replace", "NOTHING_LIKE_THIS", "x", "--all", "ORDERS.fmb", "ORDERS_LIB.pll"},
+       "",
+       "No module was changed.\n"},
   };
-  for (const auto& arguments : runs) {
-    const auto run = cli(arguments);
-    const std::string what = arguments[0] + " " + arguments[4];
+  for (const auto& c : cases) {
+    const auto run = cli(c.arguments);
+    const std::string what = c.arguments[0] + " " + c.arguments[4];
     EXPECT_EQ(run.status, 1) << what;
-    EXPECT_TRUE(run.err.ends_with("\nNo form was changed.\n") || run.err == "No form was changed.\n")
-        << run.err;
-    EXPECT_EQ(log(), "") << what;
+    EXPECT_TRUE(run.err.ends_with(c.errEnd)) << run.err;
+    EXPECT_EQ(log(), c.log) << what;
     EXPECT_EQ(file("ORDERS.fmb"), orders);
+    EXPECT_EQ(file("CUSTOMERS.fmb"), customers);
     EXPECT_EQ(file("TEMPLATE.fmb"), template_);
   }
 }
@@ -575,6 +593,44 @@ TEST_F(CliCommands, ReplaceExitsZeroWhenItChangedSomethingAndOneWhenNothingMatch
   EXPECT_EQ(log(), "");
   run = cli({"replace", "x", "y", "--all", "--quiet", "MISSING.fmb"});
   EXPECT_EQ(run.status, 2);
+}
+
+// A dry run tells by its exit status what the real run will do, and saves nothing.
+TEST_F(CliCommands, ADryRunExitsAsTheRealRun) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {
+      {{"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "ORDERS.fmb"}, 0},
+      {{"destroy", "--type", "alert", "--name", "nosuch", "--yes", "ORDERS.fmb"}, 1},
+      {{"destroy", "--type", "alert", "--name", "delete_alert", "--yes", "MISSING.fmb", "ORDERS.fmb"}, 2},
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "program unit", "--name", "show_error",
+        "ORDERS.fmb"},
+       0},
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "program unit", "--name", "show_error",
+        "CUSTOMERS.fmb", "TEMPLATE.fmb"},
+       1},
+      {{"template", "--template", "TEMPLATE.fmb", "--type", "alert", "--name", "error_alert", "--reference",
+        "ORDERS.fmb", "MISSING.fmb"},
+       2},
+      {{"replace", "customers", "clients", "--in", "trigger-text", "--word", "ORDERS.fmb"}, 0},
+      {{"replace", "NOTHING_LIKE_THIS", "x", "--all", "ORDERS.fmb"}, 1},
+      {{"replace", "customers", "clients", "--all", "ORDERS.fmb", "MISSING.fmb"}, 2},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.arguments[0] + " " + std::to_string(c.status);
+    std::vector<std::string> dryRun = c.arguments;
+    dryRun.insert(dryRun.begin() + 1, "--dry-run");
+    const auto preview = cli(dryRun);
+    EXPECT_EQ(preview.status, c.status) << what << "\n" << preview.err;
+    for (const char* sample : {"ORDERS.fmb", "CUSTOMERS.fmb", "TEMPLATE.fmb"})
+      EXPECT_EQ(file(sample), readFile(kSamples / sample)) << what;
+    const auto real = cli(c.arguments);
+    EXPECT_EQ(real.status, c.status) << what << "\n" << real.err;
+    EXPECT_EQ(real.err.ends_with("was changed.\n"), c.status == 1) << what << "\n" << real.err;
+    EXPECT_EQ(preview.err.ends_with("was changed.\n"), c.status == 1) << what << "\n" << preview.err;
+    copyWritable(kSamples / "ORDERS.fmb", dir_.path() / "ORDERS.fmb");
+  }
 }
 
 TEST_F(CliCommands, NamesListsTheTemplatesObjectsOfAType) {

@@ -78,6 +78,7 @@ TEST_F(PreviewAndBackupTest, APreviewWritesTheLogOfTheRealRunAndLeavesEveryFileA
       EXPECT_NE(readFile(modules[0]), before[0]) << operation.what;
       EXPECT_EQ(preview.entries, real.entries) << operation.what;
       EXPECT_EQ(preview.trouble, real.trouble) << operation.what;
+      EXPECT_EQ(preview.formsChanged, real.formsChanged) << operation.what;
       for (const auto& module : modules) fs::remove(module + ".bak");
     }
   }

@@ -142,21 +142,42 @@ TEST_F(TemplateTest, ReferenceIsRefusedWholeWhenAFormWouldNotFindTheTemplate) {
   fs::copy_file(fixture("FIRST.fmb"), beside);
   const std::string apart = (other / "APART.fmb").string();
   fs::copy_file(fixture("SECOND.fmb"), apart);
+  const fs::path namesake = dir.path() / "namesake";
+  fs::create_directories(namesake);
+  const std::string besideNamesake = (namesake / "NAMESAKE.fmb").string();
+  fs::copy_file(fixture("SECOND.fmb"), besideNamesake);
+  fs::copy_file(fixture("EMPTY.fmb"), namesake / "every.FMB");
+  const std::string absolute = "/nowhere;" + elsewhere.string();
+  // Forms resolves a relative directory from wherever it is started, not from here.
+  const std::string relative = fs::relative(elsewhere, fs::current_path()).string();
   const struct {
     const char* what;
     TemplateMode mode;
     std::vector<std::string> forms;
-    bool templateInSearchPath;
+    std::string searchPath;
     bool refused;
+    std::string directory = {};  // the refused form's
   } cases[] = {
-      {"a form beside the template", TemplateMode::Reference, {beside}, false, false},
-      {"apart, a copy", TemplateMode::Copy, {apart}, false, false},
-      {"one form of two apart from it", TemplateMode::Reference, {beside, apart}, false, true},
+      {"a form beside the template", TemplateMode::Reference, {beside}, "", false},
+      {"apart, a copy", TemplateMode::Copy, {apart}, "", false},
+      {"one form of two apart from it", TemplateMode::Reference, {beside, apart}, "", true, other.string()},
+      {"apart, the template's directory in FORMS60_PATH as a relative one",
+       TemplateMode::Reference,
+       {apart},
+       relative,
+       true,
+       other.string()},
+      {"another file of the template's name beside the form, the template's directory in FORMS60_PATH",
+       TemplateMode::Reference,
+       {besideNamesake},
+       absolute,
+       true,
+       namesake.string()},
       // Last: from now on the form needs the template's directory in FORMS60_PATH to load.
-      {"apart, the template's directory in FORMS60_PATH", TemplateMode::Reference, {apart}, true, false},
+      {"apart, the template's directory in FORMS60_PATH", TemplateMode::Reference, {apart}, absolute, false},
   };
   for (const auto& c : cases) {
-    const std::string searchPath = c.templateInSearchPath ? "/nowhere;" + elsewhere.string() : "";
+    const std::string& searchPath = c.searchPath;
     ModuleStore searching(ModuleStoreOptions{ModuleStoreOptions{}.maximumModuleBytes, searchPath});
     RecordingUserInterface seen;
     ResultsWindow window(seen);
@@ -172,9 +193,89 @@ TEST_F(TemplateTest, ReferenceIsRefusedWholeWhenAFormWouldNotFindTheTemplate) {
     if (!c.refused) continue;
     ASSERT_EQ(seen.messages.size(), 1u) << c.what;
     EXPECT_EQ(seen.messages[0].request.text, "Cannot Reference Template Form " + templatePath +
-                                                 ": It Would Not Be Found From " + other.string() +
-                                                 " Or FORMS60_PATH");
+                                                 ": It Would Not Be Found From " + c.directory +
+                                                 " Or FORMS60_PATH")
+        << c.what;
     EXPECT_EQ(outcome.entries, 0) << c.what;
+  }
+}
+
+// A copy keeps the parent modules that the object and the objects below it name; a form that
+// would not find them as the files that the template finds could not be opened again.
+TEST_F(TemplateTest, CopyIsRefusedWholeWhenAFormWouldNotFindTheParentModulesOfTheObject) {
+  namespace fs = std::filesystem;
+  const fs::path templates = dir.path() / "templates";
+  const fs::path other = dir.path() / "other";
+  const fs::path namesake = dir.path() / "namesake";
+  for (const auto& directory : {templates, other, namesake}) fs::create_directories(directory);
+  templatePath = (templates / "PARENTED.fmb").string();
+  writeFile(templatePath,
+            "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+            "<Module version=\"122010400\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+            "   <FormModule Name=\"PARENTED\">\n"
+            "      <Block Name=\"CONTROL\">\n"
+            "         <Item Name=\"OK\" ParentModule=\"STANDARDS\" ParentModuleType=\"25\" ParentType=\"27\" "
+            "ParentName=\"OK\" ParentFilename=\"stndrd20\"/>\n"
+            "      </Block>\n"
+            "      <VisualAttribute Name=\"STD_TOOLTIP\" ParentModule=\"STANDARDS\" ParentModuleType=\"25\" "
+            "ParentType=\"39\" ParentName=\"STD_TOOLTIP\" ParentFilename=\"stndrd20.olb\"/>\n"
+            "      <VisualAttribute Name=\"PLAIN\"/>\n"
+            "   </FormModule>\n"
+            "</Module>\n");
+  // Spelled otherwise than the template names it, as Forms matches names on Windows.
+  writeFile(templates / "STNDRD20.OLB", "");
+  writeFile(namesake / "stndrd20.olb", "");
+  const std::string beside = fixture("EMPTY.fmb", "templates/BESIDE.fmb");
+  const std::string apart = fixture("EMPTY.fmb", "other/APART.fmb");
+  const std::string besideNamesake = fixture("EMPTY.fmb", "namesake/NAMESAKE.fmb");
+  const std::string absolute = "/nowhere:" + templates.string();
+  const std::string relative = fs::relative(templates, fs::current_path()).string();
+  const std::string refusal = ": Its Parent Module stndrd20.olb Would Not Be Found From ";
+  const struct {
+    const char* what;
+    const char* type;
+    const char* name;
+    std::string form;
+    std::string searchPath;
+    std::string message;  // empty when the copy is made
+  } cases[] = {
+      {"beside the template", "VISUAL ATTRIBUTE", "STD_TOOLTIP", beside, "", ""},
+      {"apart, an object without parents", "VISUAL ATTRIBUTE", "PLAIN", apart, "", ""},
+      {"apart", "VISUAL ATTRIBUTE", "STD_TOOLTIP", apart, "",
+       "Cannot Copy VISUAL ATTRIBUTE STD_TOOLTIP" + refusal + other.string() + " Or FORMS60_PATH"},
+      {"apart, a block whose item is subclassed", "BLOCK", "CONTROL", apart, "",
+       "Cannot Copy BLOCK CONTROL" + refusal + other.string() + " Or FORMS60_PATH"},
+      {"apart, the template's directory in FORMS60_PATH as a relative one", "VISUAL ATTRIBUTE", "STD_TOOLTIP",
+       apart, relative,
+       "Cannot Copy VISUAL ATTRIBUTE STD_TOOLTIP" + refusal + other.string() + " Or FORMS60_PATH"},
+      {"another file of the parent's name beside the form", "VISUAL ATTRIBUTE", "STD_TOOLTIP", besideNamesake,
+       absolute,
+       "Cannot Copy VISUAL ATTRIBUTE STD_TOOLTIP" + refusal + namesake.string() + " Or FORMS60_PATH"},
+      {"apart, the template's directory in FORMS60_PATH", "BLOCK", "CONTROL", apart, absolute, ""},
+  };
+  for (const auto& c : cases) {
+    ModuleStore searching(ModuleStoreOptions{ModuleStoreOptions{}.maximumModuleBytes, c.searchPath});
+    RecordingUserInterface seen;
+    ResultsWindow window(seen);
+    CommandEnvironment searchingEnv{searching, seen, window, dir.file("Torvane.log")};
+    const std::string before = readFile(c.form);
+    const auto outcome = copyReferenceCommand(
+        searchingEnv, {templatePath, c.type, c.name, TemplateMode::Copy, true}, {c.form});
+    if (c.message.empty()) {
+      EXPECT_TRUE(seen.messages.empty()) << c.what;
+      EXPECT_EQ(outcome.formsChanged, 1) << c.what;
+      StoreSession again(ModuleStoreOptions{ModuleStoreOptions{}.maximumModuleBytes, c.searchPath});
+      EXPECT_EQ(again.load(c.form, ModuleType::Form), LoadStatus::Loaded) << c.what;
+      writeFile(c.form, before);
+      continue;
+    }
+    EXPECT_EQ(readFile(c.form), before) << c.what;
+    EXPECT_TRUE(outcome.trouble.has(Trouble::Template)) << c.what;
+    EXPECT_EQ(readFile(dir.file("Torvane.log")), "") << c.what;
+    EXPECT_TRUE(seen.shownResults.empty()) << c.what;
+    ASSERT_EQ(seen.messages.size(), 1u) << c.what;
+    EXPECT_EQ(seen.messages[0].request.text, c.message);
+    EXPECT_EQ(seen.messages[0].request.caption, "Error") << c.what;
   }
 }
 
@@ -295,20 +396,29 @@ TEST_F(TemplateTest, AnObjectMissingFromTheTemplateStopsTheRunBeforeTheWalk) {
   EXPECT_EQ(readFile(form), before);
 }
 
-TEST_F(TemplateTest, TheTemplateInTheListIsChangedLikeAnyOtherForm) {
+// The template is read from a context of its own, so that a change of its file is never what
+// the run meant; however the list spells it, it is left out.
+TEST_F(TemplateTest, TheTemplateInTheListIsLeftOutHoweverItIsSpelled) {
   const std::string first = fixture("FIRST.fmb");
-  run("ALERT", "EMP", TemplateMode::Copy, true, {templatePath, first});
-  EXPECT_EQ(logText(), header(templatePath) + "OVERWRITE ALERT\nCOPY ALERT ===> EMP\n\n" + header(first) +
-                           "COPY ALERT ===> EMP\n\n");
-  for (const auto& path : {templatePath, first}) {
-    StoreSession saved(path);
-    const ObjectHandle alert = saved.named(ObjectKind::Alert, prop::Alerts, "EMP");
-    ASSERT_NE(alert, nullptr) << path;
-    EXPECT_EQ(saved.text(ObjectKind::Alert, alert, prop::Title), "Template alert") << path;
+  const std::string templateBefore = readFile(templatePath);
+  const std::string spelled = dir.path().string() + "/./EVERY.fmb";
+  const std::string leftOut = "LEFT OUT ===> " + spelled + " (THE TEMPLATE)\n\n";
+  for (const TemplateMode mode : {TemplateMode::Copy, TemplateMode::Reference}) {
+    fixture("FIRST.fmb");
+    const auto outcome = run("ALERT", "EMP", mode, true, {spelled, first});
+    const std::string entry =
+        mode == TemplateMode::Copy ? "COPY ALERT ===> EMP\n\n" : "REFERENCE ALERT ===> EMP\n\n";
+    EXPECT_EQ(logText(), leftOut + header(first) + entry);
+    EXPECT_EQ(outcome.formsChanged, 1);
+    EXPECT_EQ(ui.progressSteps, 2);
+
+    const auto alone = run("ALERT", "EMP", mode, true, {spelled});
+    EXPECT_EQ(logText(), leftOut);
+    EXPECT_TRUE(alone.ran && !alone.trouble);
+    EXPECT_EQ(alone.formsChanged, 0);
   }
-  const auto alerts = StoreSession(templatePath).names(ObjectKind::Alert, prop::Alerts);
-  EXPECT_EQ(std::multiset<std::string>(alerts.begin(), alerts.end()),
-            (std::multiset<std::string>{"EMP", "EMP_OLD"}));
+  EXPECT_EQ(readFile(templatePath), templateBefore);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(TemplateTest, UnknownTypesAndLibrariesInTheListChangeNothing) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,16 +18,54 @@
 
 namespace torvane::testing {
 
+// The calls that change a form's objects, one of which a test may have the store refuse.
+enum class ObjectChange { Create, Copy, Subclass, Attach, Destroy };
+
 // The store with a seam between a form's load and its save, where a test makes happen what
-// another program or run could do meanwhile.
+// another program or run could do meanwhile, and one in each call that changes an object, where
+// it answers as the Forms library answers a call that it refuses.
 class SeamStore : public ModuleStore {
  public:
   // Runs once, just before the next save.
   std::function<void()> beforeSave;
+  // The next call of that kind fails and changes nothing; the calls after it are made.
+  std::optional<ObjectChange> refuseNext;
 
   int saveForm(ContextHandle context, ModuleHandle module) override {
     if (auto happen = std::exchange(beforeSave, nullptr)) happen();
     return ModuleStore::saveForm(context, module);
+  }
+  int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                   const std::string& name) override {
+    if (refuses(ObjectChange::Create)) return kRefused;
+    return ModuleStore::createObject(kind, context, owner, object, name);
+  }
+  int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                 ObjectHandle& object, const std::string& name) override {
+    if (refuses(ObjectChange::Copy)) return kRefused;
+    return ModuleStore::copyObject(kind, context, target, source, object, name);
+  }
+  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                     ObjectHandle parent) override {
+    if (refuses(ObjectChange::Subclass)) return kRefused;
+    return ModuleStore::subclassObject(kind, context, object, parent);
+  }
+  int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                    const std::string& libraryName) override {
+    if (refuses(ObjectChange::Attach)) return kRefused;
+    return ModuleStore::attachLibrary(context, owner, attached, libraryName);
+  }
+  int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override {
+    if (refuses(ObjectChange::Destroy)) return kRefused;
+    return ModuleStore::destroyObject(kind, context, object);
+  }
+
+ private:
+  static constexpr int kRefused = 1;
+  bool refuses(ObjectChange change) {
+    if (refuseNext != change) return false;
+    refuseNext.reset();
+    return true;
   }
 };
 
