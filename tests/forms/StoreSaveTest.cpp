@@ -73,7 +73,7 @@ TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
 // What the run sets is written as the exports write it; what it leaves stays as it was.
 TEST(StoreSave, WritesWhatItSetsWellFormedAndKeepsTheRest) {
   TempDir dir;
-  const std::string kept = "<Alert Name='OLD' Title=\"&co; &#10;\"/>";
+  const std::string kept = "<Alert Name='OLD' Title=\"&co; &#10;\r\n\t\"/>";
   writeFile(dir.path() / "form.fmb",
             "<!DOCTYPE Module [<!ENTITY co 'Co'>]>\n<Module xmlns=\"http://xmlns.oracle.com/Forms\">"
             "<FormModule Name=\"F\">" +
@@ -81,17 +81,17 @@ TEST(StoreSave, WritesWhatItSetsWellFormedAndKeepsTheRest) {
   StoreSession s;
   ModuleHandle form = s.form(dir.file("form.fmb"));
   ObjectHandle alert = nullptr;
-  ASSERT_EQ(s.store.createObject(K::Alert, s.context, form, alert, "NEW\x1b]0;x\x07 & <\"q\">\n"), 0);
+  ASSERT_EQ(s.store.createObject(K::Alert, s.context, form, alert, "NEW\x1b]0;x\x07\t & <\"q\">\n"), 0);
   ASSERT_EQ(s.store.saveForm(s.context, form), 0);
   const std::string saved = readFile(dir.path() / "form.fmb");
   EXPECT_NE(saved.find(kept), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Name=\"NEW&amp;#27;]0;x&amp;#7; &amp; &lt;&quot;q&quot;>&amp;#10;\""),
+  EXPECT_NE(saved.find("Name=\"NEW&amp;#27;]0;x&amp;#7;&#x9; &amp; &lt;&quot;q&quot;>&amp;#10;\""),
             std::string::npos)
       << saved;
   StoreSession reloaded;
   ModuleHandle again = reloaded.form(dir.file("form.fmb"));
   EXPECT_EQ(reloaded.names(K::FormModule, again, prop::Alerts, K::Alert),
-            (std::vector<std::string>{"OLD", "NEW\x1b]0;x\x07 & <\"q\">\n"}));
+            (std::vector<std::string>{"OLD", "NEW\x1b]0;x\x07\t & <\"q\">\n"}));
 }
 
 TEST(StoreSave, KeepsThePermissionsOfTheFileAndTheLinkToIt) {

@@ -30,7 +30,7 @@ TEST(StoreValueCodec, DecodesValuesAsTheFileWritesThem) {
 }
 
 TEST(StoreValueCodec, EncodesControlCharactersAsTheExportsDo) {
-  EXPECT_EQ(encodeValue("a\nb\r\n\tc\x1b"), "a&amp;#10;b&amp;#13;&amp;#10;&amp;#9;c&amp;#27;");
+  EXPECT_EQ(encodeValue("a\nb\r\n\tc\x1b"), "a&amp;#10;b&amp;#13;&amp;#10;&#x9;c&amp;#27;");
   EXPECT_EQ(encodeValue("R&D <\"x\">"), "R&amp;D &lt;&quot;x&quot;>");
   for (const char* text : {"x\ny\tz", "\x01\x1f&amp;", "caf\xC3\xA9 & <>"})
     EXPECT_EQ(decodeValue(encodeValue(text)), text) << text;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -348,6 +349,27 @@ TEST_F(ReplaceTest, OnRealExportsACompareWithTheOriginalShowsExactlyTheReplacedL
       EXPECT_TRUE(property == "Trigger Text" || property == "Program Unit Text")
           << c.stem << ": " << property;
   }
+}
+
+// A replacement changes the file's bytes only where the replaced text stands: the changed
+// texts' other tabs and line breaks are written as the converter wrote them.
+TEST_F(ReplaceTest, OnARealExportOnlyTheReplacedBytesChange) {
+  TORVANE_NEED_REAL_EXPORTS();
+  const std::string original = readFile(realExportsDir() / "DYNAMIC_FORM_fmb.xml");
+  const std::string path = dir.file("DYNAMIC_FORM.fmb");
+  writeFile(path, original);
+  auto asked = request("Varchar2(1024)", "Varchar2(4000)");
+  asked.matchCase = true;
+  const auto replaced = replaceCommand(env, asked, {path});
+  ASSERT_GT(replaced.entries, 0);
+  ASSERT_FALSE(replaced.trouble);
+
+  std::string expected = original;
+  for (auto at = expected.find("Varchar2(1024)"); at != std::string::npos;
+       at = expected.find("Varchar2(1024)", at))
+    expected.replace(at, std::strlen("Varchar2(4000)"), "Varchar2(4000)");
+  ASSERT_NE(expected, original);
+  EXPECT_EQ(readFile(path), expected);
 }
 
 }  // namespace

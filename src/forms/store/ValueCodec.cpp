@@ -191,6 +191,8 @@ std::string encodeValue(std::string_view text) {
       out += "&lt;";
     else if (c == '"')
       out += "&quot;";
+    else if (c == '\t')
+      out += "&#x9;";
     else if (byte < 0x20)
       out += "&amp;#" + std::to_string(byte) + ";";
     else

@@ -11,7 +11,8 @@
 namespace torvane::store {
 
 // Values are held as the file writes them, XML markup included; module files escape control
-// characters inside values a second time as &#N; (so "&amp;#10;" in the file).
+// characters inside values a second time as &#N; (so "&amp;#10;" in the file), but for the
+// tab, which they write as XML's own reference "&#x9;".
 
 // Why the character of a numeric reference may not stand in an XML document; none when it may.
 std::optional<std::string> xmlCharacterProblem(std::uint32_t code);
@@ -33,8 +34,9 @@ std::string decodeCharacterReferences(std::string_view raw);
 std::string decodeMarkup(std::string_view raw);
 // A value as written in the file to the text handed out: both escapings undone.
 std::string decodeValue(std::string_view raw);
-// A text that the store sets to the value it writes: control characters as the export writes
-// them ("&amp;#N;"), and '&', '<' and '"' escaped.
+// A text that the store sets to the value it writes, as the exports write it: a tab as
+// "&#x9;", every other control character as "&amp;#N;" (a line feed "&amp;#10;"), and '&',
+// '<' and '"' escaped.
 std::string encodeValue(std::string_view text);
 
 // A decimal 32-bit value, an optional minus sign included.

@@ -7,7 +7,8 @@ namespace torvane::testing {
 
 namespace {
 
-// Attribute escaping as the exports write it: control characters once more as &#N;.
+// Attribute escaping as the exports write it: a tab as XML's reference, the other control
+// characters once more as &#N;.
 std::string escaped(std::string_view value) {
   std::string out;
   for (char c : value) {
@@ -31,7 +32,7 @@ std::string escaped(std::string_view value) {
         out += "&amp;#13;";
         break;
       case '\t':
-        out += "&amp;#9;";
+        out += "&#x9;";
         break;
       default:
         out += c;
