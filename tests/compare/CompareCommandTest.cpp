@@ -181,6 +181,28 @@ TEST(CompareCommand, IdenticalModulesGiveAnEmptyReport) {
   EXPECT_EQ(outcome.entries, 0);
 }
 
+// Values whose bytes differ but that XML reads alike are no difference; Compare's skip of
+// objects stored alike does not hide one whose bytes read otherwise.
+TEST(CompareCommand, TextsThatXmlReadsAlikeCompareEqual) {
+  CompareHarness h;
+  const auto form = [&](const std::string& name, const std::string& triggerText) {
+    writeFile(h.dir.path() / name,
+              "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\">"
+              "<Trigger Name=\"WHEN-NEW-FORM-INSTANCE\" TriggerText=\"" +
+                  triggerText + "\"/></FormModule></Module>\n");
+    return h.dir.file(name);
+  };
+  const std::string written = form("WRITTEN.fmb", "go;\r\n\tstop;\nend;");
+  const std::string blanks = form("BLANKS.fmb", "go;  stop; end;");
+  const std::string breaks = form("BREAKS.fmb", "go;&amp;#10; stop;&amp;#10;end;");
+  h.press(written, blanks);
+  ASSERT_EQ(h.ui.shownResults.size(), 1u);
+  EXPECT_EQ(h.ui.shownResults[0], "");
+  h.press(written, breaks);
+  ASSERT_EQ(h.ui.shownResults.size(), 2u);
+  EXPECT_NE(h.ui.shownResults[1].find("*** Trigger Text ***"), std::string::npos) << h.ui.shownResults[1];
+}
+
 TEST(CompareCommand, LoadFailureStopsTheRunWithoutResults) {
   const struct {
     const char* what;

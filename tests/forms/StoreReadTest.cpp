@@ -320,6 +320,28 @@ TEST(StoreRead, SubclassedObjectsInheritWhatTheyDoNotSet) {
   EXPECT_NE(s.store.isPropInherited(K::Trigger, s.context, triggers[1], prop::TriggerText), kApiYes);
 }
 
+// A tab or line break written out in a value is a blank to every XML reader, and so to the
+// getters and the element view; one written as a reference of either escaping is kept.
+TEST(StoreRead, BlanksWrittenOutInAValueReadAsXmlReadsThem) {
+  TempDir dir;
+  writeFile(dir.path() / "blanks.fmb",
+            "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\">"
+            "<Alert Name=\"ASK\" Title=\"one\ntwo\r\nthree\rfour\tfive\" "
+            "AlertMessage=\"a&#10;b&amp;#10;c&#x9;d&#13;\"/></FormModule></Module>");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("blanks.fmb"));
+  ObjectHandle alert = s.named(K::FormModule, form, prop::Alerts, K::Alert, "ASK");
+  EXPECT_EQ(s.text(K::Alert, alert, prop::Title), "one two three four five");
+  EXPECT_EQ(s.text(K::Alert, alert, prop::AlertMessage), "a\nb\nc\td\r");
+
+  const auto inspected = s.store.inspectModule(s.context, form, K::FormModule);
+  ASSERT_TRUE(inspected && inspected->children.size() == 1);
+  const auto& attributes = inspected->children[0].attributes;
+  ASSERT_EQ(attributes.size(), 3u);
+  EXPECT_EQ(attributes[1].value, "one two three four five");
+  EXPECT_EQ(attributes[2].value, "a\nb\nc\td\r");
+}
+
 TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubclassed) {
   TempDir dir;
   writeFile(dir.path() / "STANDARDS.OLB", "");

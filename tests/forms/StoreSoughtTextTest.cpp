@@ -34,6 +34,11 @@ TEST(SoughtText, TellsAModuleThatCannotHoldTheTextOnlyWhenItCannot) {
       {"ABAB", "xxABAbAB", true},
       {"ABAB", "ABAABA", false},
       {"ABC", R"(<Trigger TriggerText="a&amp;#10;b&amp;#13;c"/>)", false},
+      // A tab or line break written out reads as a blank.
+      {"A B", "<Alert Title=\"a\r\nb\"/>", true},
+      {"TO BE", "<Alert Title=\"to\tbe\"/>", true},
+      {"TO BE", R"(<Alert Name="X"/>)", false},
+      {" ", R"(<Alert Name="X"/>)", true},
       {"ABC", R"(<Alert Name="A&#66;C"/>)", true},
       {"ABC", R"(<Alert Name="A&#x42;C"/>)", true},
       {"ABC", R"(<Alert Name="A&amp;#66;C"/>)", true},
@@ -64,14 +69,14 @@ TEST(SoughtText, LoadsAModuleThatCannotHoldTheTextWithoutItsObjects) {
   const std::string path = dir.file("F.fmb");
   writeFile(path,
             "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\">"
-            "<Alert Name=\"WARN\" Title=\"Careful\"/></FormModule></Module>");
-  for (const char* text : {"CAREFUL", "ABSENT"}) {
+            "<Alert Name=\"WARN\" Title=\"Be\ncareful\"/></FormModule></Module>");
+  for (const char* text : {"CAREFUL", "BE CAREFUL", "ABSENT"}) {
     StoreSession s;
     s.store.narrowToText(s.context, text);
     const ModuleHandle form = s.form(path);
     EXPECT_EQ(s.name(ObjectKind::FormModule, form), "F") << text;
     EXPECT_EQ(s.names(ObjectKind::FormModule, form, prop::Alerts, ObjectKind::Alert).size(),
-              std::string(text) == "CAREFUL" ? 1u : 0u)
+              std::string(text) == "ABSENT" ? 0u : 1u)
         << text;
   }
 }

@@ -29,6 +29,25 @@ TEST(StoreValueCodec, DecodesValuesAsTheFileWritesThem) {
   for (const auto& [raw, text] : cases) EXPECT_EQ(decodeValue(raw), text) << raw;
 }
 
+// A tab or line break written out reads as one blank, a CR LF pair too, as every XML reader
+// reads it; written as a reference of either escaping, it stays what it is.
+TEST(StoreValueCodec, ReadsBlanksWrittenOutAsXmlDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a\nb", "a b"},
+      {"a\r\nb", "a b"},
+      {"a\rb", "a b"},
+      {"a\tb", "a b"},
+      {"\r\r\n\n\r", "    "},
+      {"&#10;&#xD;&#x9;", "\n\r\t"},
+      {"a\n&amp;#10;\tb", "a \n b"},
+  };
+  for (const auto& [raw, text] : cases) {
+    EXPECT_TRUE(needsDecoding(raw)) << raw;
+    EXPECT_EQ(decodeValue(raw), text) << raw;
+  }
+  EXPECT_FALSE(needsDecoding("plain value"));
+}
+
 TEST(StoreValueCodec, EncodesControlCharactersAsTheExportsDo) {
   EXPECT_EQ(encodeValue("a\nb\r\n\tc\x1b"), "a&amp;#10;b&amp;#13;&amp;#10;&#x9;c&amp;#27;");
   EXPECT_EQ(encodeValue("R&D <\"x\">"), "R&amp;D &lt;&quot;x&quot;>");

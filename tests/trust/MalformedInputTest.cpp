@@ -375,6 +375,14 @@ std::vector<MalformedCase> malformedCases() {
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), "&co; &co;");
        }},
+      // A tab or line break written out in a value is a blank to XML, a CR LF pair one blank.
+      {"BlanksWrittenOutInAValue", ModuleType::Form,
+       file(formFile("      <Alert Name=\"A\" Title=\"one\ttwo\r\nthree\nfour\rfive\"/>\n")),
+       LoadStatus::Loaded,
+       [](StoreSession& probe) {
+         ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
+         EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), "one two three four five");
+       }},
       {"NestedModeratelyDeep", ModuleType::Form, generated(nested<kModerateDepth>), LoadStatus::Loaded,
        [](StoreSession& probe) { EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Name), "TRUST"); }},
   };

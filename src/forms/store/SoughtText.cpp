@@ -36,6 +36,17 @@ bool inDefaultOrWord(std::string_view upper) {
                      [&](const KindDefault& entry) { return holds(entry.value); });
 }
 
+// Empty when the text is only spaces.
+std::string longestPartWithoutSpace(std::string_view text) {
+  std::string_view longest;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (end - start > longest.size()) longest = text.substr(start, end - start);
+    start = end + 1;
+  }
+  return std::string(longest);
+}
+
 // U+0131 and U+017F, the only characters whose upper case is ASCII (I and S), in UTF-8.
 bool holdsCharacterUpperCasedToAscii(std::string_view bytes) {
   return bytes.find("\xC4\xB1") != std::string_view::npos || bytes.find("\xC5\xBF") != std::string_view::npos;
@@ -45,22 +56,23 @@ bool holdsCharacterUpperCasedToAscii(std::string_view bytes) {
 
 SoughtText::SoughtText(std::string upperText)
     : text_(std::move(upperText)),
-      told_(!text_.empty() && std::none_of(text_.begin(), text_.end(), mayBeWrittenOtherwise) &&
+      letters_(longestPartWithoutSpace(text_)),
+      told_(!letters_.empty() && std::none_of(text_.begin(), text_.end(), mayBeWrittenOtherwise) &&
             !inDefaultOrWord(text_)) {
-  shift_.fill(text_.size());
-  for (std::size_t i = 0; i + 1 < text_.size(); ++i) {
-    const auto upper = static_cast<unsigned char>(text_[i]);
+  shift_.fill(letters_.size());
+  for (std::size_t i = 0; i + 1 < letters_.size(); ++i) {
+    const auto upper = static_cast<unsigned char>(letters_[i]);
     const auto lower = upper >= 'A' && upper <= 'Z' ? upper - 'A' + 'a' : upper;
-    shift_[upper] = shift_[lower] = text_.size() - 1 - i;
+    shift_[upper] = shift_[lower] = letters_.size() - 1 - i;
   }
 }
 
 bool SoughtText::holdsLetters(std::string_view bytes) const {
-  const std::size_t length = text_.size();
+  const std::size_t length = letters_.size();
   for (std::size_t at = 0; at + length <= bytes.size();
        at += shift_[static_cast<unsigned char>(bytes[at + length - 1])]) {
     std::size_t matched = length;
-    while (matched > 0 && asciiUpper(bytes[at + matched - 1]) == text_[matched - 1]) --matched;
+    while (matched > 0 && asciiUpper(bytes[at + matched - 1]) == letters_[matched - 1]) --matched;
     if (matched == 0) return true;
   }
   return false;

@@ -45,7 +45,7 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
     if (alreadyHas(inspected, localName(qualified))) continue;
     std::string_view raw = attribute.value();
     inspected.attributes.push_back({localName(qualified),
-                                    hasCharacterReference(raw) ? decodeValue(raw) : std::string(raw),
+                                    needsDecoding(raw) ? decodeValue(raw) : std::string(raw),
                                     originOf(qualified)});
   }
   for (auto child : element.children())

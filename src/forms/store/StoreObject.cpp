@@ -152,7 +152,7 @@ const char* StoreObject::text(AttributeName name) {
 const char* StoreObject::textOf(const Attribute& found) {
   const char* raw = found.attribute.value();
   // Most values read as the file holds them: handed out in place, without a copy.
-  if (module_.inBuffer(raw) && !hasCharacterReference(raw)) return raw;
+  if (module_.inBuffer(raw) && !needsDecoding(raw)) return raw;
   if (!decoded_) decoded_ = std::make_unique<std::vector<DecodedText>>();
   for (const auto& decoded : *decoded_)
     if (decoded.attribute == found.attribute) return decoded.text->c_str();

@@ -12,6 +12,9 @@ constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
 
 bool isSurrogate(std::uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+// The blanks other than the space that XML reads as a space where a value writes them out.
+bool isBlankToNormalise(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
 void appendUtf8(std::string& out, std::uint32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -129,7 +132,9 @@ std::optional<std::uint32_t> referencedCharacter(std::string_view raw) {
   return std::nullopt;
 }
 
-bool hasCharacterReference(std::string_view raw) { return raw.find('&') != std::string_view::npos; }
+bool needsDecoding(std::string_view raw) {
+  return std::any_of(raw.begin(), raw.end(), [](char c) { return c == '&' || isBlankToNormalise(c); });
+}
 
 std::string decodeCharacterReferences(std::string_view raw) {
   std::string out;
@@ -156,6 +161,13 @@ std::string decodeMarkup(std::string_view raw) {
   out.reserve(raw.size());
   std::size_t i = 0;
   while (i < raw.size()) {
+    // An XML reader reads a tab or line break written as it is as a blank, a CR LF pair as one;
+    // written as a reference, it stays what it is.
+    if (isBlankToNormalise(raw[i])) {
+      out += ' ';
+      i += raw.substr(i).starts_with("\r\n") ? 2 : 1;
+      continue;
+    }
     if (raw[i] == '&') {
       std::string_view rest = raw.substr(i);
       if (auto reference = numericReferenceAt(rest, true);

@@ -25,12 +25,15 @@ std::optional<std::string> markupProblem(std::string_view raw);
 // that fits in 32 bits, so also one that is no character; none when no reference starts there.
 std::optional<std::uint32_t> referencedCharacter(std::string_view raw);
 
-// Whether a value as written needs decoding before it is handed out.
-bool hasCharacterReference(std::string_view raw);
+// Whether a value as written needs decoding before it is handed out: it holds a reference, or
+// a tab or line break that XML reads as a blank.
+bool needsDecoding(std::string_view raw);
 // Every well-formed &#N; replaced by its character (UTF-8 above 127); others left as written.
 std::string decodeCharacterReferences(std::string_view raw);
-// The XML markup of a value undone: the predefined entities and numeric references; any other
-// entity reference stays as written, as the store expands none.
+// The XML markup of a value undone as an XML reader reads it: a tab, line feed, carriage return
+// or CR LF pair written out as one blank, the predefined entities and numeric references
+// expanded (a reference to a tab or line break stays that character); any other entity
+// reference stays as written, as the store expands none.
 std::string decodeMarkup(std::string_view raw);
 // A value as written in the file to the text handed out: both escapings undone.
 std::string decodeValue(std::string_view raw);

@@ -67,7 +67,7 @@ bool inNamespace(pugi::xml_node element, std::string_view prefix, std::string_vi
   const char* declared = declarationOf(element, prefix);
   if (!declared) return false;
   std::string_view written = declared;
-  return hasCharacterReference(written) ? decodeMarkup(written) == uri : written == uri;
+  return needsDecoding(written) ? decodeMarkup(written) == uri : written == uri;
 }
 
 bool declaresNamespaceWithin(pugi::xml_node subtree) {
