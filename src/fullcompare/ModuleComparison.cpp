@@ -5,10 +5,9 @@
 #include <map>
 #include <unordered_map>
 
-#include <dtl/dtl.hpp>
-
 #include "fullcompare/CodeDiff.h"
 #include "fullcompare/ElementKinds.h"
+#include "fullcompare/KeptOrder.h"
 #include "ui/UpperCase.h"
 
 namespace torvane::full {
@@ -183,27 +182,33 @@ class Comparer {
     }
   }
 
-  // For kinds whose order is navigation order: the matched pairs outside the longest common
-  // subsequence of the two sides' orders, by pair number.
+  // For kinds whose order is navigation order: the matched pairs that moved, by pair number. An
+  // object at the same position on both sides did not move, whatever else did.
   std::map<std::size_t, Move> movesOf(const std::vector<Sibling>& siblingsA,
                                       const std::vector<Sibling>& siblingsB,
                                       const std::vector<std::optional<std::size_t>>& partnerOfA) const {
-    std::map<std::size_t, Move> moves;
-    std::map<std::string, std::pair<std::vector<int>, std::vector<int>>> orders;  // per label: A's, B's
     std::vector<std::optional<std::size_t>> partnerOfB(siblingsB.size());
+    std::map<std::string_view, std::vector<std::size_t>> orderA;  // per label: the pairs in Form A's order
     for (std::size_t i = 0; i < siblingsA.size(); ++i) {
       if (!partnerOfA[i] || !siblingsA[i].kind.ordered) continue;
       partnerOfB[*partnerOfA[i]] = i;
-      orders[siblingsA[i].label].first.push_back(static_cast<int>(i));
+      orderA[siblingsA[i].label].push_back(i);
     }
+    std::vector<std::size_t> rankInB(siblingsA.size());
+    std::unordered_map<std::string_view, std::size_t> ranks;
     for (std::size_t j = 0; j < siblingsB.size(); ++j)
-      if (partnerOfB[j]) orders[siblingsB[j].label].second.push_back(static_cast<int>(*partnerOfB[j]));
-    for (const auto& [label, order] : orders) {
-      dtl::Diff<int, std::vector<int>> diff(order.first, order.second);
-      diff.compose();
-      for (const auto& [pair, info] : diff.getSes().getSequence()) {
-        if (info.type != dtl::SES_DELETE) continue;
-        const auto i = static_cast<std::size_t>(pair);
+      if (partnerOfB[j]) rankInB[*partnerOfB[j]] = ranks[siblingsB[j].label]++;
+
+    std::map<std::size_t, Move> moves;
+    for (const auto& [label, order] : orderA) {
+      std::vector<OrderedPair> pairs;
+      pairs.reserve(order.size());
+      for (std::size_t i : order)
+        pairs.push_back({rankInB[i], siblingsA[i].position == siblingsB[*partnerOfA[i]].position});
+      const auto kept = keptInOrder(pairs);
+      for (std::size_t k = 0; k < order.size(); ++k) {
+        if (kept[k] || pairs[k].samePlace) continue;
+        const std::size_t i = order[k];
         moves[i] = Move{siblingsA[i].position, siblingsB[*partnerOfA[i]].position};
       }
     }

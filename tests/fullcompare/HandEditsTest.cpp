@@ -42,6 +42,17 @@ Edit swapped(std::string first, std::string second, std::string end) {
   };
 }
 
+// The line that starts at `first` changes places with the line that starts at `second`, below it.
+Edit linesExchanged(std::string first, std::string second) {
+  return [=](std::string& text) {
+    const auto a = occurrence(text, first, 1), b = occurrence(text, second, 1);
+    const auto aEnd = text.find('\n', a), bEnd = text.find('\n', b);
+    const std::string lineA = text.substr(a, aEnd - a), lineB = text.substr(b, bEnd - b);
+    text.replace(b, lineB.size(), lineA);
+    text.replace(a, lineA.size(), lineB);
+  };
+}
+
 struct HandEdit {
   const char* name;
   const char* stem;
@@ -84,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "COMPONENTES",
                  replaced("Label=\"masculino\"", "Label=\"Masculino\""),
                  {"RADIO BUTTON BLOCO243.RADIO_GROUP_SEXO.RADIO_BUTTON248 changed Label"}},
+        HandEdit{"RadioButtonCaseIgnored",
+                 "COMPONENTES",
+                 replaced("Label=\"masculino\"", "Label=\"Masculino\""),
+                 {},
+                 {.letterCase = true}},
         HandEdit{"PropertyClass",
                  "customers",
                  replaced("Justification=\"Center\" ItemType=\"Display Item\"",
@@ -97,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "cu_customers",
                  swapped("<Item Name=\"ID\"", "<Item Name=\"LAST_NAME\"", "<Item Name=\"FIRST_NAME\""),
                  {"ITEM EMP.ID moved 1 to 2"}},
+        HandEdit{"ItemRenamedInCase",
+                 "cu_customers",
+                 replaced("<Item Name=\"ID\"", "<Item Name=\"Id\""),
+                 {"ITEM EMP.ID changed Name"}},
+        HandEdit{"ItemsExchanged",
+                 "DYNAMIC_BUILD",
+                 linesExchanged("<Item Name=\"D_TITLE\"", "<Item Name=\"D_GRANT\""),
+                 {"ITEM DYN_DIALOG.D_TITLE moved 3 to 5", "ITEM DYN_DIALOG.D_GRANT moved 5 to 3"}},
         HandEdit{"BlockOrder",
                  "DYNAMIC_BUILD",
                  swapped("<Block Name=\"DYN_VALIDATION\"", "<Block Name=\"CTRL\"", "<Canvas"),
