@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "forms/ModuleElementView.h"
 #include "forms/ModuleLoading.h"
 #include "fullcompare/ApiElementView.h"
+#include "fullcompare/DirectoryModules.h"
 #include "fullcompare/HtmlPage.h"
 #include "fullcompare/JsonReport.h"
 #include "fullcompare/ModulePair.h"
@@ -19,7 +19,6 @@
 #include "ui/Messages.h"
 #include "ui/NativePath.h"
 #include "ui/ProcessingStatus.h"
-#include "ui/UpperCase.h"
 
 namespace torvane {
 
@@ -47,19 +46,17 @@ std::string refusal(const FullCompareRequest& request) {
   return {};
 }
 
-// The modules of a directory by their upper-cased file names.
-std::map<std::string, std::string> modulesIn(const std::string& directory) {
-  std::map<std::string, std::string> modules;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(nativePath(directory), error)) {
-    std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
-    const std::string path = nativeText(entry.path());
-    // A backup beside a module is not one of the directory's modules.
-    if (isBackupPath(path) || !moduleTypeOf(path)) continue;
-    modules.emplace(upperCased(nativeText(entry.path().filename())), path);
-  }
-  return modules;
+// The modules of two directories, paired, and the files they leave out.
+struct DirectoryPlan {
+  ModulePairing pairing;
+  std::vector<SkippedFile> skipped;
+};
+
+DirectoryPlan planOf(const std::string& directoryA, const std::string& directoryB) {
+  DirectoryFiles a = filesIn(directoryA), b = filesIn(directoryB);
+  DirectoryPlan plan{pairModules(a.modules, b.modules), std::move(a.skipped)};
+  plan.skipped.insert(plan.skipped.end(), b.skipped.begin(), b.skipped.end());
+  return plan;
 }
 
 // The report in the format asked for.
@@ -104,16 +101,11 @@ std::string pageNameFor(const FullCompareRequest& request) {
 }
 
 Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspection,
-                           const FullCompareRequest& request,
-                           const std::map<std::string, std::string>& modulesA) {
-  const auto modulesB = modulesIn(request.formB);
+                           const FullCompareRequest& request, DirectoryPlan plan) {
   DirectoryComparison directories;
   Written written;
-  for (const auto& [name, pathA] : modulesA) {
-    auto found = modulesB.find(name);
-    if (found == modulesB.end()) {
-      directories.onlyInA.push_back(pathA);
-    } else if (auto comparison = compareModuleFiles(env, inspection, pathA, found->second, request.ignore)) {
+  for (const auto& [pathA, pathB] : plan.pairing.pairs) {
+    if (auto comparison = compareModuleFiles(env, inspection, pathA, pathB, request.ignore)) {
       written.differences += differencesIn(*comparison);
       directories.pairs.push_back(std::move(*comparison));
     } else {
@@ -121,8 +113,9 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
     }
     env.ui.stepProgress();
   }
-  for (const auto& [name, pathB] : modulesB)
-    if (!modulesA.contains(name)) directories.onlyInB.push_back(pathB);
+  directories.onlyInA = std::move(plan.pairing.onlyInA);
+  directories.onlyInB = std::move(plan.pairing.onlyInB);
+  directories.skipped = std::move(plan.skipped);
   written.differences += static_cast<int>(directories.onlyInA.size() + directories.onlyInB.size());
   written.report = reportOf(request, directories);
   auto kept = std::make_shared<const DirectoryComparison>(std::move(directories));
@@ -145,13 +138,13 @@ std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView
 
 // A log file must not be one of the modules read; one kept in memory touches no file.
 bool logSparesModules(CommandEnvironment& env, const FullCompareRequest& request,
-                      const std::map<std::string, std::string>& modulesA) {
+                      const std::optional<DirectoryPlan>& plan) {
   if (env.logStorage == ReportStorage::Memory) return true;
   std::vector<std::string> read{request.formA, request.formB};
-  if (!modulesA.empty()) {
-    read.clear();
-    for (const auto& [name, path] : modulesA) read.push_back(path);
-    for (const auto& [name, path] : modulesIn(request.formB)) read.push_back(path);
+  if (plan) {
+    read = plan->pairing.onlyInA;
+    read.insert(read.end(), plan->pairing.onlyInB.begin(), plan->pairing.onlyInB.end());
+    for (const auto& [pathA, pathB] : plan->pairing.pairs) read.insert(read.end(), {pathA, pathB});
   }
   const auto module = moduleNamedByLog(env.logPath, read);
   if (module) env.ui.showMessage(moduleAsLogMessage(*module));
@@ -170,18 +163,18 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
   ApiElementView apiInspection(env.api);
   auto* inspection = dynamic_cast<ModuleElementView*>(&env.api);
   if (!inspection) inspection = &apiInspection;
-  const bool directories = isDirectory(request.formA);
-  const auto modulesA = directories ? modulesIn(request.formA) : std::map<std::string, std::string>();
-  if (!logSparesModules(env, request, modulesA)) return outcome;
+  std::optional<DirectoryPlan> plan;
+  if (isDirectory(request.formA)) plan = planOf(request.formA, request.formB);
+  if (!logSparesModules(env, request, plan)) return outcome;
   outcome.ran = true;
 
   std::optional<Written> written;
   {
     // One step per pair of modules.
-    ProcessingStatus status(env.ui, directories ? static_cast<int>(modulesA.size()) : 1,
+    ProcessingStatus status(env.ui, plan ? static_cast<int>(plan->pairing.pairs.size()) : 1,
                             StatusRepaint::AtOnce);
-    written = directories ? compareDirectories(env, *inspection, request, modulesA)
-                          : compareModules(env, *inspection, request);
+    written = plan ? compareDirectories(env, *inspection, request, std::move(*plan))
+                   : compareModules(env, *inspection, request);
     status.showReady();
   }
   if (!written) {

@@ -77,11 +77,19 @@ struct FullComparison {
   std::vector<std::string> notes;         // what could not be compared, said once
 };
 
-// The full comparison of two directories: the pairs, then the modules of one side only.
+// A file that a directory comparison leaves out, and why ("a backup").
+struct SkippedFile {
+  std::string path;
+  std::string reason;
+};
+
+// The full comparison of two directories: the pairs, then the modules of one side only and the
+// files left out.
 struct DirectoryComparison {
   std::vector<FullComparison> pairs;
   std::vector<std::string> onlyInA;
   std::vector<std::string> onlyInB;
+  std::vector<SkippedFile> skipped;
 
   bool holdsNoModule() const { return pairs.empty() && onlyInA.empty() && onlyInB.empty(); }
 };

@@ -458,6 +458,12 @@ std::string htmlPage(const DirectoryComparison& comparison, const std::string& d
     for (const std::string& path : *paths) out += "<li>" + escaped(path) + "</li>\n";
     out += "</ul></section>\n";
   }
+  if (!comparison.skipped.empty()) {
+    out += "<section class=\"only\"><h2>Not compared</h2><ul>\n";
+    for (const SkippedFile& file : comparison.skipped)
+      out += "<li>" + escaped(file.path) + " (" + escaped(file.reason) + ")</li>\n";
+    out += "</ul></section>\n";
+  }
   out += "</main>\n";
   out += pageEnd;
   return out;

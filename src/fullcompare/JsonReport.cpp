@@ -136,9 +136,13 @@ std::string jsonReport(const FullComparison& comparison) { return written(compar
 std::string jsonReport(const DirectoryComparison& comparison) {
   json pairs = json::array();
   for (const auto& pair : comparison.pairs) pairs.push_back(comparisonRecord(pair));
+  json skipped = json::array();
+  for (const auto& file : comparison.skipped)
+    skipped.push_back({{"path", carryInvalidBytes(file.path)}, {"reason", file.reason}});
   return written({{"pairs", std::move(pairs)},
                   {"onlyInA", pathList(comparison.onlyInA)},
-                  {"onlyInB", pathList(comparison.onlyInB)}});
+                  {"onlyInB", pathList(comparison.onlyInB)},
+                  {"skipped", std::move(skipped)}});
 }
 
 }  // namespace torvane

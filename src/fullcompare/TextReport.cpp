@@ -134,15 +134,17 @@ std::string textReport(const FullComparison& comparison) {
 }
 
 std::string textReport(const DirectoryComparison& comparison) {
-  if (comparison.holdsNoModule()) return std::string(kNoModuleInEitherDirectory) + '\n';
   std::string out;
+  if (comparison.holdsNoModule()) out = std::string(kNoModuleInEitherDirectory) + '\n';
   for (const auto& pair : comparison.pairs) {
     if (!out.empty()) out += '\n';
     out += textReport(pair);
   }
-  if (!comparison.onlyInA.empty() || !comparison.onlyInB.empty()) out += '\n';
+  if (!comparison.onlyInA.empty() || !comparison.onlyInB.empty() || !comparison.skipped.empty()) out += '\n';
   for (const auto& path : comparison.onlyInA) out += "Only in Form A: " + path + '\n';
   for (const auto& path : comparison.onlyInB) out += "Only in Form B: " + path + '\n';
+  for (const auto& file : comparison.skipped)
+    out += "Not compared: " + file.path + " (" + file.reason + ")\n";
   return out;
 }
 

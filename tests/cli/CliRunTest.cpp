@@ -169,6 +169,33 @@ TEST_F(CliCommands, FullCompareOfDirectoriesPairsModulesByNameWithoutCase) {
       << page.out;
 }
 
+TEST_F(CliCommands, FullCompareOfDirectoriesLosesNoModuleToANameAlikeInCaseAndNamesBackups) {
+  fs::create_directories(dir_.path() / "a");
+  fs::create_directories(dir_.path() / "b");
+  fs::copy_file(dir_.path() / "ORDERS.fmb", dir_.path() / "a/ORDERS.fmb");
+  fs::copy_file(dir_.path() / "ORDERS_V2.fmb", dir_.path() / "a/orders.fmb");
+  fs::copy_file(dir_.path() / "ORDERS.fmb", dir_.path() / "a/ORDERS.fmb.bak");
+  fs::copy_file(dir_.path() / "ORDERS_V2.fmb", dir_.path() / "b/orders.fmb");
+  writeFile(dir_.path() / "b/Notes.BAK", "");
+  const auto run = cli({"compare", "--full", "a", "b"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "Form A: a/orders.fmb\nForm B: b/orders.fmb\n\nNo differences.\n\n"
+            "Only in Form A: a/ORDERS.fmb\n"
+            "Not compared: a/ORDERS.fmb.bak (a backup)\nNot compared: b/Notes.BAK (a backup)\n");
+
+  const auto json = cli({"compare", "--full", "--format", "json", "a", "b"});
+  EXPECT_NE(
+      json.out.find(
+          "\"skipped\": [\n    {\n      \"path\": \"a/ORDERS.fmb.bak\",\n      \"reason\": \"a backup\""),
+      std::string::npos)
+      << json.out;
+  const auto page = cli({"compare", "--full", "--format", "html", "a", "b"});
+  EXPECT_NE(page.out.find("<h2>Not compared</h2><ul>\n<li>a/ORDERS.fmb.bak (a backup)</li>"),
+            std::string::npos)
+      << page.out;
+}
+
 TEST_F(CliCommands, FullCompareOfDirectoriesWithoutModulesSaysSo) {
   fs::create_directories(dir_.path() / "a");
   fs::create_directories(dir_.path() / "b");
