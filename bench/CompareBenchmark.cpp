@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <variant>
 
 #include "compare/CollectionKinds.h"
 #include "compare/FormCompareSide.h"
@@ -87,7 +88,8 @@ std::string fullComparisonReport(FormsApi& api, const std::string& pathA, const 
   SilentUserInterface ui;
   ResultsWindow results(ui);
   CommandEnvironment env{store, ui, results, log.string()};
-  const auto comparison = compareModuleFiles(env, store, pathA, pathB, {});
+  const auto compared = compareModuleFiles(env, store, pathA, pathB, {});
+  const auto* comparison = std::get_if<FullComparison>(&compared);
   std::string report = comparison ? textReport(*comparison) : std::string();
   results.setPath(log.string());
   results.openForWriting();

@@ -12,8 +12,10 @@ SideModule::SideModule(FormsApi& api, UserInterface& ui, ComparisonReport& repor
   loaded_ = status == LoadStatus::Loaded;
   if (loaded_) return;
   module_ = nullptr;
-  ui.showMessage(
-      withLoadFailure(errorMessage(loadFailureMessage(status, type, path)), api_, context(), status));
+  const MessageRequest message =
+      withLoadFailure(errorMessage(loadFailureMessage(status, type, path)), api_, context(), status);
+  failure_ = message.reason.empty() ? message.text : message.text + ": " + message.reason;
+  ui.showMessage(message);
   report.close();
 }
 

@@ -18,6 +18,8 @@ class SideModule {
              ModuleType type);
 
   bool loaded() const { return loaded_; }
+  // A failed load as the user was told it: the message and, after ": ", its reason.
+  const std::string& failure() const { return failure_; }
   FormsApi& api() const { return api_; }
   ContextHandle context() const { return context_.get(); }
   ModuleHandle module() const { return module_; }
@@ -27,6 +29,7 @@ class SideModule {
   ScopedContext context_;
   ModuleHandle module_ = nullptr;
   bool loaded_ = false;
+  std::string failure_;
 };
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "forms/ModuleElementView.h"
@@ -63,7 +64,7 @@ DirectoryPlan planOf(const std::string& directoryA, const std::string& directory
 std::string reportOf(const FullCompareRequest& request, const FullComparison& comparison) {
   switch (request.format) {
     case ReportFormat::Json:
-      return jsonReport(comparison);
+      return jsonReport(comparison, {});
     case ReportFormat::Html:
       return htmlPage(comparison);
     case ReportFormat::Text:
@@ -105,10 +106,12 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
   DirectoryComparison directories;
   Written written;
   for (const auto& [pathA, pathB] : plan.pairing.pairs) {
-    if (auto comparison = compareModuleFiles(env, inspection, pathA, pathB, request.ignore)) {
+    auto compared = compareModuleFiles(env, inspection, pathA, pathB, request.ignore);
+    if (auto* comparison = std::get_if<FullComparison>(&compared)) {
       written.differences += differencesIn(*comparison);
       directories.pairs.push_back(std::move(*comparison));
     } else {
+      directories.errors.push_back(std::get<ModuleError>(std::move(compared)));
       written.trouble.add(Trouble::Load);
     }
     env.ui.stepProgress();
@@ -127,11 +130,20 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
 
 std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView& inspection,
                                       const FullCompareRequest& request) {
-  auto comparison = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
-  if (!comparison) return std::nullopt;
+  auto compared = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
   env.ui.stepProgress();
-  Written written{reportOf(request, *comparison), differencesIn(*comparison), {}, {}};
-  auto kept = std::make_shared<const FullComparison>(std::move(*comparison));
+  if (const auto* error = std::get_if<ModuleError>(&compared)) {
+    // The text and the page of one pair have no place for a module that did not load (the user
+    // was told); the document has, for the programs that read it.
+    if (request.format != ReportFormat::Json) return std::nullopt;
+    FullComparison nothing{request.formA, request.formB, {}, {}, {}};
+    Written written{jsonReport(nothing, {*error}), 0, {}, {}};
+    written.trouble.add(Trouble::Load);
+    return written;
+  }
+  auto& comparison = std::get<FullComparison>(compared);
+  Written written{reportOf(request, comparison), differencesIn(comparison), {}, {}};
+  auto kept = std::make_shared<const FullComparison>(std::move(comparison));
   written.page = [kept] { return htmlPage(*kept); };
   return written;
 }

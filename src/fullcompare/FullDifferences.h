@@ -77,6 +77,12 @@ struct FullComparison {
   std::vector<std::string> notes;         // what could not be compared, said once
 };
 
+// A module that did not load, and why, as the user was told.
+struct ModuleError {
+  std::string path;
+  std::string reason;
+};
+
 // A file that a directory comparison leaves out, and why ("a backup").
 struct SkippedFile {
   std::string path;
@@ -90,8 +96,9 @@ struct DirectoryComparison {
   std::vector<std::string> onlyInA;
   std::vector<std::string> onlyInB;
   std::vector<SkippedFile> skipped;
+  std::vector<ModuleError> errors;  // the pairs that were not compared
 
-  bool holdsNoModule() const { return pairs.empty() && onlyInA.empty() && onlyInB.empty(); }
+  bool holdsNoModule() const { return pairs.empty() && onlyInA.empty() && onlyInB.empty() && errors.empty(); }
 };
 
 // What the text and the page say of two directories without a module between them.

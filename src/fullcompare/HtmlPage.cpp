@@ -422,6 +422,10 @@ std::string pageStart(std::string_view title) {
 
 constexpr std::string_view pageEnd = "</body>\n</html>\n";
 
+std::string notComparedItem(std::string_view path, std::string_view reason) {
+  return "<li>" + escaped(path) + " (" + escaped(reason) + ")</li>\n";
+}
+
 }  // namespace
 
 std::string htmlPage(const FullComparison& comparison) {
@@ -458,10 +462,10 @@ std::string htmlPage(const DirectoryComparison& comparison, const std::string& d
     for (const std::string& path : *paths) out += "<li>" + escaped(path) + "</li>\n";
     out += "</ul></section>\n";
   }
-  if (!comparison.skipped.empty()) {
+  if (!comparison.errors.empty() || !comparison.skipped.empty()) {
     out += "<section class=\"only\"><h2>Not compared</h2><ul>\n";
-    for (const SkippedFile& file : comparison.skipped)
-      out += "<li>" + escaped(file.path) + " (" + escaped(file.reason) + ")</li>\n";
+    for (const ModuleError& error : comparison.errors) out += notComparedItem(error.path, error.reason);
+    for (const SkippedFile& file : comparison.skipped) out += notComparedItem(file.path, file.reason);
     out += "</ul></section>\n";
   }
   out += "</main>\n";

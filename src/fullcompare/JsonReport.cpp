@@ -1,8 +1,10 @@
 #include "fullcompare/JsonReport.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
-#include "fullcompare/Utf8Escape.h"
+#include "fullcompare/PercentEncoding.h"
 
 namespace torvane {
 
@@ -10,9 +12,36 @@ namespace {
 
 using nlohmann::json;
 
-json textValue(const std::optional<std::string>& value) {
-  if (!value) return nullptr;
-  return carryInvalidBytes(*value);
+// The key of an object's list of the keys whose texts are percent-encoded.
+constexpr const char* kPercentEncoded = "percentEncoded";
+
+// Every text goes into the document through these: UTF-8 as it is, any other text
+// percent-encoded and its key named in the object's "percentEncoded".
+void putText(json& object, const char* key, std::string_view text) {
+  if (isUtf8(text)) {
+    object[key] = std::string(text);
+    return;
+  }
+  object[key] = percentEncoded(text);
+  object[kPercentEncoded].push_back(key);
+}
+
+// NULL is null.
+void putValue(json& object, const char* key, const std::optional<std::string>& text) {
+  if (text)
+    putText(object, key, *text);
+  else
+    object[key] = nullptr;
+}
+
+// A list's texts are encoded alike, all or none, so that one key names them.
+void putTexts(json& object, const char* key, const std::vector<std::string>& texts) {
+  const bool encoded =
+      !std::all_of(texts.begin(), texts.end(), [](const auto& text) { return isUtf8(text); });
+  json list = json::array();
+  for (const auto& text : texts) list.push_back(encoded ? percentEncoded(text) : text);
+  object[key] = std::move(list);
+  if (encoded) object[kPercentEncoded].push_back(key);
 }
 
 json optionalNumber(const std::optional<int>& number) {
@@ -49,24 +78,24 @@ const char* changeWord(LineChange change) {
 }
 
 json objectRecord(const ObjectDifference& object, const char* status) {
-  json record;
-  record["kind"] = object.kind;
-  if (!object.subtype.empty()) record["subtype"] = carryInvalidBytes(object.subtype);
-  json owners = json::array();
-  for (const auto& owner : object.owners) owners.push_back(carryInvalidBytes(owner));
-  record["owners"] = std::move(owners);
-  record["name"] = carryInvalidBytes(object.name);
+  json record = json::object();
+  putText(record, "kind", object.kind);
+  if (!object.subtype.empty()) putText(record, "subtype", object.subtype);
+  putTexts(record, "owners", object.owners);
+  putText(record, "name", object.name);
   record["status"] = status;
   return record;
 }
 
 json hunkRecord(const TextHunk& hunk) {
   json lines = json::array();
-  for (const auto& line : hunk.lines)
-    lines.push_back({{"change", changeWord(line.change)},
-                     {"lineA", optionalNumber(line.lineA)},
-                     {"lineB", optionalNumber(line.lineB)},
-                     {"text", carryInvalidBytes(line.text)}});
+  for (const auto& line : hunk.lines) {
+    json record = {{"change", changeWord(line.change)},
+                   {"lineA", optionalNumber(line.lineA)},
+                   {"lineB", optionalNumber(line.lineB)}};
+    putText(record, "text", line.text);
+    lines.push_back(std::move(record));
+  }
   return {{"startA", hunk.startA},
           {"countA", hunk.countA},
           {"startB", hunk.startB},
@@ -87,14 +116,14 @@ void addRecords(json& records, const ObjectDifference& object) {
   }
   for (const auto& property : object.properties) {
     json record = objectRecord(object, "changed");
-    record["property"] = property.property;
-    record["formA"] = textValue(property.formA);
-    record["formB"] = textValue(property.formB);
+    putText(record, "property", property.property);
+    putValue(record, "formA", property.formA);
+    putValue(record, "formB", property.formB);
     records.push_back(std::move(record));
   }
   for (const auto& text : object.texts) {
     json record = objectRecord(object, "changed");
-    record["property"] = text.property;
+    putText(record, "property", text.property);
     json hunks = json::array();
     for (const auto& hunk : text.hunks) hunks.push_back(hunkRecord(hunk));
     record["hunks"] = std::move(hunks);
@@ -106,43 +135,52 @@ json comparisonRecord(const FullComparison& comparison) {
   json records = json::array();
   for (const auto& object : comparison.objects) addRecords(records, object);
   json summary = json::array();
-  for (const auto& count : comparison.counts)
-    summary.push_back({{"kind", count.kind},
-                       {"changed", count.changed},
-                       {"new", count.added},
-                       {"deleted", count.deleted},
-                       {"moved", count.moved}});
-  json notes = json::array();
-  for (const auto& note : comparison.notes) notes.push_back(carryInvalidBytes(note));
-  return {{"formA", carryInvalidBytes(comparison.pathA)},
-          {"formB", carryInvalidBytes(comparison.pathB)},
-          {"notes", std::move(notes)},
-          {"differences", std::move(records)},
-          {"summary", std::move(summary)}};
+  for (const auto& count : comparison.counts) {
+    json record = {
+        {"changed", count.changed}, {"new", count.added}, {"deleted", count.deleted}, {"moved", count.moved}};
+    putText(record, "kind", count.kind);
+    summary.push_back(std::move(record));
+  }
+  json document = {{"differences", std::move(records)}, {"summary", std::move(summary)}};
+  putText(document, "formA", comparison.pathA);
+  putText(document, "formB", comparison.pathB);
+  putTexts(document, "notes", comparison.notes);
+  return document;
 }
 
-json pathList(const std::vector<std::string>& paths) {
+// A module that did not load, or a file left out: its path and why.
+template <typename Entry>
+json pathsAndReasons(const std::vector<Entry>& entries) {
   json list = json::array();
-  for (const auto& path : paths) list.push_back(carryInvalidBytes(path));
+  for (const Entry& entry : entries) {
+    json record = json::object();
+    putText(record, "path", entry.path);
+    putText(record, "reason", entry.reason);
+    list.push_back(std::move(record));
+  }
   return list;
 }
 
-std::string written(const json& document) { return escapeCarriedBytes(document.dump(2, ' ', true)); }
+// Every text is UTF-8 by now; every character beyond ASCII is escaped.
+std::string written(const json& document) { return document.dump(2, ' ', true); }
 
 }  // namespace
 
-std::string jsonReport(const FullComparison& comparison) { return written(comparisonRecord(comparison)); }
+std::string jsonReport(const FullComparison& comparison, const std::vector<ModuleError>& errors) {
+  json document = comparisonRecord(comparison);
+  document["errors"] = pathsAndReasons(errors);
+  return written(document);
+}
 
 std::string jsonReport(const DirectoryComparison& comparison) {
   json pairs = json::array();
   for (const auto& pair : comparison.pairs) pairs.push_back(comparisonRecord(pair));
-  json skipped = json::array();
-  for (const auto& file : comparison.skipped)
-    skipped.push_back({{"path", carryInvalidBytes(file.path)}, {"reason", file.reason}});
-  return written({{"pairs", std::move(pairs)},
-                  {"onlyInA", pathList(comparison.onlyInA)},
-                  {"onlyInB", pathList(comparison.onlyInB)},
-                  {"skipped", std::move(skipped)}});
+  json document = {{"pairs", std::move(pairs)},
+                   {"skipped", pathsAndReasons(comparison.skipped)},
+                   {"errors", pathsAndReasons(comparison.errors)}};
+  putTexts(document, "onlyInA", comparison.onlyInA);
+  putTexts(document, "onlyInB", comparison.onlyInB);
+  return written(document);
 }
 
 }  // namespace torvane

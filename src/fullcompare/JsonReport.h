@@ -1,15 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "fullcompare/FullDifferences.h"
 
 namespace torvane {
 
-// The full comparison as one JSON document with one record per difference. A byte of a
-// module text that is not part of valid UTF-8 is written as the escape \udcXX, XX its value
-// in hexadecimal (the lone low surrogates that Python's "surrogateescape" reads back as the byte).
-std::string jsonReport(const FullComparison& comparison);
+// The full comparison as one JSON document with one record per difference, and the modules that
+// did not load. A text that is not UTF-8 is written percent-encoded and its key named in the
+// "percentEncoded" list of the object that holds it (see PercentEncoding.h).
+std::string jsonReport(const FullComparison& comparison, const std::vector<ModuleError>& errors);
 std::string jsonReport(const DirectoryComparison& comparison);
 
 }  // namespace torvane

@@ -27,7 +27,12 @@ class ComparedSide {
         type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
   }
 
-  bool failed() const { return module_ && !tree_; }
+  // Nothing for a side that is compared; a module that loaded but whose tree the view could not
+  // read (no module of its context) fails as unread.
+  std::optional<ModuleError> error(const std::string& path) const {
+    if (!module_ || tree_) return std::nullopt;
+    return ModuleError{path, module_->loaded() ? "Could not Read " + path : module_->failure()};
+  }
 
   full::InspectedModule inspected() const {
     if (!tree_) return {};
@@ -41,18 +46,18 @@ class ComparedSide {
 
 }  // namespace
 
-std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
-                                                 const std::string& pathA, const std::string& pathB,
-                                                 const IgnoreOptions& ignore) {
+ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
+                                const std::string& pathA, const std::string& pathB,
+                                const IgnoreOptions& ignore) {
   const ModuleType type = moduleTypeOfKind(pairKind(pathA, pathB)).value_or(ModuleType::Form);
   // Module B is read while module A loads; an empty side loads nothing.
   if (!isEmptyModule(pathB))
     env.api.readAhead(pathB,
                       type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
   const ComparedSide a(env, inspection, pathA, type);
-  if (a.failed()) return std::nullopt;
+  if (auto error = a.error(pathA)) return *error;
   const ComparedSide b(env, inspection, pathB, type);
-  if (b.failed()) return std::nullopt;
+  if (auto error = b.error(pathB)) return *error;
   FullComparison comparison = full::compareModules(a.inspected(), b.inspected(), ignore);
   comparison.pathA = pathA;
   comparison.pathB = pathB;

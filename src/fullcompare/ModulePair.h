@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "forms/ModuleElementView.h"
 #include "forms/ModuleLoading.h"
@@ -19,10 +19,12 @@ inline bool isEmptyModule(const std::string& path) { return namesNullDevice(path
 // FMB or PLL for the pair; an empty module takes the other side's kind.
 std::string pairKind(const std::string& pathA, const std::string& pathB);
 
-// Loads and inspects both modules (an empty one is not loaded) and compares them; nothing when
-// one did not load, which was shown to the user.
-std::optional<FullComparison> compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
-                                                 const std::string& pathA, const std::string& pathB,
-                                                 const IgnoreOptions& ignore);
+// Two modules compared, or the one that did not load (shown to the user) and why.
+using ComparedPair = std::variant<FullComparison, ModuleError>;
+
+// Loads and inspects both modules (an empty one is not loaded) and compares them.
+ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
+                                const std::string& pathA, const std::string& pathB,
+                                const IgnoreOptions& ignore);
 
 }  // namespace torvane

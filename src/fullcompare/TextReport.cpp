@@ -115,6 +115,10 @@ void appendSummary(std::string& out, const FullComparison& comparison) {
            countsText(count.changed, count.added, count.deleted, count.moved) + '\n';
 }
 
+std::string notCompared(const std::string& path, const std::string& reason) {
+  return "Not compared: " + path + " (" + reason + ")\n";
+}
+
 }  // namespace
 
 std::string objectTitle(const ObjectDifference& object) {
@@ -140,11 +144,13 @@ std::string textReport(const DirectoryComparison& comparison) {
     if (!out.empty()) out += '\n';
     out += textReport(pair);
   }
-  if (!comparison.onlyInA.empty() || !comparison.onlyInB.empty() || !comparison.skipped.empty()) out += '\n';
+  if (!comparison.onlyInA.empty() || !comparison.onlyInB.empty() || !comparison.errors.empty() ||
+      !comparison.skipped.empty())
+    out += '\n';
   for (const auto& path : comparison.onlyInA) out += "Only in Form A: " + path + '\n';
   for (const auto& path : comparison.onlyInB) out += "Only in Form B: " + path + '\n';
-  for (const auto& file : comparison.skipped)
-    out += "Not compared: " + file.path + " (" + file.reason + ")\n";
+  for (const auto& error : comparison.errors) out += notCompared(error.path, error.reason);
+  for (const auto& file : comparison.skipped) out += notCompared(file.path, file.reason);
   return out;
 }
 

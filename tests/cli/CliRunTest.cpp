@@ -196,6 +196,37 @@ TEST_F(CliCommands, FullCompareOfDirectoriesLosesNoModuleToANameAlikeInCaseAndNa
       << page.out;
 }
 
+TEST_F(CliCommands, FullCompareListsAModuleThatDoesNotLoad) {
+  const std::string error =
+      "  \"errors\": [\n    {\n      \"path\": \"MISSING.fmb\",\n"
+      "      \"reason\": \"Could not Load Form MISSING.fmb: no such file\"\n    }\n  ],\n";
+  auto run = cli({"compare", "--full", "--format", "json", "MISSING.fmb", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "{\n  \"differences\": [],\n" + error +
+                         "  \"formA\": \"MISSING.fmb\",\n  \"formB\": \"ORDERS.fmb\",\n  \"notes\": [],\n"
+                         "  \"summary\": []\n}\n");
+  EXPECT_EQ(run.err, "Error: Could not Load Form MISSING.fmb\nReason: no such file\n");
+  // The text of one pair has no place for it: the user was told.
+  run = cli({"compare", "--full", "MISSING.fmb", "ORDERS.fmb"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+
+  fs::create_directories(dir_.path() / "a");
+  fs::create_directories(dir_.path() / "b");
+  writeFile(dir_.path() / "a/BAD.fmb", "not a module");
+  fs::copy_file(dir_.path() / "ORDERS.fmb", dir_.path() / "b/BAD.fmb");
+  run = cli({"compare", "--full", "a", "b"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(
+      run.out,
+      "\nNot compared: a/BAD.fmb (Could not Load Form a/BAD.fmb: not well-formed XML: text before the root "
+      "element)\n");
+  run = cli({"compare", "--full", "--format", "json", "a", "b"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.out.find("  \"errors\": [\n    {\n      \"path\": \"a/BAD.fmb\",\n"), std::string::npos)
+      << run.out;
+}
+
 TEST_F(CliCommands, FullCompareOfDirectoriesWithoutModulesSaysSo) {
   fs::create_directories(dir_.path() / "a");
   fs::create_directories(dir_.path() / "b");

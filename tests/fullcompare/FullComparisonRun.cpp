@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "forms/store/ModuleStore.h"
 #include "fullcompare/ApiElementView.h"
 #include "fullcompare/ModulePair.h"
@@ -20,9 +22,10 @@ FullComparison fullComparison(const std::string& pathA, const std::string& pathB
   CommandEnvironment env{store, ui, results, ""};
   ModuleElementView& inspection =
       view == ModuleView::Store ? static_cast<ModuleElementView&>(store) : apiOnly;
-  auto comparison = compareModuleFiles(env, inspection, pathA, pathB, ignore);
-  EXPECT_TRUE(comparison.has_value()) << pathA << " / " << pathB;
-  return comparison.value_or(FullComparison{});
+  auto compared = compareModuleFiles(env, inspection, pathA, pathB, ignore);
+  auto* comparison = std::get_if<FullComparison>(&compared);
+  EXPECT_TRUE(comparison) << pathA << " / " << pathB;
+  return comparison ? std::move(*comparison) : FullComparison{};
 }
 
 std::vector<std::string> differenceLines(const FullComparison& comparison) {

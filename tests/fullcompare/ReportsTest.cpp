@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "FullComparisonRun.h"
 #include "fullcompare/JsonReport.h"
+#include "fullcompare/PercentEncoding.h"
 #include "fullcompare/TextReport.h"
-#include "fullcompare/Utf8Escape.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {
@@ -35,7 +37,7 @@ TEST(FullReports, TextReportOfTheSamples) {
 
 TEST(FullReports, JsonHasOneRecordPerDifference) {
   const auto comparison = samplesComparison("ORDERS.fmb", "ORDERS_V2.fmb");
-  const auto document = nlohmann::json::parse(jsonReport(comparison));
+  const auto document = nlohmann::json::parse(jsonReport(comparison, {}));
   std::size_t expected = 0;
   for (const auto& object : comparison.objects)
     expected += object.status != ObjectStatus::Changed
@@ -51,19 +53,85 @@ TEST(FullReports, JsonHasOneRecordPerDifference) {
   }
 }
 
-TEST(FullReports, BytesThatAreNotUtf8AreEscapedLosslessly) {
+// What a program that reads the document does with a percent-encoded text.
+std::string percentDecoded(const std::string& text) {
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      bytes += text[i];
+    }
+  }
+  return bytes;
+}
+
+TEST(FullReports, TextsThatAreNotUtf8ArePercentEncodedLosslessly) {
   const struct {
     std::string text;
-    std::string json;
+    std::string encoded;
   } cases[] = {
-      {"caf\xE9", "\"caf\\udce9\""},                  // Latin-1 é
-      {"caf\xC3\xA9", "\"caf\\u00e9\""},              // UTF-8 é
-      {"\xC3", "\"\\udcc3\""},                        // a cut sequence
-      {"\\udbff\\udf80", "\"\\\\udbff\\\\udf80\""},   // the escape's own text stays text
-      {"\xED\xA0\x80", "\"\\udced\\udca0\\udc80\""},  // an encoded surrogate is no character
+      {"caf\xE9", "caf%E9"},            // Latin-1 é
+      {"caf\xE9 50%", "caf%E9 50%25"},  // a % of its own
+      {"\xC3", "%C3"},                  // a cut sequence
+      {"\xED\xA0\x80", "%ED%A0%80"},    // an encoded surrogate is no character
+      {"\xC3\xA9\xE9", "\xC3\xA9%E9"},  // UTF-8 é kept beside a Latin-1 one
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(escapeCarriedBytes(nlohmann::json(carryInvalidBytes(c.text)).dump(-1, ' ', true)), c.json);
+  for (const auto& c : cases) {
+    EXPECT_FALSE(isUtf8(c.text)) << c.encoded;
+    EXPECT_EQ(percentEncoded(c.text), c.encoded);
+    EXPECT_EQ(percentDecoded(percentEncoded(c.text)), c.text) << c.encoded;
+  }
+  EXPECT_TRUE(isUtf8("caf\xC3\xA9 50% \xF4\x8F\xBE\x80"));
+}
+
+// Names and values that are not UTF-8, in element and attribute names as in values: the
+// document parses strictly and gives back every byte.
+TEST(FullReports, JsonOfNamesThatAreNotUtf8ParsesAndKeepsTheirBytes) {
+  TempDir dir;
+  const std::string form =
+      "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+      "<Module version=\"60000000\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+      "<FormModule Name=\"F\">\n<Block Name=\"B\xE9\" Comment=\"caf\xE9 50%\">\n"
+      "<Gadg\xE9t Name=\"G\" Siz\xE9=\"1\"/>\n</Block>\n</FormModule>\n</Module>\n";
+  writeFile(dir.path() / "A.fmb", form);
+  std::string edited = form;
+  edited.replace(edited.find("=\"1\""), 4, "=\"2\"");
+  edited.replace(edited.find("caf\xE9 50%"), 8, "caf\xC3\xA9");
+  writeFile(dir.path() / "B.fmb", edited);
+  const auto document =
+      nlohmann::json::parse(jsonReport(fullComparison(dir.file("A.fmb"), dir.file("B.fmb")), {}));
+
+  // Each record's fields as bytes, decoded where the record says so.
+  std::vector<std::map<std::string, std::string>> records;
+  for (const auto& record : document["differences"]) {
+    const auto encoded = record.value("percentEncoded", nlohmann::json::array());
+    const auto bytes = [&](const std::string& key, const std::string& text) {
+      return std::find(encoded.begin(), encoded.end(), key) != encoded.end() ? percentDecoded(text) : text;
+    };
+    std::map<std::string, std::string> fields{{"owners", ""}};
+    for (const char* key : {"kind", "name", "property", "formA", "formB"})
+      fields[key] = bytes(key, record[key].get<std::string>());
+    for (const auto& owner : record["owners"])
+      fields["owners"] += bytes("owners", owner.get<std::string>()) + ".";
+    records.push_back(fields);
+  }
+  using Fields = std::map<std::string, std::string>;
+  EXPECT_EQ(records, (std::vector<Fields>{
+                         {{"kind", "BLOCK"},
+                          {"name", "B\xE9"},
+                          {"owners", ""},
+                          {"property", "Comments"},
+                          {"formA", "caf\xE9 50%"},
+                          {"formB", "caf\xC3\xA9"}},
+                         {{"kind", "GADG\xE9T"},
+                          {"name", "G"},
+                          {"owners", "B\xE9."},
+                          {"property", "Siz\xE9"},
+                          {"formA", "1"},
+                          {"formB", "2"}},
+                     }));
 }
 
 }  // namespace
