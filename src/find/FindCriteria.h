@@ -10,7 +10,7 @@ struct FindCriteria {
   bool alerts = false;
   bool blocks = false;
   bool canvas = false;
-  bool comments = false;  // read by no search
+  bool comments = false;  // the Comments of the objects the ticked kinds visit
   bool editors = false;
   bool items = false;
   bool listOfValues = false;

@@ -9,7 +9,10 @@ namespace {
 using K = ObjectKind;
 using P = TextPlace;
 
+constexpr K kForm = K::FormModule;
+
 constexpr ListStep kAlertsPath[] = {{K::Alert, prop::Alerts}};
+constexpr CommentedObject kAlertComments{"ALERT COMMENT", kForm, kAlertsPath};
 constexpr TextProbe kAlertProbes[] = {
     {prop::Name, "ALERT NAME ===> %s\n\n", P::Name},
     {prop::Title, "ALERT NAME ===> %s, TITLE ===> %s\n\n"},
@@ -17,6 +20,7 @@ constexpr TextProbe kAlertProbes[] = {
 };
 
 constexpr ListStep kBlocksPath[] = {{K::Block, prop::Blocks}};
+constexpr CommentedObject kBlockComments{"BLOCK COMMENT", kForm, kBlocksPath};
 constexpr TextProbe kBlockProbes[] = {
     {prop::Name, "BLOCK NAME ===> %s\n\n", P::Name},
     {prop::WhereClause, "BLOCK ===> %s  ===> WHERE CLAUSE\n\n", P::Below},
@@ -25,24 +29,26 @@ constexpr TextProbe kBlockProbes[] = {
 };
 
 constexpr ListStep kCanvasesPath[] = {{K::Canvas, prop::Canvases}};
+constexpr CommentedObject kCanvasComments{"CANVAS COMMENT", kForm, kCanvasesPath};
+// Only a tab canvas has tab pages to search, whatever the API would list on another.
+constexpr ListStep kTabPagesPath[] = {kCanvasesPath[0],
+                                      {K::TabPage, prop::TabPages, prop::CanvasType, prop::kTabCanvas}};
+constexpr CommentedObject kTabPageComments{"TAB PAGE COMMENT", kForm, kTabPagesPath};
 constexpr TextProbe kCanvasProbes[] = {
     {prop::Name, "CANVAS NAME ===> %s\n\n", P::Name},
-    {prop::Name,
-     "TABBED CANVAS PAGE NAME ===> %s.%s\n\n",
-     P::InEntry,
-     {K::TabPage, prop::TabPages},
-     prop::CanvasType,
-     prop::kTabCanvas},
+    {prop::Name, "TABBED CANVAS PAGE NAME ===> %s.%s\n\n", P::InEntry, kTabPagesPath[1], &kTabPageComments},
     {prop::WindowName, "CANVAS NAME ===> %s, WINDOW ===> %s\n\n"},
 };
 
 constexpr ListStep kEditorsPath[] = {{K::Editor, prop::Editors}};
+constexpr CommentedObject kEditorComments{"EDITOR COMMENT", kForm, kEditorsPath};
 constexpr TextProbe kEditorProbes[] = {
     {prop::Name, "EDITOR NAME ===> %s\n\n", P::Name},
     {prop::Title, "EDITOR NAME ===> %s, TITLE ===> %s\n\n"},
 };
 
 constexpr ListStep kItemsPath[] = {{K::Block, prop::Blocks}, {K::Item, prop::Items}};
+constexpr CommentedObject kItemComments{"ITEM COMMENT", kForm, kItemsPath};
 constexpr TextProbe kItemProbes[] = {
     {prop::Name, "ITEM NAME ===> %s.%s\n\n", P::Name},
     {prop::ColumnName, "ITEM NAME ===> %s.%s DATABASE COLUMN ===> %s\n\n"},
@@ -50,6 +56,7 @@ constexpr TextProbe kItemProbes[] = {
 };
 
 constexpr ListStep kLovsPath[] = {{K::Lov, prop::Lovs}};
+constexpr CommentedObject kLovComments{"LOV COMMENT", kForm, kLovsPath};
 constexpr TextProbe kLovProbes[] = {
     {prop::Name, "LOV NAME ===> %s\n\n", P::Name},
     {prop::RecordGroupName, "LOV ===> %s, RECORD GROUP NAME ===> %s\n\n"},
@@ -61,11 +68,14 @@ constexpr TextProbe kLovProbes[] = {
 };
 
 constexpr ListStep kProgramUnitsPath[] = {{K::ProgramUnit, prop::ProgramUnits}};
+constexpr CommentedObject kProgramUnitComments{"PROGRAM UNIT COMMENT", kForm, kProgramUnitsPath};
 constexpr PlsqlSearch kProgramUnitSearch[] = {
-    {kProgramUnitsPath, prop::ProgramUnitText, "PROGRAM UNIT NAME ===> %s %s %s \n\n", true},
+    {kProgramUnitsPath, prop::ProgramUnitText, "PROGRAM UNIT NAME ===> %s %s %s \n\n", true,
+     &kProgramUnitComments},
 };
 
 constexpr ListStep kRecordGroupsPath[] = {{K::RecordGroup, prop::RecordGroups}};
+constexpr CommentedObject kRecordGroupComments{"RECORD GROUP COMMENT", kForm, kRecordGroupsPath};
 constexpr TextProbe kRecordGroupProbes[] = {
     {prop::Name, "RECORD GROUP NAME ===> %s\n\n", P::Name},
     {prop::RecordGroupQuery, "RECORD GROUP NAME ===> %s\n\n", P::Below},
@@ -75,52 +85,88 @@ constexpr ListStep kFormTriggersPath[] = {{K::Trigger, prop::Triggers}};
 constexpr ListStep kBlockTriggersPath[] = {{K::Block, prop::Blocks}, {K::Trigger, prop::Triggers}};
 constexpr ListStep kItemTriggersPath[] = {
     {K::Block, prop::Blocks}, {K::Item, prop::Items}, {K::Trigger, prop::Triggers}};
+constexpr CommentedObject kFormTriggerComments{"FORM TRIGGER COMMENT", kForm, kFormTriggersPath};
+constexpr CommentedObject kBlockTriggerComments{"BLOCK TRIGGER COMMENT", kForm, kBlockTriggersPath};
+constexpr CommentedObject kItemTriggerComments{"ITEM TRIGGER COMMENT", kForm, kItemTriggersPath};
 constexpr PlsqlSearch kTriggerSearch[] = {
-    {kFormTriggersPath, prop::TriggerText, "FORM TRIGGER NAME ===> %s %s %s \n\n", true},
-    {kBlockTriggersPath, prop::TriggerText, "BLOCK TRIGGER NAME ===> %s.%s %s %s \n\n", true},
-    {kItemTriggersPath, prop::TriggerText, "ITEM TRIGGER NAME ===> %s.%s.%s %s %s \n\n", true},
+    {kFormTriggersPath, prop::TriggerText, "FORM TRIGGER NAME ===> %s %s %s \n\n", true,
+     &kFormTriggerComments},
+    {kBlockTriggersPath, prop::TriggerText, "BLOCK TRIGGER NAME ===> %s.%s %s %s \n\n", true,
+     &kBlockTriggerComments},
+    {kItemTriggersPath, prop::TriggerText, "ITEM TRIGGER NAME ===> %s.%s.%s %s %s \n\n", true,
+     &kItemTriggerComments},
 };
 
 constexpr ListStep kVisualAttributesPath[] = {{K::VisualAttribute, prop::VisualAttributes}};
+constexpr CommentedObject kVisualAttributeComments{"VISUAL ATTRIBUTE COMMENT", kForm, kVisualAttributesPath};
 constexpr TextProbe kVisualAttributeProbes[] = {
     {prop::Name, "VISUAL ATTRIBUTES NAME ===> %s\n\n", P::Name},
 };
 
 constexpr ListStep kWindowsPath[] = {{K::Window, prop::Windows}};
+constexpr CommentedObject kWindowComments{"WINDOW COMMENT", kForm, kWindowsPath};
 constexpr TextProbe kWindowProbes[] = {
     {prop::Name, "WINDOW NAME ===> %s\n\n", P::Name},
     {prop::Title, "WINDOW NAME ===> %s, TITLE ===> %s\n\n"},
 };
 
 constexpr ListStep kAttachedLibrariesPath[] = {{K::AttachedLibrary, prop::AttachedLibraries}};
+constexpr CommentedObject kAttachedLibraryComments{"ATTACHED LIBRARY COMMENT", kForm, kAttachedLibrariesPath};
 constexpr TextProbe kAttachedLibraryProbes[] = {
     {prop::Name, "ATTACHED LIBRARY NAME ===> %s\n\n", P::Name},
 };
 
 const FormSearch kFormSearches[] = {
-    {&FindCriteria::alerts, nullptr, TextSearch{kAlertsPath, kAlertProbes}},
-    {&FindCriteria::blocks, nullptr, TextSearch{kBlocksPath, kBlockProbes}},
-    {&FindCriteria::canvas, nullptr, TextSearch{kCanvasesPath, kCanvasProbes}},
-    {&FindCriteria::editors, nullptr, TextSearch{kEditorsPath, kEditorProbes}},
-    {&FindCriteria::items, nullptr, TextSearch{kItemsPath, kItemProbes}},
-    {&FindCriteria::listOfValues, nullptr, TextSearch{kLovsPath, kLovProbes}},
+    {&FindCriteria::alerts, nullptr, TextSearch{kAlertsPath, kAlertProbes, &kAlertComments}},
+    {&FindCriteria::blocks, nullptr, TextSearch{kBlocksPath, kBlockProbes, &kBlockComments}},
+    {&FindCriteria::canvas, nullptr, TextSearch{kCanvasesPath, kCanvasProbes, &kCanvasComments}},
+    {&FindCriteria::editors, nullptr, TextSearch{kEditorsPath, kEditorProbes, &kEditorComments}},
+    {&FindCriteria::items, nullptr, TextSearch{kItemsPath, kItemProbes, &kItemComments}},
+    {&FindCriteria::listOfValues, nullptr, TextSearch{kLovsPath, kLovProbes, &kLovComments}},
     {&FindCriteria::programUnitName, &FindCriteria::programUnitText,
      std::span<const PlsqlSearch>(kProgramUnitSearch)},
-    {&FindCriteria::recordGroups, nullptr, TextSearch{kRecordGroupsPath, kRecordGroupProbes}},
+    {&FindCriteria::recordGroups, nullptr,
+     TextSearch{kRecordGroupsPath, kRecordGroupProbes, &kRecordGroupComments}},
     {&FindCriteria::triggerName, &FindCriteria::triggerText, std::span<const PlsqlSearch>(kTriggerSearch)},
-    {&FindCriteria::visualAttributes, nullptr, TextSearch{kVisualAttributesPath, kVisualAttributeProbes}},
-    {&FindCriteria::windows, nullptr, TextSearch{kWindowsPath, kWindowProbes}},
-    {&FindCriteria::attachedLibrary, nullptr, TextSearch{kAttachedLibrariesPath, kAttachedLibraryProbes}},
+    {&FindCriteria::visualAttributes, nullptr,
+     TextSearch{kVisualAttributesPath, kVisualAttributeProbes, &kVisualAttributeComments}},
+    {&FindCriteria::windows, nullptr, TextSearch{kWindowsPath, kWindowProbes, &kWindowComments}},
+    {&FindCriteria::attachedLibrary, nullptr,
+     TextSearch{kAttachedLibrariesPath, kAttachedLibraryProbes, &kAttachedLibraryComments}},
 };
 
 constexpr ListStep kLibraryProgramUnitsPath[] = {{K::LibraryProgramUnit, prop::LibraryProgramUnits}};
+constexpr CommentedObject kLibraryProgramUnitComments{"LIBRARY PROGRAM UNIT COMMENT", K::LibraryModule,
+                                                      kLibraryProgramUnitsPath};
 constexpr PlsqlSearch kLibrarySearch{kLibraryProgramUnitsPath, prop::ProgramUnitText,
-                                     "LIBRARY PROGRAM UNIT NAME ===> %s\n\n", false};
+                                     "LIBRARY PROGRAM UNIT NAME ===> %s\n\n", false,
+                                     &kLibraryProgramUnitComments};
+
+constexpr const CommentedObject* kCommentedObjects[] = {
+    &kAlertComments,
+    &kBlockComments,
+    &kCanvasComments,
+    &kTabPageComments,
+    &kEditorComments,
+    &kItemComments,
+    &kLovComments,
+    &kProgramUnitComments,
+    &kRecordGroupComments,
+    &kFormTriggerComments,
+    &kBlockTriggerComments,
+    &kItemTriggerComments,
+    &kVisualAttributeComments,
+    &kWindowComments,
+    &kAttachedLibraryComments,
+    &kLibraryProgramUnitComments,
+};
 
 }  // namespace
 
 std::span<const FormSearch> formSearches() { return kFormSearches; }
 
 const PlsqlSearch& librarySearch() { return kLibrarySearch; }
+
+std::span<const CommentedObject* const> commentedObjects() { return kCommentedObjects; }
 
 }  // namespace torvane

@@ -5,15 +5,22 @@
 #include <variant>
 
 #include "find/FindCriteria.h"
+#include "find/ListStep.h"
 #include "forms/ObjectKind.h"
 
 namespace torvane {
 
-// One step down: the list on the owner and the kind of the objects in it.
-struct ListStep {
-  ObjectKind kind;
-  int listCode;
+// Objects whose Comments property Find searches, on the walk of the kind that visits them, and
+// Replace changes: the objects at the end of the path from the module, each named by the names
+// along the path joined by points.
+struct CommentedObject {
+  std::string_view label;  // "BLOCK COMMENT": Find's entry and Replace's text name it so
+  ObjectKind moduleKind;   // FormModule or LibraryModule
+  std::span<const ListStep> path;
 };
+
+// Every kind of commented object, in the order Find visits them with every kind ticked.
+std::span<const CommentedObject* const> commentedObjects();
 
 // Where a tested text goes in its entry.
 enum class TextPlace {
@@ -27,16 +34,15 @@ struct TextProbe {
   int property;
   std::string_view entry;  // filled with the names along the walk, then the text if InEntry
   TextPlace place = TextPlace::InEntry;
-  ListStep subList{};  // a listCode of 0: the text is the visited object's own
-  // Probed only when this number property of the visited object has this value.
-  int onlyWhenProperty = 0;
-  int onlyWhenValue = 0;
+  ListStep subList{};                                // a listCode of 0: the text is the visited object's own
+  const CommentedObject* subListComments = nullptr;  // the sub-list's objects', when commented
 };
 
 // Visits the objects at the end of the path and tests each probe on every one.
 struct TextSearch {
   std::span<const ListStep> path;
   std::span<const TextProbe> probes;
+  const CommentedObject* comments;  // the visited objects', after their probes
 };
 
 // Visits program units or triggers at the end of the path, testing the name and then the
@@ -46,6 +52,7 @@ struct PlsqlSearch {
   int textProperty;
   std::string_view entry;  // the names along the walk, then the two marks when hasMarks
   bool hasMarks;
+  const CommentedObject* comments;  // the units' or triggers', after their entry and code
 };
 
 // One of the form searches, run when one of its flags is on.

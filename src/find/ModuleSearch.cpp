@@ -1,11 +1,11 @@
 #include "find/ModuleSearch.h"
 
-#include <cstdint>
 #include <string_view>
 #include <variant>
 
 #include "forms/ListWalk.h"
 #include "forms/NullText.h"
+#include "forms/PropertyCodes.h"
 #include "operation/EntryFormat.h"
 #include "ui/UpperCase.h"
 
@@ -17,6 +17,8 @@ constexpr std::string_view kReferencedMark = "===> IS REFERENCED";
 constexpr std::string_view kModifiedMark = " / MODIFIED";
 constexpr std::string_view kNoMark = " ";
 constexpr std::string_view kVerbatim = "%s\n\n";
+constexpr std::string_view kCommentEntry = "%s ===> %s\n\n";  // the label, then the object's names
+constexpr char kNameSeparator = '.';
 
 // The search text occurs in the candidate upper-cased, as Forms names and texts are matched
 // without regard to case; a null candidate never matches.
@@ -26,6 +28,15 @@ bool textMatches(const char* candidate, std::string_view searchText) {
 
 std::vector<std::string_view> valuesOf(const std::vector<std::string>& names) {
   return {names.begin(), names.end()};
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) {
+    if (!text.empty()) text += kNameSeparator;
+    text += name;
+  }
+  return text;
 }
 
 }  // namespace
@@ -57,6 +68,7 @@ template <typename Visit>
 void ModuleSearch::walk(ObjectKind ownerKind, ObjectHandle owner, std::span<const ListStep> path,
                         Names& names, const Visit& visit) {
   const ListStep& step = path.front();
+  if (!listReadOn(step, run_.api(), run_.context(), ownerKind, owner)) return;
   for (ListWalk list(run_.api(), run_.context(), ownerKind, owner, step.listCode, step.kind); !list.done();
        list.advance()) {
     const char* name = objectName(run_.api(), run_.context(), step.kind, list.current());
@@ -74,6 +86,7 @@ void ModuleSearch::runTextSearch(const TextSearch& search, ObjectHandle module) 
   walk(ObjectKind::FormModule, module, search.path, names,
        [&](ObjectKind kind, ObjectHandle object, const char* name, const Names& path) {
          for (const auto& textProbe : search.probes) probe(textProbe, kind, object, name, path);
+         testComments(search.comments, kind, object, path);
        });
 }
 
@@ -83,25 +96,27 @@ void ModuleSearch::runPlsqlSearch(const PlsqlSearch& search, ObjectKind ownerKin
   walk(ownerKind, module, search.path, names,
        [&](ObjectKind kind, ObjectHandle object, const char* name, const Names& path) {
          testPlsql(search, byName, byText, kind, object, name, path);
+         testComments(search.comments, kind, object, path);
        });
 }
 
 void ModuleSearch::probe(const TextProbe& textProbe, ObjectKind kind, ObjectHandle object, const char* name,
                          const Names& names) {
-  if (textProbe.onlyWhenProperty != 0) {
-    std::int32_t value = 0;
-    run_.api().getNumProp(kind, run_.context(), object, textProbe.onlyWhenProperty, value);
-    if (value != textProbe.onlyWhenValue) return;
-  }
   if (textProbe.subList.listCode == 0) {
     testText(textProbe,
              textProbe.place == TextPlace::Name ? name : readText(kind, object, textProbe.property), names);
     return;
   }
   const ListStep& sub = textProbe.subList;
+  if (!listReadOn(sub, run_.api(), run_.context(), kind, object)) return;
   for (ListWalk list(run_.api(), run_.context(), kind, object, sub.listCode, sub.kind); !list.done();
-       list.advance())
+       list.advance()) {
     testText(textProbe, readText(sub.kind, list.current(), textProbe.property), names);
+    if (textProbe.subListComments == nullptr || !criteria_.comments) continue;
+    Names subNames = names;
+    subNames.emplace_back(textOrNull(objectName(run_.api(), run_.context(), sub.kind, list.current())));
+    testComments(textProbe.subListComments, sub.kind, list.current(), subNames);
+  }
 }
 
 void ModuleSearch::testText(const TextProbe& textProbe, const char* text, const Names& names) {
@@ -139,6 +154,13 @@ void ModuleSearch::testPlsql(const PlsqlSearch& search, bool byName, bool byText
   }
   run_.writeEntry(formatEntry(search.entry, values));
   if (criteria_.plsqlCode) run_.writeText(formatEntry(kVerbatim, {textOrNull(text)}));
+}
+
+void ModuleSearch::testComments(const CommentedObject* commented, ObjectKind kind, ObjectHandle object,
+                                const Names& names) {
+  if (commented == nullptr || !criteria_.comments) return;
+  if (!textMatches(readText(kind, object, prop::Comments), searchText_)) return;
+  run_.writeEntry(formatEntry(kCommentEntry, {commented->label, joined(names)}));
 }
 
 const char* ModuleSearch::readText(ObjectKind kind, ObjectHandle object, int property) {

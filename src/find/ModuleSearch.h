@@ -36,6 +36,9 @@ class ModuleSearch {
   void testText(const TextProbe& probe, const char* text, const Names& names);
   void testPlsql(const PlsqlSearch& search, bool byName, bool byText, ObjectKind kind, ObjectHandle object,
                  const char* name, const Names& names);
+  // The object's Comments, when "Comments" is on and its kind is commented.
+  void testComments(const CommentedObject* commented, ObjectKind kind, ObjectHandle object,
+                    const Names& names);
 
   const char* readText(ObjectKind kind, ObjectHandle object, int property);
 

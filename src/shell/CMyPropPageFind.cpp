@@ -22,7 +22,7 @@ constexpr std::array<BoxPlace, kFindBoxes.size()> kBoxPlaces = {{
     {FindBox::Alerts, 15, 51, 33, 10},
     {FindBox::Blocks, 94, 51, 37, 10},
     {FindBox::Canvas, 176, 51, 40, 10},
-    {FindBox::Comments, 180, 120, 49, 10},
+    {FindBox::Comments, 176, 106, 49, 10},
     {FindBox::Editors, 15, 65, 37, 10},
     {FindBox::Items, 94, 65, 33, 10},
     {FindBox::ListOfValues, 176, 65, 58, 10},

@@ -6,7 +6,7 @@ const std::array<FindBoxInfo, 18> kFindBoxes = {{
     {FindBox::Alerts, "Alerts", true, true, &FindCriteria::alerts},
     {FindBox::Blocks, "Blocks", true, true, &FindCriteria::blocks},
     {FindBox::Canvas, "Canvas", true, true, &FindCriteria::canvas},
-    {FindBox::Comments, "Comments", false, true, &FindCriteria::comments},
+    {FindBox::Comments, "Comments", true, true, &FindCriteria::comments},
     {FindBox::Editors, "Editors", true, true, &FindCriteria::editors},
     {FindBox::Items, "Items", true, true, &FindCriteria::items},
     {FindBox::ListOfValues, "List of Values", true, true, &FindCriteria::listOfValues},

@@ -3,6 +3,7 @@
 
 #include "OperationsTestBase.h"
 #include "find/FindCommand.h"
+#include "workspace/Pages.h"
 
 namespace torvane::testing {
 namespace {
@@ -244,6 +245,70 @@ TEST_F(FindTest, SearchesABackupAsTheModuleItKeeps) {
   find("EMP", {&FindCriteria::programUnitName}, {library});
   EXPECT_EQ(logText(), criteriaLine("EMP") + header(library) + "LIBRARY PROGRAM UNIT NAME ===> EMP_UTIL\n\n");
   EXPECT_TRUE(messageTexts().empty());
+}
+
+// Every commented object that the kinds' walks visit, each comment right after its object's own
+// entries and code; not the form's, a parameter's, an item sub-object's nor a content canvas's tab
+// page's comments, which no walk visits.
+const char* const kNotedComments =
+    "ALERT COMMENT ===> WARN\n\n"
+    "BLOCK NAME ===> AUDIT_LOG\n\n"
+    "BLOCK COMMENT ===> AUDIT_LOG\n\n"
+    "CANVAS COMMENT ===> MAIN\n\n"
+    "TAB PAGE COMMENT ===> TABS.P1\n\n"
+    "EDITOR COMMENT ===> ED\n\n"
+    "ITEM COMMENT ===> AUDIT_LOG.WHO\n\n"
+    "LOV COMMENT ===> PICK\n\n"
+    "PROGRAM UNIT NAME ===> AUDIT_PKG     \n\npackage audit_pkg is\nend;\n\n"
+    "PROGRAM UNIT COMMENT ===> AUDIT_PKG\n\n"
+    "RECORD GROUP COMMENT ===> RG\n\n"
+    "FORM TRIGGER COMMENT ===> WHEN-NEW-FORM-INSTANCE\n\n"
+    "BLOCK TRIGGER NAME ===> AUDIT_LOG.PRE-QUERY     \n\naudit_pkg.start;\n\n"
+    "BLOCK TRIGGER COMMENT ===> AUDIT_LOG.PRE-QUERY\n\n"
+    "ITEM TRIGGER COMMENT ===> AUDIT_LOG.WHO.WHEN-VALIDATE-ITEM\n\n"
+    "VISUAL ATTRIBUTE COMMENT ===> VA\n\n"
+    "WINDOW COMMENT ===> WIN\n\n"
+    "ATTACHED LIBRARY COMMENT ===> LIB\n\n";
+
+TEST_F(FindTest, SearchesTheCommentsOfTheObjectsTheTickedKindsVisit) {
+  const std::string form = fixture("NOTED.fmb");
+  const std::string library = fixture("NOTED.pll");
+  FindPage everything;
+  everything.click(FindBox::SelectAll, true);
+  everything.click(FindBox::PlsqlCode, true);
+  everything.criteria.searchText = "AUDIT";
+  const auto outcome = findCommand(env, everything.criteria, {form, library});
+  EXPECT_EQ(logText(), criteriaLine("AUDIT") + header(form) + kNotedComments + header(library) +
+                           "LIBRARY PROGRAM UNIT COMMENT ===> LOG_IT\n\n");
+  EXPECT_EQ(outcome.entries, 19);
+
+  const struct {
+    const char* what;
+    const char* searchText;
+    Flags flags;
+    std::string entries;  // of NOTED.fmb, after its header
+  } cases[] = {
+      {"not without the Comments box", "AUDIT", {&FindCriteria::blocks}, "BLOCK NAME ===> AUDIT_LOG\n\n"},
+      {"only of the kind's own objects, not of those inside them",
+       "AUDIT",
+       {&FindCriteria::blocks, &FindCriteria::comments},
+       "BLOCK NAME ===> AUDIT_LOG\n\nBLOCK COMMENT ===> AUDIT_LOG\n\n"},
+      {"of triggers that are no hit, by name only",
+       "AUDIT",
+       {&FindCriteria::triggerName, &FindCriteria::comments},
+       "FORM TRIGGER COMMENT ===> WHEN-NEW-FORM-INSTANCE\n\n"
+       "BLOCK TRIGGER COMMENT ===> AUDIT_LOG.PRE-QUERY\n\n"
+       "ITEM TRIGGER COMMENT ===> AUDIT_LOG.WHO.WHEN-VALIDATE-ITEM\n\n"},
+      // The module's bytes hold the word only in a comment, which keeps its objects.
+      {"a word that only a comment holds",
+       "FOREVER",
+       {&FindCriteria::windows, &FindCriteria::comments},
+       "WINDOW COMMENT ===> WIN\n\n"},
+  };
+  for (const auto& c : cases) {
+    find(c.searchText, c.flags, {form});
+    EXPECT_EQ(logText(), criteriaLine(c.searchText) + header(form) + c.entries) << c.what;
+  }
 }
 
 TEST_F(FindTest, ChecksTheSearchTextAndTheKindsBeforeAnythingIsOpened) {

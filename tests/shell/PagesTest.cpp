@@ -34,7 +34,7 @@ std::vector<FindBox> governedBoxes() {
 TEST_F(Pages, FindBoxesFollowTheSelectAllRules) {
   CMyPropPageFind& find = sheet().findPage();
   const auto ticked = [&](FindBox box) { return find.checkBox(box).isChecked(); };
-  EXPECT_FALSE(find.checkBox(FindBox::Comments).isVisibleTo(&find));
+  EXPECT_TRUE(find.checkBox(FindBox::Comments).isVisibleTo(&find));
   EXPECT_FALSE(find.checkBox(FindBox::IsReferenced).isVisibleTo(&find));
 
   find.checkBox(FindBox::PlsqlCode).click();
@@ -211,6 +211,9 @@ TEST_F(Pages, ControlsStandWhereTheTemplatePutsThem) {
   EXPECT_EQ(find.searchBox().geometry(), units.rect(40, 18, 165, 14));
   EXPECT_EQ(find.searchButton().geometry(), units.rect(208, 18, 38, 14));
   EXPECT_EQ(find.checkBox(FindBox::Alerts).pos(), units.rect(15, 51, 33, 10).topLeft());
+  // "Comments" ends the third column of kinds, on the row of "Windows".
+  EXPECT_EQ(find.checkBox(FindBox::Comments).x(), find.checkBox(FindBox::Canvas).x());
+  EXPECT_EQ(find.checkBox(FindBox::Comments).y(), find.checkBox(FindBox::Windows).y());
   // The Compare page grows by the row of "Full comparison" below the two paths.
   const CMyPropPageComp& compare = sheet().comparePage();
   EXPECT_EQ(compare.fullComparisonBox().pos(), units.rect(40, 56, 70, 10).topLeft());
