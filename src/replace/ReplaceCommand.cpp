@@ -78,6 +78,7 @@ class ModuleReplacement {
             ObjectHandle owner, const std::string& names) {
     FormsApi& api = run_.api();
     const ListStep& step = path.front();
+    if (!listReadOn(step, api, run_.context(), ownerKind, owner)) return;
     for (ListWalk list(api, run_.context(), ownerKind, owner, step.listCode, step.kind); !list.done();
          list.advance()) {
       std::string name = names;

@@ -14,7 +14,8 @@ struct ReplacedTexts {
   bool whereClause = false;
   bool orderByClause = false;
   bool alertMessage = false;
-  bool title = false;  // alerts, editors, LOVs and windows
+  bool title = false;     // alerts, editors, LOVs and windows
+  bool comments = false;  // of every object that Find's Comments search visits
 };
 
 // What the Replace page and the replace command ask for.

@@ -1,6 +1,7 @@
 #include "replace/ReplaceTargets.h"
 
 #include <iterator>
+#include <vector>
 
 #include "forms/PropertyCodes.h"
 
@@ -19,6 +20,7 @@ constexpr ReplacedTextKind kKinds[] = {
     {&T::orderByClause, "order-by-clause", "Order By Clause"},
     {&T::alertMessage, "alert-message", "Alert Message"},
     {&T::title, "title", "Titles"},
+    {&T::comments, "comments", "Comments"},
 };
 
 static_assert(std::size(kKinds) == kReplacedTextKindCount);
@@ -38,7 +40,7 @@ constexpr ListStep kWindows[] = {{K::Window, prop::Windows}};
 
 constexpr K kForm = K::FormModule;
 
-constexpr ReplaceTarget kTargets[] = {
+constexpr ReplaceTarget kTextTargets[] = {
     {&T::triggerText, kForm, kFormTriggers, prop::TriggerText, "FORM TRIGGER"},
     {&T::triggerText, kForm, kBlockTriggers, prop::TriggerText, "BLOCK TRIGGER"},
     {&T::triggerText, kForm, kItemTriggers, prop::TriggerText, "ITEM TRIGGER"},
@@ -59,6 +61,14 @@ constexpr ReplaceTarget kTargets[] = {
 
 std::span<const ReplacedTextKind> replacedTextKinds() { return kKinds; }
 
-std::span<const ReplaceTarget> replaceTargets() { return kTargets; }
+std::span<const ReplaceTarget> replaceTargets() {
+  static const std::vector<ReplaceTarget> targets = [] {
+    std::vector<ReplaceTarget> all(std::begin(kTextTargets), std::end(kTextTargets));
+    for (const CommentedObject* commented : commentedObjects())
+      all.push_back({&T::comments, commented->moduleKind, commented->path, prop::Comments, commented->label});
+    return all;
+  }();
+  return targets;
+}
 
 }  // namespace torvane

@@ -18,9 +18,9 @@ struct ReplacedTextKind {
   std::string_view box;     // the Replace page's check box
 };
 
-inline constexpr std::size_t kReplacedTextKindCount = 7;
+inline constexpr std::size_t kReplacedTextKindCount = 8;
 
-// The seven kinds, in the order the page and the help list them.
+// The eight kinds, in the order the page and the help list them.
 std::span<const ReplacedTextKind> replacedTextKinds();
 
 // One text that Replace visits: the objects at the end of the path from the module, and the
@@ -33,7 +33,8 @@ struct ReplaceTarget {
   std::string_view label;
 };
 
-// Every text that Replace visits, in the order it visits them.
+// Every text that Replace visits, in the order it visits them; the Comments of Find's commented
+// objects come last.
 std::span<const ReplaceTarget> replaceTargets();
 
 }  // namespace torvane

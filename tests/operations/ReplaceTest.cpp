@@ -8,11 +8,13 @@
 
 #include "OperationsTestBase.h"
 #include "compare/CompareCommand.h"
+#include "find/FindCommand.h"
 #include "forms/PropertyCodes.h"
 #include "replace/ReplaceCommand.h"
 #include "replace/ReplaceTargets.h"
 #include "support/RealExports.h"
 #include "support/StoreSession.h"
+#include "workspace/Pages.h"
 
 namespace torvane::testing {
 namespace {
@@ -196,6 +198,54 @@ TEST_F(ReplaceTest, IsRefusedBeforeAnyModuleLoadsWhereTextsCannotBeSet) {
     EXPECT_FALSE(std::filesystem::exists(logPath));
     EXPECT_EQ(readFile(calls), before);
   }
+}
+
+// The comment entries of a log, as "label name" in their order: Find's "BLOCK COMMENT ===> EMP"
+// and Replace's "REPLACE ===> BLOCK COMMENT EMP (1)" alike.
+std::vector<std::string> commentEntries(const std::string& log) {
+  static const std::regex entry(R"(^(?:REPLACE ===> )?([A-Z ]+ COMMENT)(?: ===>)? (\S+)(?: \(\d+\))?$)");
+  std::vector<std::string> entries;
+  std::istringstream lines(log);
+  std::smatch match;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_match(line, match, entry)) entries.push_back(match[1].str() + " " + match[2].str());
+  return entries;
+}
+
+TEST_F(ReplaceTest, CommentsAreChangedOnEveryObjectWhoseCommentFindSearches) {
+  const std::string form = fixture("NOTED.fmb");
+  const std::string library = fixture("NOTED.pll");
+  FindCriteria everyKind;
+  everyKind.searchText = "AUDIT";
+  for (const FindBoxInfo& box : kFindBoxes)
+    if (box.governedBySelectAll) everyKind.*box.flag = true;
+  findCommand(env, everyKind, {form, library});
+  const std::vector<std::string> found = commentEntries(logText());
+  ASSERT_EQ(found.size(), 16u) << logText();
+
+  ReplacedTexts comments;
+  comments.comments = true;
+  const auto outcome = replaceCommand(env, request("audit", "review", comments), {form, library});
+  EXPECT_EQ(commentEntries(logText()), found);
+  EXPECT_EQ(outcome.entries, 16);
+  EXPECT_NE(logText().find(header(form) + "REPLACE ===> ALERT COMMENT WARN (1)\n"
+                                          "LINE 1\n- Audit alert\n+ review alert\n\n"),
+            std::string::npos)
+      << logText();
+  const std::string saved = readFile(form);
+  for (const char* kept : {"audit the whole form", "audit button", "audit hidden page", "audit parameter"})
+    EXPECT_NE(saved.find("Comment=\"" + std::string(kept) + "\""), std::string::npos) << kept;
+  EXPECT_NE(saved.find(R"(Name="P1" Comment="review page")"), std::string::npos);
+  EXPECT_NE(readFile(library).find(R"(Comment="review log")"), std::string::npos);
+
+  // Without the Comments box no comment changes, and the box changes nothing else.
+  const std::string again = fixture("NOTED.fmb", "AGAIN.fmb");
+  ReplacedTexts triggers;
+  triggers.triggerText = true;
+  replaceCommand(env, request("audit", "review", triggers), {again});
+  EXPECT_EQ(logText(), header(again) +
+                           "REPLACE ===> BLOCK TRIGGER AUDIT_LOG.PRE-QUERY (1)\n"
+                           "LINE 1\n- audit_pkg.start;\n+ review_pkg.start;\n\n");
 }
 
 // The store of a platform whose Forms API cannot write libraries back.

@@ -14,6 +14,7 @@
 #include "shell/CMyPropPageCopy.h"
 #include "shell/CMyPropPageDestroy.h"
 #include "shell/CMyPropPageFind.h"
+#include "shell/CMyPropPageReplace.h"
 #include "shell/CMyPropPageSettings.h"
 #include "shell/DialogUnits.h"
 #include "shell/TextConversion.h"
@@ -214,6 +215,12 @@ TEST_F(Pages, ControlsStandWhereTheTemplatePutsThem) {
   // "Comments" ends the third column of kinds, on the row of "Windows".
   EXPECT_EQ(find.checkBox(FindBox::Comments).x(), find.checkBox(FindBox::Canvas).x());
   EXPECT_EQ(find.checkBox(FindBox::Comments).y(), find.checkBox(FindBox::Windows).y());
+  // "Comments" fills the last row of the Replace page's texts, beside "Titles".
+  const CMyPropPageReplace& replace = sheet().replacePage();
+  const QCheckBox& comments = replace.textBox(kReplacedTextKindCount - 1);
+  EXPECT_EQ(comments.text(), "Comments");
+  EXPECT_EQ(comments.x(), replace.textBox(1).x());
+  EXPECT_EQ(comments.y(), replace.textBox(kReplacedTextKindCount - 2).y());
   // The Compare page grows by the row of "Full comparison" below the two paths.
   const CMyPropPageComp& compare = sheet().comparePage();
   EXPECT_EQ(compare.fullComparisonBox().pos(), units.rect(40, 56, 70, 10).topLeft());
