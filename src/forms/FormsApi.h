@@ -73,6 +73,10 @@ class FormsApi {
     return loadForm(context, module, path);
   }
   virtual int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
+  // Loads a library that the caller may change and save, held as loadFormToChange holds a form.
+  virtual int loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+    return loadLibrary(context, module, path);
+  }
   // A hint that the module file at the path is loaded to read soon, as a module of that kind
   // (FormModule or LibraryModule), before any context is destroyed: an implementation may read
   // it meanwhile on another thread. The load gives what it would have given without the hint.
@@ -87,13 +91,17 @@ class FormsApi {
   virtual int saveLibrary(ContextHandle context, ModuleHandle module) = 0;
   // Whether setTextProp can change a text; when not, Replace is refused before it loads a module.
   virtual bool setsTexts() const = 0;
+  // Copies the file of a loaded module, as the load read it, to the backup path, replacing an
+  // older backup whole or not at all; never by opening the module's path as it names a file
+  // now. Not 0 when it could not, with the reason in lastSaveFailure where it is known.
+  virtual int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) = 0;
   // Why the last load into the context failed with that status, in a few words. All that the
   // Forms library tells is the status.
   virtual std::string loadFailure(ContextHandle /*context*/, int status) {
     return "the Forms API answered " + std::to_string(status);
   }
-  // Why the last failed save failed, in words for the user; empty when the implementation
-  // cannot tell.
+  // Why the last failed save or backup failed, in words for the user; empty when the
+  // implementation cannot tell.
   virtual std::string lastSaveFailure() const { return {}; }
 
   // The result itself is the type: its low byte is one of PropertyType.

@@ -8,11 +8,8 @@ namespace torvane {
 // What a backup's path adds to its module's path.
 inline constexpr std::string_view kBackupSuffix = ".bak";
 
-// The copy of a module file kept beside it: the module's path with ".bak" added.
+// The copy of a module file kept beside it: the module's path with ".bak" added. The Forms API
+// writes it (FormsApi::backUpModule), from the module as it was loaded.
 std::string backupPathOf(const std::string& modulePath);
-
-// Copies the module file, as it is now, to its backup path, replacing an older backup whole
-// or not at all, with the module's permissions and owner. False when it could not.
-bool backUpModule(const std::string& modulePath);
 
 }  // namespace torvane

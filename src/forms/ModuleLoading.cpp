@@ -22,7 +22,7 @@ constexpr FailurePrefixes kKnownFailures[] = {
     {LoadStatus::OutOfMemory, "Not enough free Memory, Form ", "Not enough free Memory, PL/SQL Library "},
     {LoadStatus::SubclassParentMissing, "Subclassed Module could not be found, Form ",
      "Subclassed Module could not be found, PL/SQL Library "},
-    {LoadStatus::InUseByAnotherRun, "Form In Use By Another Run: ", "Form In Use By Another Run: "},
+    {LoadStatus::InUseByAnotherRun, "Form In Use By Another Run: ", "Library In Use By Another Run: "},
 };
 constexpr FailurePrefixes kOtherFailure = {0, "Could not Load Form ", "Could not Load PL/SQL Library "};
 
@@ -71,9 +71,13 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   OpenedModule opened;
   opened.type = moduleTypeOf(path);
   const bool library = opened.type == ModuleType::Library;
-  opened.status = library                          ? api.loadLibrary(context, opened.libraryModule, path)
-                  : access == ModuleAccess::Change ? api.loadFormToChange(context, opened.formModule, path)
-                                                   : api.loadForm(context, opened.formModule, path);
+  if (library)
+    opened.status = access == ModuleAccess::ChangeFormsAndLibraries
+                        ? api.loadLibraryToChange(context, opened.libraryModule, path)
+                        : api.loadLibrary(context, opened.libraryModule, path);
+  else
+    opened.status = access == ModuleAccess::Read ? api.loadForm(context, opened.formModule, path)
+                                                 : api.loadFormToChange(context, opened.formModule, path);
   if (opened.status != LoadStatus::Loaded) {
     opened.formModule = nullptr;
     opened.libraryModule = nullptr;

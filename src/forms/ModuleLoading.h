@@ -11,9 +11,9 @@ namespace torvane {
 
 enum class ModuleType { Form, Library };
 
-// A run that only reads its modules, or one that may change and save its forms, which then
-// hold them against other runs.
-enum class ModuleAccess { Read, Change };
+// A run that only reads its modules, one that may change and save its forms, or one that may
+// change and save libraries too (Replace). What a run may save it holds against other runs.
+enum class ModuleAccess { Read, ChangeForms, ChangeFormsAndLibraries };
 
 // Whether the path names a module's backup (ModuleBackup.h), whatever the case of its suffix.
 bool isBackupPath(std::string_view path);

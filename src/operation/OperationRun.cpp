@@ -15,8 +15,9 @@ namespace torvane {
 
 namespace {
 
-// The log is the lasting record of the run, so it says which changed forms never reached the disk.
+// The log is the lasting record of the run, so it says which changed modules never reached the disk.
 constexpr std::string_view kFormNotSaved = "FORM NOT SAVED ===> %s\n\n";
+constexpr std::string_view kLibraryNotSaved = "LIBRARY NOT SAVED ===> %s\n\n";
 constexpr std::string_view kPreviewOnly = "PREVIEW ONLY: NOTHING WAS SAVED\n\n";
 constexpr std::string_view kBackup = "BACKUP ===> %s\n\n";
 constexpr const char* kBackupFailurePrefix = "Could not Write Backup ";
@@ -80,7 +81,7 @@ void OperationRun::finishModule() {
   const bool backedUp = !moduleChanged || backUpModule();
   const bool logged = flushLog();
   if (!backedUp) {
-    noteFormNotSaved();
+    noteModuleNotSaved();
   } else if (moduleChanged && options_.previewOnly) {
     // What the preview changed stays for the module's later visits, as a save would keep it,
     // and counts as the real run would count it.
@@ -95,8 +96,11 @@ void OperationRun::finishModule() {
 bool OperationRun::backUpModule() {
   if (!options_.backup || !backedUp_.insert(moduleKey(modulePath_)).second) return true;
   const std::string backupPath = backupPathOf(modulePath_);
-  if (!options_.previewOnly && !torvane::backUpModule(modulePath_)) {
-    ui_.showMessage(errorMessage(kBackupFailurePrefix + backupPath));
+  const ModuleHandle module = savedType() == ModuleType::Library ? module_.libraryModule : module_.formModule;
+  if (!options_.previewOnly && api_.backUpModule(context(), module, backupPath) != 0) {
+    MessageRequest message = errorMessage(kBackupFailurePrefix + backupPath);
+    message.reason = api_.lastSaveFailure();
+    ui_.showMessage(message);
     return false;
   }
   writeModuleHeader();
@@ -107,11 +111,10 @@ bool OperationRun::backUpModule() {
 void OperationRun::saveModule(bool logged) {
   // A change whose entries did not reach the log is not saved: no module changes without a log.
   if (moduleChanged && !logged) {
-    reportUnsavedModule(ui_, module_.type == ModuleType::Library ? ModuleType::Library : ModuleType::Form,
-                        modulePath_, "its entries did not reach the log");
-    noteFormNotSaved();
+    reportUnsavedModule(ui_, savedType(), modulePath_, "its entries did not reach the log");
+    noteModuleNotSaved();
   } else if (!torvane::finishModule(api_, ui_, context(), module_, moduleChanged, modulePath_)) {
-    noteFormNotSaved();
+    noteModuleNotSaved();
   } else if (moduleChanged) {
     ++formsChanged_;
   }
@@ -123,9 +126,14 @@ std::string OperationRun::moduleKey(const std::string& path) {
   return error ? path : nativeText(canonical);
 }
 
-void OperationRun::noteFormNotSaved() {
+ModuleType OperationRun::savedType() const {
+  return module_.type == ModuleType::Library ? ModuleType::Library : ModuleType::Form;
+}
+
+void OperationRun::noteModuleNotSaved() {
   writeModuleHeader();
-  writeText(formatEntry(kFormNotSaved, {modulePath_}));
+  writeText(
+      formatEntry(savedType() == ModuleType::Library ? kLibraryNotSaved : kFormNotSaved, {modulePath_}));
   flushLog();
   noteTrouble(Trouble::Save);
 }
@@ -137,7 +145,7 @@ void OperationRun::noteChangeRefused(ChangeCall call, std::string_view type, std
   ui_.showMessage(message);
   // Unsaved, the changes made before the refusal go with the form's context.
   moduleChanged = false;
-  noteFormNotSaved();
+  noteModuleNotSaved();
 }
 
 ModuleOutcome OperationRun::finishModuleApart() {

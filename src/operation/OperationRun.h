@@ -59,8 +59,8 @@ class OperationRun {
   // Adds the outcome of a module worked on apart: its messages, then its text.
   void addModuleOutcome(ModuleOutcome outcome);
   // A changed module that was not saved (the user has been told): the log says so after its
-  // entries, and the run had trouble.
-  void noteFormNotSaved();
+  // entries ("FORM NOT SAVED" or "LIBRARY NOT SAVED"), and the run had trouble.
+  void noteModuleNotSaved();
   // The Forms library refused a change of the current form: the user is told, the form keeps none
   // of the run's changes and is not saved, and the log says so after the entries written so far.
   void noteChangeRefused(ChangeCall call, std::string_view type, std::string_view name);
@@ -104,6 +104,8 @@ class OperationRun {
   // false when the backup could not be made (the user has been told).
   bool backUpModule();
   void saveModule(bool logged);
+  // The current module's type for its messages: a path of another kind is loaded as a form.
+  ModuleType savedType() const;
   void releaseModule();
   // One module file however the list spells its path.
   static std::string moduleKey(const std::string& path);

@@ -44,6 +44,11 @@ bool logSparesModules(CommandEnvironment& env, const std::vector<std::string>& m
   return !module;
 }
 
+ModuleAccess accessOf(const PageOperation& page) {
+  if (page.readsOnly()) return ModuleAccess::Read;
+  return page.changesLibraries() ? ModuleAccess::ChangeFormsAndLibraries : ModuleAccess::ChangeForms;
+}
+
 }  // namespace
 
 CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::string>& modules,
@@ -60,8 +65,7 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
 
   // Ends after the run, whose context goes when the results window has closed.
   ProcessingStatus status(ui, static_cast<int>(modules.size()), StatusRepaint::AtOnce);
-  OperationRun run(env.api, ui, page.readsOnly() ? ModuleAccess::Read : ModuleAccess::Change,
-                   page.saveOptions());
+  OperationRun run(env.api, ui, accessOf(page), page.saveOptions());
   // Destroy, Template and Replace never change a module without a log of what they did.
   const bool walked = run.start(env.results) && page.prepare(run);
   if (walked) walkModules(run, modules, page);

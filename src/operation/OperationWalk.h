@@ -34,6 +34,9 @@ class PageOperation {
   virtual std::string soughtText() const { return {}; }
   // Preview and backups, for the operations that change modules.
   virtual SaveOptions saveOptions() const { return {}; }
+  // Whether operate may change a library as well as a form, so that the run holds libraries
+  // too against other runs.
+  virtual bool changesLibraries() const { return false; }
 };
 
 inline constexpr const char* kNoFormsSelected = "No Forms Selected.";

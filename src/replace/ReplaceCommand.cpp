@@ -55,7 +55,7 @@ class ModuleReplacement {
     if (library && changesAny() && !run_.api().savesLibraries()) {
       reportUnsavedModule(run_.ui(), ModuleType::Library, run_.modulePath(),
                           "the Forms API cannot save a library");
-      run_.noteFormNotSaved();
+      run_.noteModuleNotSaved();
       return;
     }
     for (auto& found : found_)
@@ -113,7 +113,7 @@ class ModuleReplacement {
                           run_.moduleType() == ModuleType::Library ? ModuleType::Library : ModuleType::Form,
                           run_.modulePath(), "the Forms API refused a text");
       run_.moduleChanged = false;
-      run_.noteFormNotSaved();
+      run_.noteModuleNotSaved();
       return false;
     }
     run_.moduleChanged = true;
@@ -159,6 +159,7 @@ class ReplaceOperation : public PageOperation {
 
   void operate(OperationRun& run) override { ModuleReplacement(run, request_).run(); }
   SaveOptions saveOptions() const override { return request_.save; }
+  bool changesLibraries() const override { return true; }
 
  private:
   const ReplaceRequest& request_;

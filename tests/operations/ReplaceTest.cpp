@@ -276,12 +276,13 @@ TEST_F(ReplaceTest, AModuleThatCannotTakeItsChangesKeepsNoneAndTheWalkGoesOn) {
     const char* module;
     const char* text;
     const char* message;
+    const char* notSaved;
     std::string entriesBefore;
   } cases[] = {
       {"a library where libraries cannot be saved", noLibraries, "UTILS.pll", "emp",
-       "Could not Save PL/SQL Library ", ""},
+       "Could not Save PL/SQL Library ", "LIBRARY NOT SAVED ===> ", ""},
       {"a form that refuses its second text", secondSetFails, "CALLS.fmb", "pkg_old.s",
-       "Could not Save Form ",
+       "Could not Save Form ", "FORM NOT SAVED ===> ",
        "REPLACE ===> FORM TRIGGER WHEN-NEW-FORM-INSTANCE (2)\n"
        "LINE 1\n- pkg_old.start;\n+ xtart;\nLINE 3\n- PKG_OLD.stop; -- pkg_old\n+ xtop; -- pkg_old\n\n"},
   };
@@ -297,8 +298,7 @@ TEST_F(ReplaceTest, AModuleThatCannotTakeItsChangesKeepsNoneAndTheWalkGoesOn) {
     EXPECT_EQ(logText().substr(0, header(module).size() + c.entriesBefore.size()),
               header(module) + c.entriesBefore)
         << c.what;
-    EXPECT_NE(logText().find("FORM NOT SAVED ===> " + module + "\n\n" + header(other)), std::string::npos)
-        << c.what;
+    EXPECT_NE(logText().find(c.notSaved + module + "\n\n" + header(other)), std::string::npos) << c.what;
     EXPECT_NE(readFile(other), otherBefore) << c.what;
     ASSERT_FALSE(messageTexts().empty()) << c.what;
     EXPECT_EQ(messageTexts().front(), std::string("Error: ") + c.message + module) << c.what;

@@ -21,20 +21,31 @@ namespace torvane::testing {
 // The calls that change a form's objects, one of which a test may have the store refuse.
 enum class ObjectChange { Create, Copy, Subclass, Attach, Destroy };
 
-// The store with a seam between a form's load and its save, where a test makes happen what
-// another program or run could do meanwhile, and one in each call that changes an object, where
+// The store with seams between a module's load and its backup or save, and inside the save
+// between its temporary file and the rename, where a test makes happen what another program or
+// run could do meanwhile (each runs once), and one in each call that changes an object, where
 // it answers as the Forms library answers a call that it refuses.
 class SeamStore : public ModuleStore {
  public:
-  // Runs once, just before the next save.
+  std::function<void()> beforeBackup;
   std::function<void()> beforeSave;
+  std::function<void()> beforeTheRename;
   // The next call of that kind fails and changes nothing; the calls after it are made.
   std::optional<ObjectChange> refuseNext;
 
+  int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override {
+    happen(beforeBackup);
+    return ModuleStore::backUpModule(context, module, backupPath);
+  }
   int saveForm(ContextHandle context, ModuleHandle module) override {
-    if (auto happen = std::exchange(beforeSave, nullptr)) happen();
+    happen(beforeSave);
     return ModuleStore::saveForm(context, module);
   }
+  int saveLibrary(ContextHandle context, ModuleHandle module) override {
+    happen(beforeSave);
+    return ModuleStore::saveLibrary(context, module);
+  }
+
   int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
                    const std::string& name) override {
     if (refuses(ObjectChange::Create)) return kRefused;
@@ -60,12 +71,18 @@ class SeamStore : public ModuleStore {
     return ModuleStore::destroyObject(kind, context, object);
   }
 
+ protected:
+  void beforeRename() override { happen(beforeTheRename); }
+
  private:
   static constexpr int kRefused = 1;
   bool refuses(ObjectChange change) {
     if (refuseNext != change) return false;
     refuseNext.reset();
     return true;
+  }
+  static void happen(std::function<void()>& seam) {
+    if (auto once = std::exchange(seam, nullptr)) once();
   }
 };
 

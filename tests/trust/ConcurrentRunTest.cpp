@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "find/FindCommand.h"
+#include "replace/ReplaceCommand.h"
 #include "template/TemplateCommand.h"
 #include "trust/CommandFixture.h"
 #include "trust/ModuleText.h"
@@ -102,6 +103,66 @@ TEST_P(ConcurrentRunTest, AFormHeldByAnotherRunIsNotWaitedForAndNoChangeIsLost) 
 
 INSTANTIATE_TEST_SUITE_P(Runs, ConcurrentRunTest, ::testing::ValuesIn(kOtherCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using ConcurrentLibraryTest = CommandFixture;
+
+ReplaceRequest programUnitReplace(const std::string& text, const std::string& with) {
+  ReplaceRequest request;
+  request.text = text;
+  request.with = with;
+  request.texts.programUnitText = true;
+  return request;
+}
+
+// Replace changes libraries: one that another Replace holds is reported, not waited for and not
+// saved over the other run's change.
+TEST_F(ConcurrentLibraryTest, ALibraryHeldByAnotherRunIsNotWaitedForAndNoChangeIsLost) {
+  const std::string library = libraryFile(
+      "      <ProgramUnit Name=\"API\" ProgramUnitType=\"Procedure\" ProgramUnitText=\"customers; "
+      "orders;\"/>\n");
+  const std::string held = module("HELD.pll", library);
+  const std::string free = module("FREE.pll", library);
+  OtherRun other(dir);
+  CommandOutcome otherOutcome;
+  store.beforeSave = [&] {
+    otherOutcome = replaceCommand(other.env, programUnitReplace("orders", "ORDRES"), {held, free});
+  };
+
+  const CommandOutcome outcome = replaceCommand(env, programUnitReplace("customers", "CLIENTS"), {held});
+
+  EXPECT_TRUE(outcome.ran && !outcome.trouble);
+  EXPECT_NE(readFile(held).find("\"CLIENTS; orders;\""), std::string::npos) << "this run's change was lost";
+  EXPECT_NE(readFile(free).find("\"customers; ORDRES;\""), std::string::npos)
+      << "the other run did not go on";
+  EXPECT_EQ(other.errors(), Names{"Library In Use By Another Run: " + held});
+  EXPECT_TRUE(otherOutcome.trouble.has(Trouble::Load));
+
+  other.ui.messages.clear();
+  replaceCommand(other.env, programUnitReplace("orders", "ORDRES"), {held});
+  EXPECT_EQ(other.errors(), Names{});
+  EXPECT_NE(readFile(held).find("\"CLIENTS; ORDRES;\""), std::string::npos);
+}
+
+// Destroy and Copy/Reference never change a library, so they do not hold one either, nor stop
+// at one that a Replace holds.
+TEST_F(ConcurrentLibraryTest, ARunThatChangesNoLibraryIsNotStoppedByAHeldOne) {
+  const std::string held =
+      module("HELD.pll",
+             libraryFile(
+                 "      <ProgramUnit Name=\"API\" ProgramUnitType=\"Procedure\" ProgramUnitText=\"x;\"/>\n"));
+  const std::string form = module("A.fmb", formWithDoomedAlert());
+  OtherRun other(dir);
+  CommandOutcome otherOutcome;
+  store.beforeSave = [&] {
+    otherOutcome = destroyCommand(other.env, DestroyRequest{"ALERT", "DOOMED"}, {held, form});
+  };
+
+  replaceCommand(env, programUnitReplace("x", "y"), {held});
+
+  EXPECT_EQ(other.errors(), Names{});
+  EXPECT_TRUE(otherOutcome.ran && !otherOutcome.trouble);
+  EXPECT_EQ(alertsOnDisk(form), Names{"KEPT"});
+}
 
 using OneRunTest = CommandFixture;
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "forms/ModuleLoading.h"
 #include "forms/PropertyCodes.h"
+#include "replace/ReplaceCommand.h"
 #include "support/StoreSession.h"
 #include "support/TempDir.h"
 #include "trust/CommandFixture.h"
@@ -133,24 +135,30 @@ TEST(InterruptedSaveTest, AKilledSaveLeavesTheOldOrTheNewFormWhole) {
   RecordProperty("killsWhileWriting", killedWhileWriting);
 }
 
-// A save killed while it writes its temporary file: by the signal of the file size limit,
-// which ends the process as a kill would, at a known moment.
-void killWhileSaving(const std::string& form) {
+// A write of the store killed while it writes its temporary file: by the signal of the file
+// size limit, which ends the process as a kill would, at a known moment.
+void killWhileWriting(const std::function<int(StoreSession&)>& write) {
   constexpr rlim_t kRoom = 4096;
   const pid_t child = ::fork();
   if (child == 0) {
     StoreSession probe;
-    probe.load(form, ModuleType::Form);
-    probe.store.destroyObject(ObjectKind::Alert, probe.context,
-                              probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
     const rlimit limit{kRoom, kRoom};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, SIG_DFL);
-    ::_exit(probe.store.saveForm(probe.context, probe.module));
+    ::_exit(write(probe));
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not killed";
+}
+
+void killWhileSaving(const std::string& form) {
+  killWhileWriting([&](StoreSession& probe) {
+    probe.load(form, ModuleType::Form);
+    probe.store.destroyObject(ObjectKind::Alert, probe.context,
+                              probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
+    return probe.store.saveForm(probe.context, probe.module);
+  });
 }
 
 // A form and another whose name begins with the same bytes or not.
@@ -199,6 +207,42 @@ TEST_P(LeftoverTest, TheNextSaveOfTheFormRemovesItsLeftoverAndKeepsOthers) {
 
 INSTANTIATE_TEST_SUITE_P(Names, LeftoverTest, ::testing::ValuesIn(kLeftoverCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using OtherLeftoverTest = CommandFixture;
+
+// A library's save and a backup leave their temporary files as a form's save does; the next run
+// that holds the library, or backs the form up, removes them.
+TEST_F(OtherLeftoverTest, TheNextLibrarySaveAndTheNextBackupRemoveTheirLeftovers) {
+  constexpr std::size_t kBeyondTheRoom = 64 * 1024;
+  const std::string library = module(
+      "LIB.pll",
+      libraryFile("      <ProgramUnit Name=\"API\" ProgramUnitType=\"Procedure\" ProgramUnitText=\"x;" +
+                  std::string(kBeyondTheRoom, ' ') + "\"/>\n"));
+  const std::string form = module("A.fmb", formWithDoomedAlert(kBeyondTheRoom));
+  const auto listed = entriesOf(modules);
+  killWhileWriting([&](StoreSession& probe) {
+    probe.store.loadLibraryToChange(probe.context, probe.module, library);
+    return probe.store.saveLibrary(probe.context, probe.module);
+  });
+  killWhileWriting([&](StoreSession& probe) {
+    probe.store.loadFormToChange(probe.context, probe.module, form);
+    return probe.store.backUpModule(probe.context, probe.module, form + ".bak");
+  });
+  ASSERT_EQ(entriesOf(modules).size(), listed.size() + 2) << "each killed write leaves its temporary file";
+
+  ReplaceRequest replace;
+  replace.text = "x;";
+  replace.with = "y;";
+  replace.texts.programUnitText = true;
+  EXPECT_FALSE(replaceCommand(env, replace, {library}).trouble);
+  EXPECT_FALSE(
+      destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, {form}, SaveOptions{false, true}).trouble);
+
+  auto expected = listed;
+  expected.push_back("A.fmb.bak");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entriesOf(modules), expected);
+}
 
 }  // namespace
 }  // namespace torvane::testing

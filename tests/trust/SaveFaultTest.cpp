@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/PropertyCodes.h"
+#include "replace/ReplaceCommand.h"
 #include "support/StoreSession.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
@@ -152,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(Modules, ModuleGoneTest, ::testing::ValuesIn(kDisappear
 // What another program does to the first listed form, before the run or while the run works
 // on it: the save is refused and the path keeps what that program left there.
 struct Interference {
-  enum Moment { BeforeTheRun, BetweenLoadAndSave };
+  // Before the run; between the load and the save; or in the save, after its temporary file is
+  // written and before its last check and the rename.
+  enum Moment { BeforeTheRun, BetweenLoadAndSave, BeforeTheRename };
   const char* name;
   Moment moment;
   std::function<void(const std::string& form, const TempDir& dir)> happen;
@@ -195,6 +198,20 @@ const Interference kInterferences[] = {
        std::filesystem::create_hard_link(form, dir.path() / "second-link.fmb");
      },
      "the file has more than one hard link"},
+    {"EditedInPlaceBeforeTheRename", Interference::BeforeTheRename,
+     [](const std::string& form, const TempDir&) { writeFile(form, kEditedForm); },
+     "the file was changed since the form was loaded"},
+    {"GivenASecondLinkBeforeTheRename", Interference::BeforeTheRename,
+     [](const std::string& form, const TempDir& dir) {
+       std::filesystem::create_hard_link(form, dir.path() / "second-link.fmb");
+     },
+     "the file has more than one hard link"},
+    {"ReplacedByRenameBeforeTheRename", Interference::BeforeTheRename,
+     [](const std::string& form, const TempDir& dir) {
+       writeFile(dir.path() / "edited.fmb", kEditedForm);
+       std::filesystem::rename(dir.path() / "edited.fmb", form);
+     },
+     "the file was replaced or removed since the form was loaded"},
 };
 
 class InterferenceTest : public CommandFixture, public ::testing::WithParamInterface<Interference> {};
@@ -209,10 +226,17 @@ TEST_P(InterferenceTest, TheSaveIsRefusedAndThePathKeepsWhatTheOtherProgramLeft)
     left = std::filesystem::symlink_status(form);
     if (std::filesystem::exists(form)) leftBytes = readFile(form);
   };
-  if (GetParam().moment == Interference::BeforeTheRun)
-    interfere();
-  else
-    store.beforeSave = interfere;
+  switch (GetParam().moment) {
+    case Interference::BeforeTheRun:
+      interfere();
+      break;
+    case Interference::BetweenLoadAndSave:
+      store.beforeSave = interfere;
+      break;
+    case Interference::BeforeTheRename:
+      store.beforeTheRename = interfere;
+      break;
+  }
 
   const CommandOutcome outcome = destroyDoomed({form, other});
 
@@ -234,6 +258,27 @@ TEST_P(InterferenceTest, TheSaveIsRefusedAndThePathKeepsWhatTheOtherProgramLeft)
 
 INSTANTIATE_TEST_SUITE_P(Forms, InterferenceTest, ::testing::ValuesIn(kInterferences),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A library that Replace changes is refused and reported as a library, in its words and its log line.
+TEST_F(SaveFaultTest, ALibraryChangedUnderTheRunIsReportedAsALibrary) {
+  const std::string unit =
+      "      <ProgramUnit Name=\"API\" ProgramUnitType=\"Procedure\" ProgramUnitText=\"customers;\"/>\n";
+  const std::string library = module("LIB.pll", libraryFile(unit));
+  const std::string edited = libraryFile(unit + "      <ProgramUnit Name=\"EDITED\"/>\n");
+  store.beforeTheRename = [&] { writeFile(library, edited); };
+  ReplaceRequest request;
+  request.text = "customers";
+  request.with = "CLIENTS";
+  request.texts.programUnitText = true;
+
+  const CommandOutcome outcome = replaceCommand(env, request, {library});
+
+  EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Save));
+  EXPECT_EQ(errors(), Names{"Could not Save PL/SQL Library " + library});
+  EXPECT_EQ(ui.messages.back().request.reason, "the file was changed since the library was loaded");
+  EXPECT_NE(readFile(env.logPath).find("LIBRARY NOT SAVED ===> " + library + "\n"), std::string::npos);
+  EXPECT_TRUE(readFile(library) == edited);
+}
 
 }  // namespace
 }  // namespace torvane::testing

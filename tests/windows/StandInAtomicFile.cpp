@@ -27,7 +27,7 @@ bool writeFlushed(const char* file, std::string_view content) {
 
 }  // namespace
 
-SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
+SaveFailure replaceFile(FileOrigin& origin, std::string_view content, const std::function<void()>&) {
   const std::string& path = origin.resolvedPath;
   if (path.empty()) return SaveFailure::NotFromAFile;
   char temporary[MAX_PATH];
@@ -39,5 +39,8 @@ SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
   }
   return SaveFailure::None;
 }
+
+// The stand-in's loads hold no descriptor, and the binding makes its backups itself.
+SaveFailure copyLoadedFile(const FileOrigin&, const std::string&) { return SaveFailure::NotHeld; }
 
 }  // namespace torvane::store

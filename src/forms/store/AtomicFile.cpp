@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,22 +43,28 @@ bool mayReplace(const struct stat& status, const std::string& path) {
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// What the path's file, as its status gives it, is against the file that was read: why it may
+// not be replaced, or None.
+SaveFailure differenceFrom(const struct stat& status, const FileIdentity& identity) {
+  if (S_ISLNK(status.st_mode)) return SaveFailure::NowALink;
+  if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_ino) != identity.inode ||
+      static_cast<std::uint64_t>(status.st_dev) != identity.device)
+    return SaveFailure::Replaced;
+  if (identityOf(status) != identity) return SaveFailure::Changed;
+  // A rename would leave the other names with the old file.
+  if (status.st_nlink != 1) return SaveFailure::HardLinked;
+  return SaveFailure::None;
+}
+
 // The path's file, without following a link, when it is still the one that was read, has no
 // other link and may be replaced; otherwise why not.
 SaveFailure openUnchanged(const FileOrigin& origin, int& descriptor) {
   descriptor = ::open(origin.resolvedPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return errno == ELOOP ? SaveFailure::NowALink : SaveFailure::Replaced;
   struct stat status {};
-  SaveFailure failure = SaveFailure::None;
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-      static_cast<std::uint64_t>(status.st_ino) != origin.identity.inode ||
-      static_cast<std::uint64_t>(status.st_dev) != origin.identity.device)
-    failure = SaveFailure::Replaced;
-  else if (identityOf(status) != origin.identity)
-    failure = SaveFailure::Changed;
-  else if (status.st_nlink != 1)
-    failure = SaveFailure::HardLinked;
-  else if (!mayReplace(status, origin.resolvedPath))
+  SaveFailure failure =
+      ::fstat(descriptor, &status) != 0 ? SaveFailure::Replaced : differenceFrom(status, origin.identity);
+  if (failure == SaveFailure::None && !mayReplace(status, origin.resolvedPath))
     failure = SaveFailure::ReadOnly;
   if (failure != SaveFailure::None) {
     ::close(descriptor);
@@ -84,8 +91,8 @@ std::string temporaryStem(const std::string& name) {
   return "." + name.substr(0, kept) + "." + hash;
 }
 
-// Removes what a save of this form killed while writing left behind; called under the form's
-// lock, so that no other save of it is writing one now.
+// Removes what a save of this file killed while writing left behind; called under the lock of
+// the module whose file or backup it is, so that no other save of it is writing one now.
 void removeLeftovers(const std::filesystem::path& directory, const std::string& stem) {
   DIR* listing = ::opendir(directory.c_str());
   if (listing == nullptr) return;
@@ -106,7 +113,7 @@ bool syncDirectory(const std::filesystem::path& directory) {
   return synced;
 }
 
-// Writes the content into a new temporary file beside the form, with the old file's
+// Writes the content into a new temporary file beside the target, with the model file's
 // attributes, flushed, and gives its name; on failure nothing remains of it.
 SaveFailure writeTemporary(const std::string& stem, const std::filesystem::path& directory, int oldFile,
                            std::string_view content, std::string& temporary, FileIdentity& written) {
@@ -135,7 +142,8 @@ SaveFailure writeTemporary(const std::string& stem, const std::filesystem::path&
 
 }  // namespace
 
-SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
+SaveFailure replaceFile(FileOrigin& origin, std::string_view content,
+                        const std::function<void()>& beforeRename) {
   if (origin.resolvedPath.empty()) return SaveFailure::NotFromAFile;
   int oldFile = -1;
   if (const SaveFailure failure = openUnchanged(origin, oldFile); failure != SaveFailure::None)
@@ -149,12 +157,14 @@ SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
   const SaveFailure failure = writeTemporary(stem, directory, oldFile, content, temporary, written);
   ::close(oldFile);
   if (failure != SaveFailure::None) return failure;
+  if (beforeRename) beforeRename();
   // Once more just before the rename, which would replace whatever the path names by then.
   struct stat status {};
-  if (::lstat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      identityOf(status) != origin.identity) {
+  const SaveFailure changed =
+      ::lstat(target.c_str(), &status) != 0 ? SaveFailure::Replaced : differenceFrom(status, origin.identity);
+  if (changed != SaveFailure::None) {
     ::unlink(temporary.c_str());
-    return SaveFailure::Replaced;
+    return changed;
   }
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
@@ -164,31 +174,43 @@ SaveFailure replaceFile(FileOrigin& origin, std::string_view content) {
   return syncDirectory(directory) ? SaveFailure::None : SaveFailure::NotFlushed;
 }
 
-bool replaceFileLike(const std::string& path, std::string_view content, const std::string& modelPath) {
-  const int model = ::open(modelPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (model < 0) return false;
-  const std::filesystem::path target(path);
+SaveFailure copyLoadedFile(const FileOrigin& origin, const std::string& copyPath) {
+  // Only a held module keeps the descriptor that read it; the path is never opened again, so
+  // that a pipe or a link put there since the load is neither waited on nor followed.
+  if (!origin.lock) return SaveFailure::NotHeld;
+  const int loaded = origin.lock->descriptor();
+  struct stat status {};
+  if (::fstat(loaded, &status) != 0) return SaveFailure::NotRead;
+  if (identityOf(status) != origin.identity) return SaveFailure::Changed;
+  std::string content(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t length = 0;
+  while (length < content.size()) {
+    const ssize_t got =
+        ::pread(loaded, content.data() + length, content.size() - length, static_cast<off_t>(length));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return SaveFailure::NotRead;
+    length += static_cast<std::size_t>(got);
+  }
+  const std::filesystem::path target(copyPath);
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
-  // An older file is replaced only as a save replaces a form: never through a link, never one
+  const std::string stem = temporaryStem(target.filename().string());
+  removeLeftovers(directory, stem);
+  // An older copy is replaced only as a save replaces a module: never through a link, never one
   // of several links, never one that this user may not write.
-  struct stat status {};
   if (::lstat(target.c_str(), &status) == 0 &&
-      (!S_ISREG(status.st_mode) || status.st_nlink != 1 || !mayReplace(status, path))) {
-    ::close(model);
-    return false;
-  }
+      (!S_ISREG(status.st_mode) || status.st_nlink != 1 || !mayReplace(status, copyPath)))
+    return SaveFailure::OlderCopyKept;
   FileIdentity written;
   std::string temporary;
-  const SaveFailure failure = writeTemporary(temporaryStem(target.filename().string()), directory, model,
-                                             content, temporary, written);
-  ::close(model);
-  if (failure != SaveFailure::None) return false;
+  if (const SaveFailure failure = writeTemporary(stem, directory, loaded, content, temporary, written);
+      failure != SaveFailure::None)
+    return failure;
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
-    return false;
+    return SaveFailure::NotWritten;
   }
-  return syncDirectory(directory);
+  return syncDirectory(directory) ? SaveFailure::None : SaveFailure::NotFlushed;
 }
 
 }  // namespace torvane::store

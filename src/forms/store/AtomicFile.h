@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "forms/SaveFailure.h"
 #include "forms/store/ModuleFile.h"
-#include "forms/store/SaveFailure.h"
 
 namespace torvane::store {
 
@@ -14,13 +15,18 @@ namespace torvane::store {
 // before it counts as done, and the origin then describes the new file. Refused, with the file
 // left as it was and no temporary file remaining, when the path no longer holds exactly the
 // file that was read (changed, replaced, removed or now a symbolic link), when the file has
-// more than one link, which a rename would split, or when this user may not write it.
-SaveFailure replaceFile(FileOrigin& origin, std::string_view content);
+// more than one link, which a rename would split, or when this user may not write it; the
+// first checks are made before the temporary file is written, and again just before the rename,
+// which beforeRename (when set) precedes.
+SaveFailure replaceFile(FileOrigin& origin, std::string_view content,
+                        const std::function<void()>& beforeRename);
 
-// Writes the content to the path through a temporary file beside it that gets the model file's
-// owner, permissions, access list and extended attributes, as a save gives a form its old
-// file's: a copy kept beside a module. An older file there is replaced whole, but never
-// through a link, never when it has other links and never when this user may not write it.
-bool replaceFileLike(const std::string& path, std::string_view content, const std::string& modelPath);
+// Copies the file of a held module, as it was loaded, to the path through a temporary file
+// beside it that gets the module's owner, permissions, access list and extended attributes: a
+// backup kept beside a module. The copy comes from the descriptor that read the module, and only
+// while that file is unchanged. An older file there is replaced whole, but never through a link,
+// never when it has other links and never when this user may not write it; what an earlier copy
+// killed while writing left beside it is removed first, under the module's lock.
+SaveFailure copyLoadedFile(const FileOrigin& origin, const std::string& copyPath);
 
 }  // namespace torvane::store

@@ -14,17 +14,7 @@
 
 namespace torvane::store {
 
-class FormLock {
- public:
-  explicit FormLock(int descriptor) : descriptor_(descriptor) {}
-  // Closing the descriptor that took it releases the lock.
-  ~FormLock() { ::close(descriptor_); }
-  FormLock(const FormLock&) = delete;
-  FormLock& operator=(const FormLock&) = delete;
-
- private:
-  int descriptor_;
-};
+ModuleLock::~ModuleLock() { ::close(descriptor_); }
 
 namespace {
 
@@ -72,7 +62,7 @@ int ModuleFile::open(const std::string& path, FileAccess access) {
     struct stat opened {};
     descriptor_ = openPlainFile(path, opened);
     if (descriptor_ < 0) return kOpenFailed;
-    // Never waits: a form that another run holds is reported, and the walk goes on.
+    // Never waits: a module that another run holds is reported, and the walk goes on.
     if (access == FileAccess::Change && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
       close();
@@ -103,7 +93,7 @@ std::optional<std::size_t> ModuleFile::read(char* buffer, std::size_t capacity) 
 
 FileOrigin ModuleFile::takeOrigin() {
   // The lock owns the descriptor from now on; without one, it is closed.
-  if (locked_) origin_.lock = std::make_shared<FormLock>(std::exchange(descriptor_, -1));
+  if (locked_) origin_.lock = std::make_shared<ModuleLock>(std::exchange(descriptor_, -1));
   close();
   return std::move(origin_);
 }

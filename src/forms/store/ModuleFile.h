@@ -20,18 +20,32 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
-// A form's advisory lock against other runs, held while it lives.
-class FormLock;
+// A module's advisory lock against other runs, held while it lives on the descriptor that read
+// the module, which stays open with it.
+class ModuleLock {
+ public:
+  explicit ModuleLock(int descriptor) : descriptor_(descriptor) {}
+  // Closing the descriptor that took it releases the lock.
+  ~ModuleLock();
+  ModuleLock(const ModuleLock&) = delete;
+  ModuleLock& operator=(const ModuleLock&) = delete;
+
+  // The file as the load opened it, whatever its path names since.
+  int descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
 
 // Where a loaded module came from: the path with its links resolved at the load, what the
-// file was then, and the form's lock when it was loaded to be changed.
+// file was then, and the module's lock when it was loaded to be changed.
 struct FileOrigin {
   std::string resolvedPath;
   FileIdentity identity;
-  std::shared_ptr<FormLock> lock;
+  std::shared_ptr<ModuleLock> lock;
 };
 
-// A load only reads the module, or may change and save it, which takes the form's lock.
+// A load only reads the module, or may change and save it, which takes the module's lock.
 enum class FileAccess { Read, Change };
 
 // A module file open for one load.
@@ -43,7 +57,7 @@ class ModuleFile {
   ModuleFile& operator=(const ModuleFile&) = delete;
 
   // Opens a plain file without waiting on a pipe and resolves its path; to change it, also
-  // takes the form's lock without waiting. Gives a load status: Loaded, InUseByAnotherRun,
+  // takes the module's lock without waiting. Gives a load status: Loaded, InUseByAnotherRun,
   // or 1 when it cannot be opened.
   int open(const std::string& path, FileAccess access);
 

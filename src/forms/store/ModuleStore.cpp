@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -162,20 +163,45 @@ struct ModuleStore::State {
     return ahead.result.get();
   }
 
-  // Writes the module of that kind back to the file it was loaded from, and keeps why not.
-  int save(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind) {
-    lastSaveFailure.clear();
+  // The module object of that kind held by the context, or null.
+  StoreModule* heldModule(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind) const {
     StoreObject* module = objectIn(contextHandle, handle);
-    if (!module || module->kind() != kind || module->module().moduleObject() != module) return kFailed;
+    if (!module || module->kind() != kind || module->module().moduleObject() != module) return nullptr;
+    return &module->module();
+  }
+
+  // Writes the module of that kind back to the file it was loaded from, and keeps why not.
+  int save(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind,
+           const std::function<void()>& beforeRename) {
+    lastSaveFailure.clear();
+    StoreModule* held = heldModule(contextHandle, handle, kind);
+    if (!held) return kFailed;
     try {
-      StoreModule& held = module->module();
-      const store::SaveFailure failure = store::replaceFile(held.origin(), store::writeDocument(held));
-      lastSaveFailure = store::saveFailureText(failure);
-      return statusOf(failure == store::SaveFailure::None);
+      return noteFailure(store::replaceFile(held->origin(), store::writeDocument(*held), beforeRename), kind);
     } catch (const std::bad_alloc&) {
       lastSaveFailure = "memory ran out";
       return kFailed;
     }
+  }
+
+  int backUp(ContextHandle contextHandle, ModuleHandle handle, const std::string& backupPath) {
+    lastSaveFailure.clear();
+    for (const ObjectKind kind : {ObjectKind::FormModule, ObjectKind::LibraryModule}) {
+      if (StoreModule* held = heldModule(contextHandle, handle, kind)) {
+        try {
+          return noteFailure(store::copyLoadedFile(held->origin(), backupPath), kind);
+        } catch (const std::bad_alloc&) {
+          lastSaveFailure = "memory ran out";
+          return kFailed;
+        }
+      }
+    }
+    return kFailed;
+  }
+
+  int noteFailure(SaveFailure failure, ObjectKind kind) {
+    lastSaveFailure = saveFailureText(failure, kind);
+    return statusOf(failure == SaveFailure::None);
   }
 
   // What a property read needs: the property's entry and the object to read it on.
@@ -257,6 +283,10 @@ int ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const 
   return state_->load(context, module, path, ObjectKind::LibraryModule, store::FileAccess::Read);
 }
 
+int ModuleStore::loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  return state_->load(context, module, path, ObjectKind::LibraryModule, store::FileAccess::Change);
+}
+
 void ModuleStore::readAhead(const std::string& path, ObjectKind moduleKind) {
   state_->readAhead.reset();
   try {
@@ -284,11 +314,15 @@ std::string ModuleStore::loadFailure(ContextHandle context, int status) {
 }
 
 int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
-  return state_->save(context, module, ObjectKind::FormModule);
+  return state_->save(context, module, ObjectKind::FormModule, [this] { beforeRename(); });
 }
 
 int ModuleStore::saveLibrary(ContextHandle context, ModuleHandle module) {
-  return state_->save(context, module, ObjectKind::LibraryModule);
+  return state_->save(context, module, ObjectKind::LibraryModule, [this] { beforeRename(); });
+}
+
+int ModuleStore::backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) {
+  return state_->backUp(context, module, backupPath);
 }
 
 std::string ModuleStore::lastSaveFailure() const { return state_->lastSaveFailure; }

@@ -44,6 +44,8 @@ class ModuleStore : public FormsApi, public ModuleElementView {
   // Holds an advisory lock on the form file until the context is destroyed.
   int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  // Holds an advisory lock on the library file until the context is destroyed.
+  int loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   // Reads the module on a thread of its own, and keeps it until it is loaded, another module is
   // read ahead or a context is destroyed.
   void readAhead(const std::string& path, ObjectKind moduleKind) override;
@@ -53,6 +55,8 @@ class ModuleStore : public FormsApi, public ModuleElementView {
   bool savesLibraries() const override { return true; }
   bool setsTexts() const override { return true; }
   int saveLibrary(ContextHandle context, ModuleHandle module) override;
+  // Copies from the descriptor that the module's lock holds: only a module loaded to change.
+  int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override;
   std::string loadFailure(ContextHandle context, int status) override;
   std::string lastSaveFailure() const override;
 
@@ -90,6 +94,11 @@ class ModuleStore : public FormsApi, public ModuleElementView {
 
   std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,
                                                 ObjectKind moduleKind) override;
+
+ protected:
+  // Called by a save once the temporary file is written, just before the file is checked for the
+  // last time and renamed over: where a test makes happen what another program could do then.
+  virtual void beforeRename() {}
 
  private:
   struct State;

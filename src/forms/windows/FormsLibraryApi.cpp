@@ -29,6 +29,9 @@ std::string libraryLoadFailure(const std::string& path, unsigned long systemErro
          std::to_string(systemError) + ")";
 }
 
+// A backup that could not be made, with its reason kept.
+constexpr int kNotBackedUp = 1;
+
 }  // namespace
 
 std::unique_ptr<FormsApi> FormsLibraryApi::load(std::string& failure) {
@@ -128,6 +131,7 @@ int FormsLibraryApi::createContext(ContextHandle& context, const ContextAttribut
 
 int FormsLibraryApi::destroyContext(ContextHandle context) {
   if (context == nullptr) return kNoHandle;
+  std::erase_if(loadedFiles_, [&](const auto& entry) { return entry.second.context == context; });
   return global<fl::ContextFunction>(GlobalOperation::DestroyContext)(context);
 }
 
@@ -136,6 +140,7 @@ int FormsLibraryApi::loadForm(ContextHandle context, ModuleHandle& module, const
   const int status =
       global<fl::LoadModuleFunction>(GlobalOperation::LoadForm)(context, &loaded, path.c_str(), 0);
   module = status == LoadStatus::Loaded ? static_cast<ModuleHandle>(loaded) : nullptr;
+  if (module != nullptr) recordLoad(context, module, ObjectKind::FormModule, path);
   return status;
 }
 
@@ -144,12 +149,30 @@ int FormsLibraryApi::loadLibrary(ContextHandle context, ModuleHandle& module, co
   const int status =
       global<fl::LoadModuleFunction>(GlobalOperation::LoadLibrary)(context, &loaded, path.c_str(), 0);
   module = status == LoadStatus::Loaded ? static_cast<ModuleHandle>(loaded) : nullptr;
+  if (module != nullptr) recordLoad(context, module, ObjectKind::LibraryModule, path);
   return status;
 }
 
 int FormsLibraryApi::saveForm(ContextHandle context, ModuleHandle module) {
+  lastSaveFailure_.clear();
   if (module == nullptr) return kNoHandle;
   return global<fl::SaveFormFunction>(GlobalOperation::SaveForm)(context, module, 0, 0);
+}
+
+void FormsLibraryApi::recordLoad(ContextHandle context, ModuleHandle module, ObjectKind kind,
+                                 const std::string& path) {
+  loadedFiles_.insert_or_assign(module, LoadedFile{context, kind, path, identifyFile(path)});
+}
+
+int FormsLibraryApi::backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) {
+  lastSaveFailure_.clear();
+  const auto found = loadedFiles_.find(module);
+  if (found == loadedFiles_.end() || found->second.context != context) return kNoHandle;
+  const LoadedFile& file = found->second;
+  const SaveFailure failure =
+      file.identity ? copyLoadedFile(file.path, *file.identity, backupPath) : SaveFailure::NotRead;
+  lastSaveFailure_ = saveFailureText(failure, file.kind);
+  return failure == SaveFailure::None ? 0 : kNotBackedUp;
 }
 
 // The library's export table as bound here has no library save and no text setter.

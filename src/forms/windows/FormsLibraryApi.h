@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/FormsApi.h"
 #include "forms/OrdinalTable.h"
 #include "forms/windows/DynamicLibrary.h"
+#include "forms/windows/LoadedFileCopy.h"
 
 namespace torvane {
 
@@ -29,6 +32,10 @@ class FormsLibraryApi final : public FormsApi {
   bool savesLibraries() const override { return false; }
   bool setsTexts() const override { return false; }
   int saveLibrary(ContextHandle context, ModuleHandle module) override;
+  // The library loads by path: the file is identified just after each load, and a backup is
+  // copied from one opening of the path that is still that file.
+  int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override;
+  std::string lastSaveFailure() const override { return lastSaveFailure_; }
   int propertyType(ContextHandle context, int property) override;
   int propertyName(ContextHandle context, int property, const char*& name) override;
   int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
@@ -67,7 +74,18 @@ class FormsLibraryApi final : public FormsApi {
   template <typename Function>
   Function forKind(ObjectKind kind, KindOperation operation) const;
 
+  // A module as it was loaded, for its backup.
+  struct LoadedFile {
+    ContextHandle context;
+    ObjectKind kind;
+    std::string path;
+    std::optional<WindowsFileIdentity> identity;  // none when the file could not be opened
+  };
+  void recordLoad(ContextHandle context, ModuleHandle module, ObjectKind kind, const std::string& path);
+
   std::unique_ptr<DynamicLibrary> library_;
+  std::map<ModuleHandle, LoadedFile> loadedFiles_;
+  std::string lastSaveFailure_;
   std::array<Export, kGlobalOperationCount> globals_{};
   std::array<KindExports, kObjectKindCount> kinds_{};
 };

@@ -35,6 +35,11 @@ int ObservingFormsApi::saveLibrary(ContextHandle context, ModuleHandle module) {
   return inner_.saveLibrary(context, module);
 }
 
+int ObservingFormsApi::backUpModule(ContextHandle context, ModuleHandle module,
+                                    const std::string& backupPath) {
+  return inner_.backUpModule(context, module, backupPath);
+}
+
 int ObservingFormsApi::setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                                    const std::string& value) {
   return inner_.setTextProp(kind, context, object, property, value);

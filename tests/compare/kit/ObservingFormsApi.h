@@ -24,6 +24,7 @@ class ObservingFormsApi : public FormsApi {
   bool savesLibraries() const override;
   bool setsTexts() const override;
   int saveLibrary(ContextHandle context, ModuleHandle module) override;
+  int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override;
   int propertyType(ContextHandle context, int property) override;
   int propertyName(ContextHandle context, int property, const char*& name) override;
   int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
