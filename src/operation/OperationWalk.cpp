@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "forms/ModuleBackup.h"
+#include "operation/BackupConflicts.h"
 #include "operation/ParallelWalk.h"
 #include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
@@ -44,6 +45,16 @@ bool logSparesModules(CommandEnvironment& env, const std::vector<std::string>& m
   return !module;
 }
 
+// A run that keeps backups never writes one over a file of the run, nor backs up a backup;
+// nothing is opened then.
+bool backupsSpareModules(CommandEnvironment& env, const std::vector<std::string>& modules,
+                         const PageOperation& page) {
+  if (!page.saveOptions().backup) return true;
+  const auto conflict = backupConflict(modules, page.otherModules());
+  if (conflict) env.ui.showMessage(*conflict);
+  return !conflict;
+}
+
 ModuleAccess accessOf(const PageOperation& page) {
   if (page.readsOnly()) return ModuleAccess::Read;
   return page.changesLibraries() ? ModuleAccess::ChangeFormsAndLibraries : ModuleAccess::ChangeForms;
@@ -60,7 +71,8 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
     ui.showMessage(informationMessage(kNoFormsSelected));
     return outcome;
   }
-  if (!logSparesModules(env, modules, page) || !page.check(ui)) return outcome;
+  if (!logSparesModules(env, modules, page) || !backupsSpareModules(env, modules, page) || !page.check(ui))
+    return outcome;
   outcome.ran = true;
 
   // Ends after the run, whose context goes when the results window has closed.

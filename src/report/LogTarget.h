@@ -8,8 +8,8 @@
 
 namespace torvane {
 
-// The module among these that the log path would write over: the same file (device and
-// inode, so also a hard link) or the same path once links are resolved.
+// The module among these that the log path would write over: the same file however either is
+// spelled (FilePlace), also when neither exists yet, as a backup that the run would write.
 std::optional<std::string> moduleNamedByLog(const std::string& logPath,
                                             const std::vector<std::string>& modules);
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "template/TemplateCommand.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
 #include "trust/ModuleText.h"
@@ -97,6 +99,135 @@ TEST_P(BackupTest, HoldsTheFormAsLoadedOrIsRefusedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, BackupTest, ::testing::ValuesIn(kBackupCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The modules folder as the current directory while it lives, so that paths may be spelled
+// relative to it.
+class InModulesFolder {
+ public:
+  explicit InModulesFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InModulesFolder() { std::filesystem::current_path(previous_); }
+  InModulesFolder(const InModulesFolder&) = delete;
+  InModulesFolder& operator=(const InModulesFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// A run that keeps backups, over files spelled from the modules folder, and the refusal it gets.
+struct BackupConflictCase {
+  const char* name;
+  std::function<void(const TempDir& dir)> prepare;
+  std::function<CommandOutcome(CommandEnvironment& env)> run;
+  const char* refusal;
+};
+
+void PrintTo(const BackupConflictCase& row, std::ostream* out) { *out << row.name; }
+
+constexpr SaveOptions kBackups{false, true};
+
+CommandOutcome destroyWithBackups(CommandEnvironment& env, const std::vector<std::string>& modules) {
+  return destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, modules, kBackups);
+}
+
+const BackupConflictCase kBackupConflicts[] = {
+    // The form would be backed up over the template it is about to copy from.
+    {"TheTemplate", [](const TempDir&) { writeFile("A.fmb.bak", formWithDoomedAlert()); },
+     [](CommandEnvironment& env) {
+       return copyReferenceCommand(env, {"A.fmb.bak", "ALERT", "KEPT", TemplateMode::Reference, true},
+                                   {"A.fmb"}, kBackups);
+     },
+     "Cannot Back Up 'A.fmb' Over 'A.fmb.bak'"},
+    // What a "*" gives after an earlier run with backups.
+    {"AListedModule", [](const TempDir&) { writeFile("A.fmb.bak", formWithDoomedAlert()); },
+     [](CommandEnvironment& env) {
+       return destroyWithBackups(env, {"A.fmb", "A.fmb.bak"});
+     },
+     "Cannot Back Up 'A.fmb' Over 'A.fmb.bak'"},
+    {"AListedModuleSpelledOtherwise",
+     [](const TempDir& dir) {
+       std::filesystem::create_directory_symlink(dir.path() / "modules", dir.path() / "linked");
+     },
+     [](CommandEnvironment& env) {
+       return destroyWithBackups(env, {"B.fmb", "../linked/sub/../B.fmb.bak"});
+     },
+     "Cannot Back Up 'B.fmb' Over 'B.fmb.bak'"},
+    {"AListedBackup", [](const TempDir&) {},
+     [](CommandEnvironment& env) {
+       return destroyWithBackups(env, {"B.fmb", "./B.fmb.bak"});
+     },
+     "Cannot Back Up 'B.fmb' Over 'B.fmb.bak'"},
+    {"ABackupAlone", [](const TempDir&) { writeFile("A.fmb.bak", formWithDoomedAlert()); },
+     [](CommandEnvironment& env) { return destroyWithBackups(env, {"A.fmb.BAK"}); },
+     "Cannot Back Up 'A.fmb.BAK': It Is a Backup"},
+    // Two forms of one name in two folders, whose older backups are one file.
+    {"AnotherModulesBackup",
+     [](const TempDir& dir) {
+       std::filesystem::create_directory("other");
+       writeFile("other/A.fmb", formWithDoomedAlert());
+       writeFile("other/A.fmb.bak", formWithDoomedAlert());
+       std::filesystem::create_symlink(dir.path() / "modules/other/A.fmb.bak", "A.fmb.bak");
+     },
+     [](CommandEnvironment& env) {
+       return destroyWithBackups(env, {"other/A.fmb", "A.fmb"});
+     },
+     "Cannot Back Up 'A.fmb' Over 'A.fmb.bak'"},
+};
+
+class BackupConflictTest : public CommandFixture, public ::testing::WithParamInterface<BackupConflictCase> {};
+
+TEST_P(BackupConflictTest, IsRefusedBeforeAnythingIsTouched) {
+  module("A.fmb", formWithDoomedAlert());
+  module("B.fmb", formWithDoomedAlert());
+  std::filesystem::create_directory(modules / "sub");
+  const InModulesFolder here(modules);
+  GetParam().prepare(dir);
+  std::vector<std::pair<std::string, std::string>> before;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+    if (entry.is_regular_file()) before.emplace_back(entry.path().string(), readFile(entry.path()));
+
+  const CommandOutcome outcome = GetParam().run(env);
+
+  EXPECT_FALSE(outcome.ran);
+  EXPECT_EQ(errors(), Names{GetParam().refusal});
+  std::vector<std::pair<std::string, std::string>> after;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+    if (entry.is_regular_file()) after.emplace_back(entry.path().string(), readFile(entry.path()));
+  EXPECT_TRUE(after == before) << "a file was written, made or removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, BackupConflictTest, ::testing::ValuesIn(kBackupConflicts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ListedBackupTest = CommandFixture;
+
+TEST_F(ListedBackupTest, ABackupListedWithoutBackupsIsChangedAsAnyForm) {
+  const std::string backup = module("A.fmb.bak", formWithDoomedAlert());
+  EXPECT_TRUE(destroyDoomed({backup}).ran);
+  EXPECT_EQ(alertsOnDisk(backup), Names{"KEPT"});
+}
+
+using LogAsBackupTest = CommandFixture;
+
+// A log that is a backup of the run, in any spelling, even before that backup exists.
+TEST_F(LogAsBackupTest, ALogNamedAsABackupInAnySpellingIsRefused) {
+  module("A.fmb", formWithDoomedAlert());
+  std::filesystem::create_directory(modules / "sub");
+  std::filesystem::create_directory_symlink(modules, dir.path() / "linked");
+  const InModulesFolder here(modules);
+  for (const std::string& log :
+       {std::string("./A.fmb.bak"), (modules / "A.fmb.bak").string(), std::string("sub/../A.fmb.bak"),
+        (dir.path() / "linked/A.fmb.bak").string()}) {
+    ui.messages.clear();
+    env.logPath = log;
+    const CommandOutcome outcome = destroyWithBackups(env, {"A.fmb"});
+    EXPECT_FALSE(outcome.ran) << log;
+    EXPECT_EQ(errors(), Names{"Cannot Use Module 'A.fmb.bak' As Log File"}) << log;
+    EXPECT_FALSE(std::filesystem::exists("A.fmb.bak")) << log;
+    EXPECT_EQ(alertsOnDisk("A.fmb"), (Names{"DOOMED", "KEPT"})) << log;
+  }
+}
 
 }  // namespace
 }  // namespace torvane::testing
