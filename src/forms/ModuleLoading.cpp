@@ -27,7 +27,7 @@ constexpr FailurePrefixes kKnownFailures[] = {
 constexpr FailurePrefixes kOtherFailure = {0, "Could not Load Form ", "Could not Load PL/SQL Library "};
 
 constexpr const char* kSaveFailurePrefix = "Could not Save Form ";
-constexpr const char* kLibrarySaveFailurePrefix = "Could not Save PL/SQL Library ";
+constexpr const char* kLibrarySaveFailurePrefix = "Could not Save Library ";
 
 }  // namespace
 

@@ -48,13 +48,13 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
                         ModuleAccess access);
 
 // Saves a changed module in place: a form, or a library (only Replace changes one). A failed
-// save is shown ("Could not Save Form " + path, or "Could not Save PL/SQL Library " + path) and
+// save is shown ("Could not Save Form " + path, or "Could not Save Library " + path) and
 // reported by returning false.
 bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const OpenedModule& module,
                   bool changed, const std::string& path);
 
 // Tells the user that a changed module was not saved ("Could not Save Form " + path, or
-// "Could not Save PL/SQL Library " + path), and why where that is known.
+// "Could not Save Library " + path), and why where that is known.
 void reportUnsavedModule(UserInterface& ui, ModuleType type, const std::string& path, std::string reason);
 
 }  // namespace torvane

@@ -280,7 +280,7 @@ TEST_F(ReplaceTest, AModuleThatCannotTakeItsChangesKeepsNoneAndTheWalkGoesOn) {
     std::string entriesBefore;
   } cases[] = {
       {"a library where libraries cannot be saved", noLibraries, "UTILS.pll", "emp",
-       "Could not Save PL/SQL Library ", "LIBRARY NOT SAVED ===> ", ""},
+       "Could not Save Library ", "LIBRARY NOT SAVED ===> ", ""},
       {"a form that refuses its second text", secondSetFails, "CALLS.fmb", "pkg_old.s",
        "Could not Save Form ", "FORM NOT SAVED ===> ",
        "REPLACE ===> FORM TRIGGER WHEN-NEW-FORM-INSTANCE (2)\n"

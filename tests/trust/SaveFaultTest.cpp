@@ -274,7 +274,7 @@ TEST_F(SaveFaultTest, ALibraryChangedUnderTheRunIsReportedAsALibrary) {
   const CommandOutcome outcome = replaceCommand(env, request, {library});
 
   EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Save));
-  EXPECT_EQ(errors(), Names{"Could not Save PL/SQL Library " + library});
+  EXPECT_EQ(errors(), Names{"Could not Save Library " + library});
   EXPECT_EQ(ui.messages.back().request.reason, "the file was changed since the library was loaded");
   EXPECT_NE(readFile(env.logPath).find("LIBRARY NOT SAVED ===> " + library + "\n"), std::string::npos);
   EXPECT_TRUE(readFile(library) == edited);
