@@ -42,15 +42,17 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
     env.ui.showMessage(informationMessage(checked.refusal));
     return outcome;
   }
+  const std::vector<std::string> compared{request.formA, request.formB};
   if (env.logStorage == ReportStorage::File) {
-    if (const auto module = moduleNamedByLog(env.logPath, {request.formA, request.formB})) {
+    if (const auto module = moduleNamedByLog(env.logPath, compared)) {
       env.ui.showMessage(moduleAsLogMessage(*module));
       return outcome;
     }
   }
   outcome.ran = true;
 
-  env.results.setPath(env.logPath, env.logStorage);
+  env.results.setPath(env.logPath, env.logStorage,
+                      env.logStorage == ReportStorage::File ? newLogModeFor(compared) : NewLogMode{});
   env.results.openForWriting();
   if (!env.results.isOpen()) outcome.trouble.add(Trouble::Log);
 

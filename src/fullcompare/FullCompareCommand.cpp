@@ -148,16 +148,21 @@ std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView
   return written;
 }
 
-// A log file must not be one of the modules read; one kept in memory touches no file.
-bool logSparesModules(CommandEnvironment& env, const FullCompareRequest& request,
-                      const std::optional<DirectoryPlan>& plan) {
-  if (env.logStorage == ReportStorage::Memory) return true;
+// A log file must not be one of the modules read, and a new one is no more readable than they
+// are; one kept in memory touches no file.
+bool setLog(CommandEnvironment& env, const FullCompareRequest& request,
+            const std::optional<DirectoryPlan>& plan) {
+  if (env.logStorage == ReportStorage::Memory) {
+    env.results.setPath(env.logPath, env.logStorage);
+    return true;
+  }
   std::vector<std::string> read{request.formA, request.formB};
   if (plan) {
     read = plan->pairing.onlyInA;
     read.insert(read.end(), plan->pairing.onlyInB.begin(), plan->pairing.onlyInB.end());
     for (const auto& [pathA, pathB] : plan->pairing.pairs) read.insert(read.end(), {pathA, pathB});
   }
+  env.results.setPath(env.logPath, env.logStorage, newLogModeFor(read));
   const auto module = moduleNamedByLog(env.logPath, read);
   if (module) env.ui.showMessage(moduleAsLogMessage(*module));
   return !module;
@@ -177,7 +182,7 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
   if (!inspection) inspection = &apiInspection;
   std::optional<DirectoryPlan> plan;
   if (isDirectory(request.formA)) plan = planOf(request.formA, request.formB);
-  if (!logSparesModules(env, request, plan)) return outcome;
+  if (!setLog(env, request, plan)) return outcome;
   outcome.ran = true;
 
   std::optional<Written> written;
@@ -194,7 +199,6 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
     return outcome;
   }
 
-  env.results.setPath(env.logPath, env.logStorage);
   env.results.openForWriting();
   std::string_view report = written->report;
   if (report.ends_with('\n')) report.remove_suffix(1);

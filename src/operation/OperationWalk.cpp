@@ -31,16 +31,20 @@ void walkModules(OperationRun& run, const std::vector<std::string>& modules, Pag
   }
 }
 
-// A log that would be written over a module of the run, or over a backup it keeps, is shown;
-// nothing is opened then.
-bool logSparesModules(CommandEnvironment& env, const std::vector<std::string>& modules,
-                      const PageOperation& page) {
-  if (env.logStorage == ReportStorage::Memory) return true;
-  std::vector<std::string> read = modules;
-  for (auto& other : page.otherModules()) read.push_back(std::move(other));
+// The log goes where the results window will read it, a new log file no more readable than the
+// modules that the run reads (the listed ones and the template). A log that would be written
+// over one of them, or over a backup the run keeps, is shown; nothing is opened then.
+bool setLog(CommandEnvironment& env, const std::vector<std::string>& modules, const PageOperation& page) {
+  if (env.logStorage == ReportStorage::Memory) {
+    env.results.setPath(env.logPath, env.logStorage);
+    return true;
+  }
+  std::vector<std::string> files = modules;
+  for (auto& other : page.otherModules()) files.push_back(std::move(other));
+  env.results.setPath(env.logPath, env.logStorage, newLogModeFor(files));
   if (page.saveOptions().backup)
-    for (const auto& module : modules) read.push_back(backupPathOf(module));
-  const auto module = moduleNamedByLog(env.logPath, read);
+    for (const auto& module : modules) files.push_back(backupPathOf(module));
+  const auto module = moduleNamedByLog(env.logPath, files);
   if (module) env.ui.showMessage(moduleAsLogMessage(*module));
   return !module;
 }
@@ -66,12 +70,12 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
                             PageOperation& page) {
   CommandOutcome outcome;
   UserInterface& ui = env.ui;
-  env.results.setPath(env.logPath, env.logStorage);
   if (modules.empty()) {
+    env.results.setPath(env.logPath, env.logStorage);
     ui.showMessage(informationMessage(kNoFormsSelected));
     return outcome;
   }
-  if (!logSparesModules(env, modules, page) || !backupsSpareModules(env, modules, page) || !page.check(ui))
+  if (!setLog(env, modules, page) || !backupsSpareModules(env, modules, page) || !page.check(ui))
     return outcome;
   outcome.ran = true;
 

@@ -24,14 +24,12 @@ bool isPlainFileOrAbsent(const std::string& path) {
   return !error && status.type() == std::filesystem::file_type::regular;
 }
 
-std::FILE* openPlainFile(const std::string& path, bool forWriting) {
+std::FILE* openPlainFile(const std::string& path, bool forWriting, NewLogMode) {
   if (!isPlainFileOrAbsent(path)) return nullptr;
   return std::fopen(path.c_str(), forWriting ? "w" : "r");
 }
 
 #else
-
-constexpr mode_t kNewLogMode = 0666;
 
 // The descriptor, in blocking mode again, when it names a regular file; closed otherwise.
 int keepRegularFile(int descriptor) {
@@ -47,10 +45,10 @@ int keepRegularFile(int descriptor) {
 }
 
 // Without following a link at the last component, and without waiting for a pipe's other end.
-std::FILE* openPlainFile(const std::string& path, bool forWriting) {
+std::FILE* openPlainFile(const std::string& path, bool forWriting, NewLogMode mode) {
   const int access = forWriting ? O_WRONLY | O_CREAT : O_RDONLY;
-  const int descriptor =
-      keepRegularFile(::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kNewLogMode));
+  const int descriptor = keepRegularFile(
+      ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode.bits)));
   if (descriptor < 0) return nullptr;
   // Truncated only once it is known to be a plain file.
   if (forWriting && ::ftruncate(descriptor, 0) != 0) {
@@ -68,9 +66,9 @@ std::FILE* openPlainFile(const std::string& path, bool forWriting) {
 
 LogFile::~LogFile() { close(); }
 
-bool LogFile::open(const std::string& path) {
+bool LogFile::open(const std::string& path, NewLogMode mode) {
   close();
-  file_ = openPlainFile(path, true);
+  file_ = openPlainFile(path, true, mode);
   return file_ != nullptr;
 }
 
@@ -102,6 +100,6 @@ bool LogFile::close() {
   return closed;
 }
 
-std::FILE* openReportForReading(const std::string& path) { return openPlainFile(path, false); }
+std::FILE* openReportForReading(const std::string& path) { return openPlainFile(path, false, {}); }
 
 }  // namespace torvane

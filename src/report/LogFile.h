@@ -7,6 +7,11 @@
 
 namespace torvane {
 
+// The permission bits that a log which does not exist yet is created with, before the umask.
+struct NewLogMode {
+  unsigned bits = 0666;
+};
+
 // Where a report is written: a file of its own, or a text in memory when no file is wanted.
 class LogFile {
  public:
@@ -17,8 +22,8 @@ class LogFile {
 
   // Opens the file for writing, truncated, in text mode. Gives false, with nothing changed,
   // when the path is a symbolic link or names anything but a regular file; never waits,
-  // so a named pipe does not hang the run.
-  bool open(const std::string& path);
+  // so a named pipe does not hang the run. A new file gets the mode; an existing one keeps its own.
+  bool open(const std::string& path, NewLogMode mode = {});
   // Writes into the text instead, emptied first.
   void openInMemory(std::string& text);
 

@@ -24,13 +24,14 @@ ResultsWindow::ResultsWindow(UserInterface& ui) : ui_(ui) {}
 
 ResultsWindow::~ResultsWindow() { close(); }
 
-void ResultsWindow::setPath(const std::string& path, ReportStorage storage) {
+void ResultsWindow::setPath(const std::string& path, ReportStorage storage, NewLogMode newLogMode) {
   reportPath_ = completeReportPath(path);
   storage_ = storage;
+  newLogMode_ = newLogMode;
 }
 
 bool ResultsWindow::openLog(LogFile& log) {
-  if (storage_ == ReportStorage::File) return log.open(reportPath_);
+  if (storage_ == ReportStorage::File) return log.open(reportPath_, newLogMode_);
   log.openInMemory(memoryReport_);
   return true;
 }

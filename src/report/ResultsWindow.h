@@ -22,7 +22,9 @@ class ResultsWindow {
   ResultsWindow(const ResultsWindow&) = delete;
   ResultsWindow& operator=(const ResultsWindow&) = delete;
 
-  void setPath(const std::string& path, ReportStorage storage = ReportStorage::File);
+  // The mode is that of a log file that does not exist yet (newLogModeFor the modules read).
+  void setPath(const std::string& path, ReportStorage storage = ReportStorage::File,
+               NewLogMode newLogMode = {});
   const std::string& path() const { return reportPath_; }
   // Opens a writer's log where the report is kept: its file, truncated, or the memory, emptied.
   bool openLog(LogFile& log);
@@ -54,6 +56,7 @@ class ResultsWindow {
   UserInterface& ui_;
   std::string reportPath_;
   ReportStorage storage_ = ReportStorage::File;
+  NewLogMode newLogMode_;
   std::string memoryReport_;
   LogFile report_;
   int linesWritten_ = 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/ModuleBackup.h"
 #include "trust/CommandFixture.h"
 
 namespace torvane::testing {
@@ -105,6 +106,50 @@ TEST_P(KeptAttributesTest, AreTheSameAfterTheSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, KeptAttributesTest, ::testing::ValuesIn(kKeptAttributes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A form saved, and backed up, in a directory whose default list names another user: the new
+// files must have the form's own list, not the one the directory gives to files created there.
+struct ListInADefaultListDirectory {
+  const char* name;
+  const char* formList;  // nullptr: the form has none, only its permission bits
+};
+
+void PrintTo(const ListInADefaultListDirectory& row, std::ostream* out) { *out << row.name; }
+
+class DefaultListDirectoryTest : public CommandFixture,
+                                 public ::testing::WithParamInterface<ListInADefaultListDirectory> {};
+
+// Today's fault: the form without a list came back with the directory's entry for nobody.
+TEST_P(DefaultListDirectoryTest, SaveAndBackupKeepTheFormsOwnList) {
+  const std::string form = module("A.fmb", formWithDoomedAlert());
+  ::chmod(form.c_str(), 0660);
+  if (GetParam().formList != nullptr) {
+    acl_t list = ::acl_from_text(GetParam().formList);
+    const bool set = list != nullptr && ::acl_set_file(form.c_str(), ACL_TYPE_ACCESS, list) == 0;
+    ::acl_free(list);
+    if (!set) GTEST_SKIP() << "the file system has no access control lists";
+  }
+  acl_t defaults = ::acl_from_text("u::rw-,u:65534:rw-,g::rw-,m::rw-,o::---");
+  const bool defaultsSet =
+      defaults != nullptr && ::acl_set_file(modules.c_str(), ACL_TYPE_DEFAULT, defaults) == 0;
+  ::acl_free(defaults);
+  if (!defaultsSet) GTEST_SKIP() << "the file system has no default access control lists";
+  const std::string before = accessListOf(form) + " mode " + std::to_string(statusOf(form).st_mode & 07777);
+
+  const CommandOutcome outcome =
+      destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, {form}, SaveOptions{.backup = true});
+
+  EXPECT_TRUE(outcome.ran && !outcome.trouble);
+  EXPECT_EQ(alertsOnDisk(form), Names{"KEPT"}) << "the form was not saved";
+  for (const std::string& path : {form, backupPathOf(form)})
+    EXPECT_EQ(accessListOf(path) + " mode " + std::to_string(statusOf(path).st_mode & 07777), before) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DefaultListDirectoryTest,
+                         ::testing::Values(ListInADefaultListDirectory{"NoList", nullptr},
+                                           ListInADefaultListDirectory{
+                                               "OwnList", "u::rw-,u:0:r--,g::r--,m::r--,o::---"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "compare/CompareCommand.h"
 #include "find/FindCommand.h"
+#include "fullcompare/FullCompareCommand.h"
 #include "template/TemplateCommand.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
@@ -210,6 +211,94 @@ TEST_F(MemoryReportTest, FindAndCompareShowTheirReportAndWriteNoFile) {
   EXPECT_NE(ui.shownResults[1].find("DOOMED"), std::string::npos);
   EXPECT_TRUE(errors().empty());
   EXPECT_FALSE(std::filesystem::exists(env.logPath));
+}
+
+// The log of a run holds the modules' text: a new one may be read by no one who may not read
+// them all, whatever the umask would allow.
+struct LogModeRow {
+  const char* name;
+  std::vector<mode_t> modules;  // the listed forms' modes; the first is also the template and Form A
+  mode_t umask;
+  mode_t expected;
+};
+
+void PrintTo(const LogModeRow& row, std::ostream* out) { *out << row.name; }
+
+// Today's fault: every new log was 0666 less the umask.
+const LogModeRow kNewLogModes[] = {
+    {"OwnerOnlyModule", {0644, 0600}, 022, 0600},
+    {"GroupReadableModules", {0640, 0664}, 022, 0640},
+    {"NoBitSharedByAll", {0640, 0604}, 022, 0600},
+    {"UmaskStillApplies", {0666, 0666}, 027, 0640},
+};
+
+class NewLogModeTest : public CommandFixture, public ::testing::WithParamInterface<LogModeRow> {
+ protected:
+  void SetUp() override {
+    previousUmask_ = ::umask(GetParam().umask);
+    for (std::size_t at = 0; at < GetParam().modules.size(); ++at) {
+      forms_.push_back(module("F" + std::to_string(at) + ".fmb", formWithDoomedAlert()));
+      ::chmod(forms_.back().c_str(), GetParam().modules[at]);
+    }
+  }
+  void TearDown() override { ::umask(previousUmask_); }
+
+  // The mode of the log that the command created.
+  mode_t newLogModeAfter(const std::function<void()>& command) {
+    std::filesystem::remove(env.logPath);
+    command();
+    struct stat status {};
+    if (::stat(env.logPath.c_str(), &status) != 0) return 0;
+    return status.st_mode & 07777;
+  }
+
+  std::vector<std::string> forms_;
+  mode_t previousUmask_ = 0;
+};
+
+TEST_P(NewLogModeTest, GrantsNoMoreThanEveryModuleRead) {
+  FindCriteria criteria;
+  criteria.searchText = "DOOMED";
+  criteria.alerts = true;
+  const std::vector<std::string> others(forms_.begin() + 1, forms_.end());
+  const std::string& first = forms_.front();
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"Find", [&] { findCommand(env, criteria, forms_); }},
+      {"Destroy", [&] { destroyDoomed(forms_); }},
+      {"Copy, the first as template",
+       [&] {
+         copyReferenceCommand(env, {first, "ALERT", "KEPT", TemplateMode::Copy, true}, others);
+       }},
+      {"Compare",
+       [&] {
+         CompareRequest request{first, forms_.back(), "", ""};
+         compareCommand(env, request);
+       }},
+      {"Full comparison",
+       [&] {
+         fullCompareCommand(env, {first, forms_.back(), {}, ReportFormat::Text});
+       }},
+  };
+  for (const auto& [name, command] : commands)
+    EXPECT_EQ(newLogModeAfter(command), GetParam().expected) << name;
+  EXPECT_TRUE(errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, NewLogModeTest, ::testing::ValuesIn(kNewLogModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ExistingLogTest = CommandFixture;
+
+TEST_F(ExistingLogTest, KeepsItsMode) {
+  const std::string form = module("A.fmb", formWithDoomedAlert());
+  ::chmod(form.c_str(), 0600);
+  writeFile(env.logPath, "an older log\n");
+  ::chmod(env.logPath.c_str(), 0644);
+  destroyDoomed({form});
+  struct stat status {};
+  ASSERT_EQ(::stat(env.logPath.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+  EXPECT_EQ(alertsOnDisk(form), Names{"KEPT"});
 }
 
 constexpr rlim_t kLogRoom = 4096;

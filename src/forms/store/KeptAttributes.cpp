@@ -28,8 +28,9 @@ bool keepAccessList(int oldFile, int newFile) {
   acl_t list = ::acl_get_fd(oldFile);
   // A file system without lists: the permission bits are all there is.
   if (list == nullptr) return errno == ENOTSUP;
-  // A list that only repeats the permission bits needs nothing more.
-  const bool kept = ::acl_equiv_mode(list, nullptr) == 0 || ::acl_set_fd(newFile, list) == 0;
+  // Set even when it only repeats the permission bits: the new file took the directory's
+  // default list when it was created, and that one must not stay.
+  const bool kept = ::acl_set_fd(newFile, list) == 0;
   ::acl_free(list);
   return kept;
 }
@@ -78,8 +79,9 @@ bool keepAttributes(int oldFile, int newFile) {
   struct stat old {};
   if (::fstat(oldFile, &old) != 0) return false;
   keepOwner(old, newFile);
-  // After the owner, whose change clears the set-user and set-group bits.
-  return ::fchmod(newFile, old.st_mode & 07777) == 0 && keepAccessList(oldFile, newFile) &&
+  // The bits after the owner, whose change clears the set-user and set-group bits, and after
+  // the list, whose setting may clear the set-group bit too.
+  return keepAccessList(oldFile, newFile) && ::fchmod(newFile, old.st_mode & 07777) == 0 &&
          keepExtendedAttributes(oldFile, newFile);
 }
 
