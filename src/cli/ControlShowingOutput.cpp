@@ -1,6 +1,6 @@
 #include "cli/ControlShowingOutput.h"
 
-#include "cli/TerminalText.h"
+#include <string>
 
 namespace torvane {
 
@@ -9,27 +9,26 @@ ControlShowingOutput::ControlShowingOutput(std::ostream& stream) : stream_(strea
 }
 
 ControlShowingOutput::~ControlShowingOutput() {
+  const std::string rest = escaper_.finish();
+  target_.sputn(rest.data(), static_cast<std::streamsize>(rest.size()));
   stream_.flush();
   stream_.rdbuf(&target_);
 }
 
-bool ControlShowingOutput::put(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (!actsOnTerminal(byte)) return target_.sputc(c) != traits_type::eof();
-  constexpr char digits[] = "0123456789abcdef";
-  const char shown[] = {'\\', 'x', digits[byte >> 4], digits[byte & 0x0F]};
-  return target_.sputn(shown, sizeof shown) == static_cast<std::streamsize>(sizeof shown);
+bool ControlShowingOutput::put(std::string_view bytes) {
+  const std::string shown = escaper_.show(bytes);
+  return target_.sputn(shown.data(), static_cast<std::streamsize>(shown.size())) ==
+         static_cast<std::streamsize>(shown.size());
 }
 
 ControlShowingOutput::int_type ControlShowingOutput::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  return put(traits_type::to_char_type(c)) ? c : traits_type::eof();
+  const char byte = traits_type::to_char_type(c);
+  return put({&byte, 1}) ? c : traits_type::eof();
 }
 
 std::streamsize ControlShowingOutput::xsputn(const char* text, std::streamsize count) {
-  std::streamsize written = 0;
-  while (written < count && put(text[written])) ++written;
-  return written;
+  return put({text, static_cast<std::size_t>(count)}) ? count : 0;
 }
 
 }  // namespace torvane

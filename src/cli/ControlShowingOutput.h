@@ -2,13 +2,16 @@
 
 #include <ostream>
 #include <streambuf>
+#include <string_view>
+
+#include "cli/TerminalText.h"
 
 namespace torvane {
 
 // Stands between a stream and its buffer while it lives: what is written passes on, each control character
 // that a terminal would act on rather than show (an escape sequence, a bell, a backspace, a carriage
-// return that would write over the line: bytes a module's names and texts may hold) written as \xNN.
-// Line feeds and tabs pass as they are.
+// return that would write over the line: bytes a module's names and texts may hold) written as \xNN,
+// as TerminalEscaper shows it. Line feeds and tabs pass as they are.
 class ControlShowingOutput : public std::streambuf {
  public:
   explicit ControlShowingOutput(std::ostream& stream);
@@ -22,10 +25,11 @@ class ControlShowingOutput : public std::streambuf {
   int sync() override { return target_.pubsync(); }
 
  private:
-  bool put(char c);
+  bool put(std::string_view bytes);
 
   std::ostream& stream_;
   std::streambuf& target_;
+  TerminalEscaper escaper_;
 };
 
 }  // namespace torvane

@@ -127,7 +127,18 @@ TEST(TerminalText, ControlCharactersThatATerminalActsOnAreShownEscaped) {
       {"plain\ttext\n", "plain\ttext\n"},
       {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
       {"a\rb\x7f\x01\x1f", "a\\x0db\\x7f\\x01\\x1f"},
-      {"caf\xC3\xA9 \x9b", "caf\xC3\xA9 \x9b"},
+      // The C1 controls, which an 8-bit terminal obeys: as characters by their code point, as
+      // Latin-1 bytes by their value; a character whose UTF-8 holds such a byte is a letter.
+      {"\xC2\x9b"
+       "2J\xC2\x9b"
+       "31m",
+       "\\x9b2J\\x9b31m"},
+      {"caf\xC3\xA9 \x9b"
+       "2J \x85\x9f \xC3\x9b \xA0\xFF",
+       "caf\xC3\xA9 \\x9b2J \\x85\\x9f \xC3\x9b \xA0\xFF"},
+      {"\xC2\x80\xC2\x9f\xC2\xA0", "\\x80\\x9f\xC2\xA0"},
+      // Not UTF-8: an overlong form and a surrogate are bytes, and a cut character ends as its bytes.
+      {"\xE0\x82\x9b \xED\xA0\x80 \xF0\x90", "\xE0\\x82\\x9b \xED\xA0\\x80 \xF0\\x90"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(escapedForTerminal(text), shown);
 }
