@@ -1,5 +1,6 @@
 #include "cli/TerminalText.h"
 
+#include "ui/ByteEscape.h"
 #include "ui/Utf8Character.h"
 
 namespace torvane {
@@ -12,22 +13,15 @@ constexpr bool kShowsC1Controls = false;
 constexpr bool kShowsC1Controls = true;
 #endif
 
-constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::size_t kLongestCharacter = 4;
 
 bool isC0Control(char32_t code) { return (code < 0x20 && code != '\t' && code != '\n') || code == 0x7F; }
 bool isC1Control(char32_t code) { return code >= 0x80 && code <= 0x9F; }
 
-void appendEscaped(std::string& shown, char32_t code) {
-  shown += "\\x";
-  shown += kHexDigits[(code >> 4) & 0x0F];
-  shown += kHexDigits[code & 0x0F];
-}
-
 // A byte that is no part of a UTF-8 character.
 void appendByte(std::string& shown, unsigned char byte) {
   if (isC0Control(byte) || (kShowsC1Controls && isC1Control(byte)))
-    appendEscaped(shown, byte);
+    shown += hexEscape(byte);
   else
     shown += static_cast<char>(byte);
 }
@@ -62,7 +56,7 @@ std::string TerminalEscaper::show(std::string_view bytes) {
       ++at;
     } else if (const auto character = utf8CharacterAt(rest)) {
       if (isC1Control(character->code))
-        appendEscaped(shown, character->code);
+        shown += hexEscape(character->code);
       else
         shown.append(rest.substr(0, character->length));
       at += character->length;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/NullText.h"
+#include "ui/ByteEscape.h"
 #include "ui/Utf8Character.h"
 
 namespace torvane {
@@ -80,11 +81,6 @@ details.object[data-status="moved"] { border-left-color: #0969da; }
 }
 )";
 
-std::string hexByte(unsigned char byte) {
-  constexpr char digits[] = "0123456789abcdef";
-  return {'\\', 'x', digits[byte >> 4], digits[byte & 0x0F]};
-}
-
 // Escapes a module's text for the page. A byte that is not UTF-8 is read as Latin-1, as the
 // exports that hold such bytes were written; a control character is shown as \xNN.
 void appendEscaped(std::string& out, std::string_view text, bool markControls = true) {
@@ -124,7 +120,7 @@ void appendEscaped(std::string& out, std::string_view text, bool markControls = 
       default:
         if (byte < 0x20 || byte == 0x7F) {
           if (markControls) out += "<span class=\"ctl\">";
-          out += hexByte(byte);
+          out += hexEscape(byte);
           if (markControls) out += "</span>";
         } else {
           out += static_cast<char>(byte);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/NullText.h"
+#include "ui/ByteEscape.h"
 
 namespace torvane {
 
@@ -130,7 +131,8 @@ std::string objectTitle(const ObjectDifference& object) {
 }
 
 std::string textReport(const FullComparison& comparison) {
-  std::string out = "Form A: " + comparison.pathA + "\nForm B: " + comparison.pathB + '\n';
+  std::string out = "Form A: " + withControlsEscaped(comparison.pathA) +
+                    "\nForm B: " + withControlsEscaped(comparison.pathB) + '\n';
   for (const auto& note : comparison.notes) out += "Note: " + note + '\n';
   for (const auto& object : comparison.objects) appendObject(out, object);
   appendSummary(out, comparison);
@@ -147,10 +149,10 @@ std::string textReport(const DirectoryComparison& comparison) {
   if (!comparison.onlyInA.empty() || !comparison.onlyInB.empty() || !comparison.errors.empty() ||
       !comparison.skipped.empty())
     out += '\n';
-  for (const auto& path : comparison.onlyInA) out += "Only in Form A: " + path + '\n';
-  for (const auto& path : comparison.onlyInB) out += "Only in Form B: " + path + '\n';
-  for (const auto& error : comparison.errors) out += notCompared(error.path, error.reason);
-  for (const auto& file : comparison.skipped) out += notCompared(file.path, file.reason);
+  for (const auto& path : comparison.onlyInA) out += "Only in Form A: " + withControlsEscaped(path) + '\n';
+  for (const auto& path : comparison.onlyInB) out += "Only in Form B: " + withControlsEscaped(path) + '\n';
+  for (const auto& error : comparison.errors) out += notCompared(withControlsEscaped(error.path), error.reason);
+  for (const auto& file : comparison.skipped) out += notCompared(withControlsEscaped(file.path), file.reason);
   return out;
 }
 

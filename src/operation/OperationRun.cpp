@@ -8,6 +8,7 @@
 #include "forms/ModuleLoading.h"
 #include "operation/EntryFormat.h"
 #include "report/ResultsWindow.h"
+#include "ui/ByteEscape.h"
 #include "ui/Messages.h"
 #include "ui/NativePath.h"
 
@@ -104,7 +105,7 @@ bool OperationRun::backUpModule() {
     return false;
   }
   writeModuleHeader();
-  pendingText_.insert(moduleHeaderEnd_, formatEntry(kBackup, {backupPath}));
+  pendingText_.insert(moduleHeaderEnd_, formatEntry(kBackup, {withControlsEscaped(backupPath)}));
   return true;
 }
 
@@ -133,7 +134,7 @@ ModuleType OperationRun::savedType() const {
 void OperationRun::noteModuleNotSaved() {
   writeModuleHeader();
   writeText(
-      formatEntry(savedType() == ModuleType::Library ? kLibraryNotSaved : kFormNotSaved, {modulePath_}));
+      formatEntry(savedType() == ModuleType::Library ? kLibraryNotSaved : kFormNotSaved, {withControlsEscaped(modulePath_)}));
   flushLog();
   noteTrouble(Trouble::Save);
 }
@@ -172,7 +173,7 @@ void OperationRun::releaseModule() {
 
 void OperationRun::writeModuleHeader() {
   if (!moduleHeaderPending_) return;
-  writeText(formatEntry("\nFORM ===> %s\n\n", {modulePath_}));
+  writeText(formatEntry("\nFORM ===> %s\n\n", {withControlsEscaped(modulePath_)}));
   moduleHeaderEnd_ = pendingText_.size();
   moduleHeaderPending_ = false;
 }

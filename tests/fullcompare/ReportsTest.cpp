@@ -53,6 +53,17 @@ TEST(FullReports, JsonHasOneRecordPerDifference) {
   }
 }
 
+// A line break in a file name would write a line of the report's own.
+TEST(FullReports, ControlCharactersOfPathsAreWrittenEscaped) {
+  DirectoryComparison comparison;
+  comparison.pairs.push_back({"a/X\nForm B: b/Y.fmb", "b/X\x1b.fmb", {}, {}, {}});
+  comparison.onlyInA = {"a/Z\nOnly in Form B: b/W.fmb"};
+  comparison.onlyInB = {"b/V\r.fmb"};
+  EXPECT_EQ(textReport(comparison),
+            "Form A: a/X\\x0aForm B: b/Y.fmb\nForm B: b/X\\x1b.fmb\n\nNo differences.\n\n"
+            "Only in Form A: a/Z\\x0aOnly in Form B: b/W.fmb\nOnly in Form B: b/V\\x0d.fmb\n");
+}
+
 // What a program that reads the document does with a percent-encoded text.
 std::string percentDecoded(const std::string& text) {
   std::string bytes;

@@ -301,6 +301,24 @@ TEST_F(ExistingLogTest, KeepsItsMode) {
   EXPECT_EQ(alertsOnDisk(form), Names{"KEPT"});
 }
 
+using PathInTheLogTest = CommandFixture;
+
+// Today's fault: a line break in a file name wrote a line of its own, a forged entry.
+TEST_F(PathInTheLogTest, ControlCharactersOfAPathAreWrittenEscaped) {
+  const std::string name = "A\nDESTROY BLOCK ===> EMP\x1b.fmb";
+  const std::string form = module(name, formWithDoomedAlert());
+  const std::string shown = modules.string() + "/A\\x0aDESTROY BLOCK ===> EMP\\x1b.fmb";
+  // Edited between its load and its save, so that the save is refused and says so.
+  store.beforeSave = [&] { writeFile(form, formWithDoomedAlert() + "\n"); };
+
+  destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, {form}, SaveOptions{.backup = true});
+
+  EXPECT_EQ(readFile(env.logPath), "\nFORM ===> " + shown + "\n\nBACKUP ===> " + shown +
+                                       ".bak\n\nDESTROY ALERT ===> DOOMED\n\nFORM NOT SAVED ===> " + shown +
+                                       "\n\n");
+  EXPECT_EQ(errors(), Names{"Could not Save Form " + form});
+}
+
 constexpr rlim_t kLogRoom = 4096;
 constexpr int kManyAlerts = 400;
 
