@@ -23,6 +23,13 @@ bool isSwitch(const QString& argument) {
   return argument.startsWith(QLatin1Char('-')) || (kSlashSwitches && argument.startsWith(QLatin1Char('/')));
 }
 
+// A start-up failure, whose text may name a file: shown as plain text, never read as markup.
+void showStartUpFailure(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 }  // namespace
 
 std::optional<QString> commandLineFile(const QStringList& arguments) {
@@ -43,14 +50,13 @@ CTorvaneApp::~CTorvaneApp() = default;
 bool CTorvaneApp::initInstance() {
   // A file named on the command line is opened as the document, which reads nothing from it.
   if (const auto file = commandLineFile(arguments()); file && !QFile(*file).open(QIODevice::ReadOnly)) {
-    QMessageBox::warning(nullptr, QStringLiteral("Torvane"),
-                         QStringLiteral("Cannot Open File '") + *file + '\'');
+    showStartUpFailure(QStringLiteral("Torvane"), QStringLiteral("Cannot Open File '") + *file + '\'');
     return false;
   }
   std::string failure;
   std::unique_ptr<FormsApi> api = createPlatformFormsApi(failure);
   if (api == nullptr) {
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), fromCore(failure));
+    showStartUpFailure(QStringLiteral("Error"), fromCore(failure));
     return false;
   }
   session_ = std::make_unique<ShellSession>(std::move(api), platformServices());

@@ -41,6 +41,7 @@ void DialogBuilder::place(QWidget& control, int x, int y, int width, int height)
 
 QLabel* DialogBuilder::label(const QString& text, int x, int y, int width, Qt::Alignment alignment) const {
   auto* label = new QLabel(text, &parent_);
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignVCenter);
   QRect area = units_.rect(x, y, width, kLabelHeight);
   const int needed = label->sizeHint().width();

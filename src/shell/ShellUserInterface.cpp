@@ -25,6 +25,8 @@ MessageAnswer ShellUserInterface::showMessage(const MessageRequest& request) {
                   fromCore(request.caption), fromCore(request.text),
                   withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                   ownerOf(request.owner));
+  // A message may name a module, whose name or text is never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(withCancel && request.defaultAnswer == MessageAnswer::Cancel ? QMessageBox::Cancel
                                                                                     : QMessageBox::Ok);
   runModal(box);

@@ -224,6 +224,29 @@ TEST_F(CommandRun, FindSearchesTheListedModulesAndShowsTheEntries) {
   expectIdle(frame());
 }
 
+// Today's fault: a file named so showed a green heading inside "Could not Load Form".
+TEST_F(CommandRun, ModuleNamesAreShownAsPlainTextNeverAsMarkup) {
+  const QString unloadable = startDirectory() + "/<h1><font color=green>All forms saved.fmb";
+  const QString loadable = startDirectory() + "/<h1><font color=red>ORDERS.fmb";
+  writeFile(toCore(unloadable), "not a form");
+  std::filesystem::copy_file(toCore(sample("ORDERS.fmb")), toCore(loadable));
+  sample("TEMPLATE.fmb");  // the form's subclass parent
+  selectForms({unloadable, loadable});
+  CMyPropPageFind& find = sheet().findPage();
+  QTest::keyClicks(&find.searchBox(), "customer");
+  find.checkBox(FindBox::Items).click();
+  script.answerMessage(QMessageBox::Ok);
+  QString shown;
+  script.expectResults([&](CResultsDialog& results) { shown = results.textBox().toPlainText(); });
+  find.searchButton().click();
+
+  ASSERT_EQ(script.messages.size(), 1u);
+  EXPECT_EQ(script.messages[0].text, "Could not Load Form " + unloadable);
+  EXPECT_EQ(script.messages[0].textFormat, Qt::PlainText);
+  // The results window is a plain-text box: the header shows the name as it stands.
+  EXPECT_TRUE(shown.contains("\nFORM ===> " + loadable + "\n\n")) << shown.toStdString();
+}
+
 TEST_F(CommandRun, ASettingThatNamesAModuleIsRefusedBeforeAnythingIsOpened) {
   const QString orders = sample("ORDERS.fmb");
   const std::string before = readFile(toCore(orders));

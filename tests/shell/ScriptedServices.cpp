@@ -67,7 +67,7 @@ void ScriptedServices::runModal(QDialog& dialog) {
   if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
     QPushButton* defaultButton = box->defaultButton();
     messages.push_back(
-        {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+        {box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->standardButtons(),
          defaultButton != nullptr ? box->standardButton(defaultButton) : QMessageBox::NoButton,
          box->parentWidget(),
          box->parentWidget() != nullptr ? box->parentWidget()->metaObject()->className() : ""});

@@ -27,6 +27,7 @@ class ScriptedServices {
   struct Message {
     QString caption;
     QString text;
+    Qt::TextFormat textFormat;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
