@@ -1,6 +1,7 @@
 #include "cli/CommandRunner.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "replace/ReplaceCommand.h"
 #include "report/ResultsWindow.h"
 #include "template/TemplateCommand.h"
+#include "ui/Messages.h"
 #include "ui/UpperCase.h"
 
 namespace torvane {
@@ -103,7 +105,14 @@ int runRequest(const CliRequest& request, FormsApi& api, TerminalUserInterface& 
     ui.writeNote("Form A: " + request.compare.formA + "\nForm B: " + request.compare.formB);
   ResultsWindow results(ui);
   CommandEnvironment env{api, ui, results, logPathFor(request.logPath, startDirectory), request.logStorage};
-  const int status = exitStatusFor(request.subcommand, runCommand(request, env, ui, out));
+  int status = ExitStatus::Trouble;
+  try {
+    status = exitStatusFor(request.subcommand, runCommand(request, env, ui, out));
+  } catch (const std::bad_alloc&) {
+    // A comparison names its modules itself; elsewhere no module is at hand.
+    ui.showMessage(errorMessage(kNotEnoughMemory));
+    return ExitStatus::Trouble;
+  }
   if (const char* note = noChangeNote(request.subcommand); note != nullptr && status == ExitStatus::NoResult)
     ui.writeNote(note);
   return status;

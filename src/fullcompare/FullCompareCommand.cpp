@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <variant>
+#include <utility>
 #include <vector>
 
 #include "forms/ModuleElementView.h"
@@ -95,6 +97,12 @@ struct Written {
   std::function<std::string()> page;
 };
 
+// The two modules being compared at the moment, which a failure for lack of memory names.
+struct ModulesAtHand {
+  std::string a;
+  std::string b;
+};
+
 // The page's name as the save dialog proposes it: both modules' names.
 std::string pageNameFor(const FullCompareRequest& request) {
   return nativeText(nativePath(request.formA).stem()) + "-" + nativeText(nativePath(request.formB).stem()) +
@@ -102,10 +110,11 @@ std::string pageNameFor(const FullCompareRequest& request) {
 }
 
 Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspection,
-                           const FullCompareRequest& request, DirectoryPlan plan) {
+                           const FullCompareRequest& request, DirectoryPlan plan, ModulesAtHand& atHand) {
   DirectoryComparison directories;
   Written written;
   for (const auto& [pathA, pathB] : plan.pairing.pairs) {
+    atHand = {pathA, pathB};
     auto compared = compareModuleFiles(env, inspection, pathA, pathB, request.ignore);
     if (auto* comparison = std::get_if<FullComparison>(&compared)) {
       written.differences += differencesIn(*comparison);
@@ -116,6 +125,8 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
     }
     env.ui.stepProgress();
   }
+  // The report is of the two directories.
+  atHand = {request.formA, request.formB};
   directories.onlyInA = std::move(plan.pairing.onlyInA);
   directories.onlyInB = std::move(plan.pairing.onlyInB);
   directories.skipped = std::move(plan.skipped);
@@ -168,6 +179,34 @@ bool setLog(CommandEnvironment& env, const FullCompareRequest& request,
   return !module;
 }
 
+// Compares, writes the report and shows it; what is at hand is kept up to date for a failure.
+void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, const FullCompareRequest& request,
+                    std::optional<DirectoryPlan> plan, ModulesAtHand& atHand, CommandOutcome& outcome) {
+  std::optional<Written> written;
+  {
+    // One step per pair of modules.
+    ProcessingStatus status(env.ui, plan ? static_cast<int>(plan->pairing.pairs.size()) : 1,
+                            StatusRepaint::AtOnce);
+    written = plan ? compareDirectories(env, inspection, request, std::move(*plan), atHand)
+                   : compareModules(env, inspection, request);
+    status.showReady();
+  }
+  if (!written) {
+    outcome.trouble.add(Trouble::Load);
+    return;
+  }
+
+  env.results.openForWriting();
+  std::string_view report = written->report;
+  if (report.ends_with('\n')) report.remove_suffix(1);
+  env.results.writeLine(report);
+  outcome.trouble.add(written->trouble);
+  if (!env.results.isOpen() || env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
+  env.results.offerHtmlPage(pageNameFor(request), std::move(written->page));
+  env.results.closeAndShow();
+  outcome.entries = written->differences;
+}
+
 }  // namespace
 
 CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequest& request) {
@@ -185,29 +224,15 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
   if (!setLog(env, request, plan)) return outcome;
   outcome.ran = true;
 
-  std::optional<Written> written;
-  {
-    // One step per pair of modules.
-    ProcessingStatus status(env.ui, plan ? static_cast<int>(plan->pairing.pairs.size()) : 1,
-                            StatusRepaint::AtOnce);
-    written = plan ? compareDirectories(env, *inspection, request, std::move(*plan))
-                   : compareModules(env, *inspection, request);
-    status.showReady();
+  ModulesAtHand atHand{request.formA, request.formB};
+  try {
+    compareAndShow(env, *inspection, request, std::move(plan), atHand, outcome);
+  } catch (const std::bad_alloc&) {
+    // The modules have been released on the way out; an unfinished report is not shown.
+    env.results.close();
+    env.ui.showMessage(errorMessage("Not enough free Memory to compare " + atHand.a + " and " + atHand.b));
+    outcome.trouble.add(Trouble::Memory);
   }
-  if (!written) {
-    outcome.trouble.add(Trouble::Load);
-    return outcome;
-  }
-
-  env.results.openForWriting();
-  std::string_view report = written->report;
-  if (report.ends_with('\n')) report.remove_suffix(1);
-  env.results.writeLine(report);
-  outcome.trouble.add(written->trouble);
-  if (!env.results.isOpen() || env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
-  env.results.offerHtmlPage(pageNameFor(request), std::move(written->page));
-  env.results.closeAndShow();
-  outcome.entries = written->differences;
   return outcome;
 }
 

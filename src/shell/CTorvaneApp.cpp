@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <new>
 
 #include "forms/PlatformFormsApi.h"
 #include "shell/CMainFrame.h"
 #include "shell/ShellSession.h"
 #include "shell/TextConversion.h"
+#include "ui/Messages.h"
 
 namespace torvane {
 
@@ -23,8 +25,8 @@ bool isSwitch(const QString& argument) {
   return argument.startsWith(QLatin1Char('-')) || (kSlashSwitches && argument.startsWith(QLatin1Char('/')));
 }
 
-// A start-up failure, whose text may name a file: shown as plain text, never read as markup.
-void showStartUpFailure(const QString& caption, const QString& text) {
+// A failure outside a command, whose text may name a file: shown as plain text, never read as markup.
+void showFailure(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -47,16 +49,26 @@ CTorvaneApp::CTorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CTorvaneApp::~CTorvaneApp() = default;
 
+bool CTorvaneApp::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    // A comparison names its modules itself; here no module is at hand.
+    showFailure(QStringLiteral("Error"), QString::fromLatin1(kNotEnoughMemory));
+    return false;
+  }
+}
+
 bool CTorvaneApp::initInstance() {
   // A file named on the command line is opened as the document, which reads nothing from it.
   if (const auto file = commandLineFile(arguments()); file && !QFile(*file).open(QIODevice::ReadOnly)) {
-    showStartUpFailure(QStringLiteral("Torvane"), QStringLiteral("Cannot Open File '") + *file + '\'');
+    showFailure(QStringLiteral("Torvane"), QStringLiteral("Cannot Open File '") + *file + '\'');
     return false;
   }
   std::string failure;
   std::unique_ptr<FormsApi> api = createPlatformFormsApi(failure);
   if (api == nullptr) {
-    showStartUpFailure(QStringLiteral("Error"), fromCore(failure));
+    showFailure(QStringLiteral("Error"), fromCore(failure));
     return false;
   }
   session_ = std::make_unique<ShellSession>(std::move(api), platformServices());

@@ -24,6 +24,9 @@ class CTorvaneApp : public QApplication {
   bool initInstance();
   int run();
 
+  // Every event's handling; memory that runs out there is told, not a crash.
+  bool notify(QObject* receiver, QEvent* event) override;
+
  private:
   std::unique_ptr<ShellSession> session_;
 };

@@ -8,6 +8,9 @@ namespace torvane {
 
 // The message shapes the commands share.
 
+// Memory ran out where no module was at hand to name; the front ends show it as an error.
+inline constexpr const char* kNotEnoughMemory = "Not enough free Memory";
+
 // An input check: owned by the page, "Information", warning icon, OK.
 MessageRequest informationMessage(std::string text);
 

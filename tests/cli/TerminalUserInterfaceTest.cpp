@@ -6,6 +6,9 @@
 
 #include <sstream>
 
+#include "cli/CommandLine.h"
+#include "cli/CommandRunner.h"
+#include "forms/store/ModuleStore.h"
 #include "report/ResultsWindow.h"
 #include "support/TempDir.h"
 #include "ui/Messages.h"
@@ -157,6 +160,29 @@ TEST(TerminalText, MessagesAreEscapedOnlyOnATerminal) {
             : "Error: Could not Load Form \x1b[2J.fmb\nReason: the parent module file \x1b]0;x\x07.fmb is "
               "in none of .\n");
   }
+}
+
+// A store whose every read of an object runs out of memory.
+class ExhaustedStore : public ModuleStore {
+ public:
+  int getObjProp(ObjectKind, ContextHandle, ObjectHandle, int, ObjectHandle&) override {
+    throw std::bad_alloc();
+  }
+};
+
+// Today's fault: the exception reached main, which printed "Exception: std::bad_alloc".
+TEST(TerminalMessages, MemoryThatRunsOutWithNoModuleAtHandIsAnError) {
+  TempDir dir;
+  writeFile(dir.path() / "T.fmb",
+            "<?xml version=\"1.0\"?>\n<Module version=\"60\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+            "  <FormModule Name=\"T\">\n    <Alert Name=\"A\"/>\n  </FormModule>\n</Module>\n");
+  const auto parsed =
+      parseCommandLine({"names", "--template", dir.file("T.fmb"), "--type", "ALERT"}, std::cout, std::cerr);
+  ASSERT_TRUE(parsed.request);
+  ExhaustedStore store;
+  Terminal terminal({});
+  EXPECT_EQ(runRequest(*parsed.request, store, terminal.ui, dir.path().string(), terminal.out), 2);
+  EXPECT_EQ(terminal.err.str(), "Error: Not enough free Memory\n");
 }
 
 }  // namespace
