@@ -24,7 +24,7 @@ struct CliRequest {
   std::optional<std::string> logPath;              // --log, as given
   ReportStorage logStorage = ReportStorage::File;  // memory for "--log -" on compare and find
   bool quiet = false;                              // do not print the results
-  bool assumeYes = false;                          // answer Destroy's confirmation OK
+  bool assumeYes = false;                          // answer the confirmation of Destroy or Replace OK
   CompareRequest compare;
   bool full = false;  // compare --full
   FullCompareRequest fullCompare;

@@ -257,6 +257,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   replace->add_flag("--word", request.replace.wholeWord, "Match only a whole PL/SQL identifier");
   replace->add_flag("--include-inherited", request.replace.includeInherited,
                     "Also change texts that subclassed objects inherit from their parents");
+  replace->add_flag("--yes", request.assumeYes, "Proceed without asking for confirmation");
   addSaveOptions(*replace, request.replace.save);
   addOutputOptions(*replace, request, Changes::Modules);
   addModules(*replace, request, "MODULE", "Forms and libraries to change");

@@ -5,6 +5,7 @@
 #include "cli/ArgumentRules.h"
 #include "cli/TerminalText.h"
 #include "report/ResultsWindow.h"
+#include "ui/Messages.h"
 #include "ui/UpperCase.h"
 
 namespace torvane {
@@ -24,7 +25,7 @@ class StreamSink : public TextSink {
   std::ostream& stream_;
 };
 
-// Destroy's confirmation: the one question that must not be taken for granted.
+// The confirmation of Destroy and Replace: the questions that must not be taken for granted.
 bool needsConfirmation(const MessageRequest& request) {
   return request.buttons == MessageButtons::OkCancel && request.defaultAnswer == MessageAnswer::Cancel;
 }
@@ -61,7 +62,7 @@ MessageAnswer TerminalUserInterface::showMessage(const MessageRequest& request) 
     err_ << line << '\n';
   }
   if (!request.reason.empty()) {
-    const auto reason = "Reason: " + oneLine(request.reason);
+    const auto reason = kReasonLabel + oneLine(request.reason);
     err_ << (settings_.errorIsTerminal ? escapedForTerminal(reason) : reason) << '\n';
   }
   err_.flush();

@@ -54,7 +54,11 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
   env.results.setPath(env.logPath, env.logStorage,
                       env.logStorage == ReportStorage::File ? newLogModeFor(compared) : NewLogMode{});
   env.results.openForWriting();
-  if (!env.results.isOpen()) outcome.trouble.add(Trouble::Log);
+  // Without a report there is nothing to compare into, nor to show.
+  if (!env.results.isOpen()) {
+    outcome.trouble.add(Trouble::Log);
+    return outcome;
+  }
 
   {
     ProcessingStatus status(env.ui, kProgressSteps, StatusRepaint::WithNextRepaint);

@@ -43,14 +43,8 @@ std::string_view destroyEntryFormat(std::string_view type) {
 }
 
 MessageRequest confirmation(const DestroyRequest& request) {
-  return {MessageOwner::Page,
-          "Warning",
-          "You are about to Delete " + request.type + " " + request.name +
-              " from one or more forms,\n\n Do you want to proceed?",
-          MessageIcon::None,
-          MessageButtons::OkCancel,
-          MessageAnswer::Cancel,
-          {}};
+  return confirmationMessage("You are about to Delete " + request.type + " " + request.name +
+                             " from one or more forms,\n\n Do you want to proceed?");
 }
 
 class DestroyOperation : public PageOperation {
@@ -63,7 +57,8 @@ class DestroyOperation : public PageOperation {
       ui.showMessage(informationMessage("No Object Name Selected."));
       return false;
     }
-    return ui.showMessage(confirmation(request_)) == MessageAnswer::Ok;
+    // A preview changes nothing, so there is nothing to confirm.
+    return save_.previewOnly || ui.showMessage(confirmation(request_)) == MessageAnswer::Ok;
   }
 
   void operate(OperationRun& run) override { destroyInModule(run); }

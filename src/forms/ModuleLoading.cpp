@@ -81,10 +81,10 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   if (opened.status != LoadStatus::Loaded) {
     opened.formModule = nullptr;
     opened.libraryModule = nullptr;
-    ui.showMessage(
-        withLoadFailure(errorQuestion(loadFailureMessage(
-                            opened.status, library ? ModuleType::Library : ModuleType::Form, path)),
-                        api, context, opened.status));
+    opened.cancelled = ui.showMessage(withLoadFailure(
+                           errorQuestion(loadFailureMessage(
+                               opened.status, library ? ModuleType::Library : ModuleType::Form, path)),
+                           api, context, opened.status)) == MessageAnswer::Cancel;
   }
   return opened;
 }

@@ -41,9 +41,12 @@ struct OpenedModule {
   ModuleHandle formModule = nullptr;
   ModuleHandle libraryModule = nullptr;
   int status = LoadStatus::Loaded;
+  // The user answered the failed load's box with Cancel: the walk is to end after this module.
+  bool cancelled = false;
 };
 
-// Loads the path into the context by its type; a failed load is shown to the user.
+// Loads the path into the context by its type; a failed load is shown to the user, who may
+// cancel the rest of the walk.
 OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context, const std::string& path,
                         ModuleAccess access);
 

@@ -21,6 +21,8 @@ constexpr std::string_view kFormNotSaved = "FORM NOT SAVED ===> %s\n\n";
 constexpr std::string_view kLibraryNotSaved = "LIBRARY NOT SAVED ===> %s\n\n";
 constexpr std::string_view kPreviewOnly = "PREVIEW ONLY: NOTHING WAS SAVED\n\n";
 constexpr std::string_view kBackup = "BACKUP ===> %s\n\n";
+// The modules after it in the list were not opened.
+constexpr std::string_view kRunCancelled = "RUN CANCELLED AFTER %s\n\n";
 constexpr const char* kBackupFailurePrefix = "Could not Write Backup ";
 constexpr const char* kChangeFailurePrefix = "Could not Change Form ";
 
@@ -76,6 +78,7 @@ void OperationRun::openModule(const std::string& path, const std::string& sought
   if (!soughtText.empty()) api_.narrowToText(context(), soughtText);
   module_ = torvane::openModule(api_, ui_, context(), path, access_);
   if (module_.status != LoadStatus::Loaded) noteTrouble(Trouble::Load);
+  if (module_.cancelled) walkCancelled_ = true;
 }
 
 void OperationRun::finishModule() {
@@ -159,11 +162,16 @@ ModuleOutcome OperationRun::finishModuleApart() {
 }
 
 void OperationRun::addModuleOutcome(ModuleOutcome outcome) {
-  for (const auto& message : outcome.messages) ui_.showMessage(message);
+  for (const auto& message : outcome.messages)
+    if (ui_.showMessage(message) == MessageAnswer::Cancel) walkCancelled_ = true;
   writeText(outcome.text);
   flushLog();
   entries_ += outcome.entries;
   troubles_.add(outcome.trouble);
+}
+
+void OperationRun::noteWalkCancelled(const std::string& path) {
+  writeText(formatEntry(kRunCancelled, {path}));
 }
 
 void OperationRun::releaseModule() {

@@ -56,8 +56,13 @@ class OperationRun {
   // Ends a module that the operation did not change, without the log: what it wrote is
   // handed over, for the run that owns the log to add in list order.
   ModuleOutcome finishModuleApart();
-  // Adds the outcome of a module worked on apart: its messages, then its text.
+  // Adds the outcome of a module worked on apart: its messages, then its text. A message
+  // answered with Cancel cancels the walk, as on the walk's own thread.
   void addModuleOutcome(ModuleOutcome outcome);
+  // Whether the user cancelled the walk at a module's failed load; the walk then ends after it.
+  bool walkCancelled() const { return walkCancelled_; }
+  // The log's last line of a walk cancelled at the module of that path.
+  void noteWalkCancelled(const std::string& path);
   // A changed module that was not saved (the user has been told): the log says so after its
   // entries ("FORM NOT SAVED" or "LIBRARY NOT SAVED"), and the run had trouble.
   void noteModuleNotSaved();
@@ -130,6 +135,7 @@ class OperationRun {
   std::string modulePath_;
   OpenedModule module_;
   bool moduleHeaderPending_ = false;
+  bool walkCancelled_ = false;
   // Where the current module's header ends in the pending text.
   std::size_t moduleHeaderEnd_ = 0;
   std::map<std::string, KeptModule> keptModules_;

@@ -28,6 +28,10 @@ void walkModules(OperationRun& run, const std::vector<std::string>& modules, Pag
     page.operate(run);
     run.finishModule();
     run.ui().stepProgress();
+    if (run.walkCancelled()) {
+      run.noteWalkCancelled(path);
+      return;
+    }
   }
 }
 

@@ -67,6 +67,15 @@ class Schedule {
     claimable_.notify_one();
   }
 
+  // Hands out no more modules; those being worked on are still delivered.
+  void cancel() {
+    {
+      std::lock_guard lock(mutex_);
+      next_ = outcomes_.size();
+    }
+    claimable_.notify_all();
+  }
+
   // The outcome of the module whose turn it is, once delivered; the turn passes on.
   ModuleOutcome takeTurn() {
     std::unique_lock lock(mutex_);
@@ -148,6 +157,12 @@ bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& mo
   for (std::size_t i = 0; i < modules.size(); ++i) {
     run.addModuleOutcome(schedule.takeTurn());
     run.ui().stepProgress();
+    // The modules after it may have been worked on already; what they gave is dropped unseen.
+    if (run.walkCancelled()) {
+      run.noteWalkCancelled(modules[i]);
+      schedule.cancel();
+      break;
+    }
   }
   return true;
 }

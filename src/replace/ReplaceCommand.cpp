@@ -131,6 +131,11 @@ class ModuleReplacement {
   std::vector<FoundText> found_;
 };
 
+MessageRequest confirmation(const ReplaceRequest& request) {
+  return confirmationMessage("You are about to Replace '" + request.text + "' With '" + request.with +
+                             "' in one or more modules,\n\n Do you want to proceed?");
+}
+
 class ReplaceOperation : public PageOperation {
  public:
   ReplaceOperation(const ReplaceRequest& request, bool textsCanBeSet)
@@ -154,7 +159,8 @@ class ReplaceOperation : public PageOperation {
       ui.showMessage(informationMessage("Replace Options Not Selected."));
       return false;
     }
-    return true;
+    // A preview changes nothing, so there is nothing to confirm.
+    return request_.save.previewOnly || ui.showMessage(confirmation(request_)) == MessageAnswer::Ok;
   }
 
   void operate(OperationRun& run) override { ModuleReplacement(run, request_).run(); }

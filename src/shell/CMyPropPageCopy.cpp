@@ -71,7 +71,7 @@ void CMyPropPageCopy::onTypeChosen(int index) {
   if (index >= 0) typeText_ = toCore(typeList_->itemText(index));
   // A template path typed by hand is used too.
   readControls();
-  fillNameList(context_.api, context_.ui, nameEntries_, typeText_, templatePath_);
+  templateNames_.fill(context_.api, context_.ui, nameEntries_, typeText_, templatePath_);
 }
 
 void CMyPropPageCopy::onNameChosen(int index) {
@@ -84,6 +84,8 @@ void CMyPropPageCopy::onOpen() {
       pickFiles(context_.services, this, {QStringLiteral("Select Template Form"), kFormFilter, false});
   if (paths.isEmpty()) return;
   templatePath_ = toCore(paths.front());
+  // Picked anew, the template is read again, even from the same path.
+  templateNames_.forget();
   writeControls();
 }
 

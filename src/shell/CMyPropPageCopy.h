@@ -7,6 +7,7 @@
 #include "shell/SaveOptionBoxes.h"
 #include "shell/ShellContext.h"
 #include "template/TemplateCommand.h"
+#include "template/TemplateNames.h"
 
 class QCheckBox;
 class QComboBox;
@@ -62,6 +63,8 @@ class CMyPropPageCopy : public CDialogPage {
   QPushButton* openButton_;
   QPushButton* copyRefButton_;
   ComboListControl nameEntries_;
+  // Read once per template path, however often the type changes.
+  TemplateNames templateNames_;
   SaveOptionBoxes saveBoxes_;
 };
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QUrl>
 
 #include "report/ReportPath.h"
@@ -71,8 +72,12 @@ void CTorvaneView::helpContents() {
   const QString shown = QDir::toNativeSeparators(path);
   if (!QFileInfo::exists(path))
     reportFailure(QStringLiteral("Cannot Open Help File '") + shown + QLatin1Char('\''));
-  else if (!context_.services.openUrl(QUrl::fromLocalFile(path)))
-    reportFailure(QStringLiteral("Cannot Start a Viewer for '") + shown + QLatin1Char('\''));
+  else
+    context_.services.openUrl(
+        QUrl::fromLocalFile(path), [view = QPointer<CTorvaneView>(this), shown](bool opened) {
+          if (!opened && view)
+            view->reportFailure(QStringLiteral("Cannot Start a Viewer for '") + shown + QLatin1Char('\''));
+        });
 }
 
 bool CTorvaneView::eventFilter(QObject* watched, QEvent* event) {

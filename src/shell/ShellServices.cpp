@@ -1,6 +1,5 @@
 #include "shell/ShellServices.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QProcess>
@@ -18,7 +17,7 @@ ShellServices platformServices() {
       [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
       },
-      [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+      openWithDesktop,
       [lockKeys](LockKey key) { return lockKeys->isOn(key); },
       QProcessEnvironment::systemEnvironment(),
   };

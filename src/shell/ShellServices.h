@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "shell/LockKeys.h"
+#include "shell/UrlOpener.h"
 
 class QDialog;
 class QFileDialog;
@@ -22,7 +23,8 @@ struct ShellServices {
   std::function<QStringList(QFileDialog&)> chooseFiles;
   // Starts a program with its arguments, without a shell and without waiting for it.
   std::function<bool(const QString& program, const QStringList& arguments)> startProgram;
-  std::function<bool(const QUrl&)> openUrl;
+  // Opens an address with the desktop's viewer, answering once the opener has ended.
+  std::function<void(const QUrl&, OpenedCallback)> openUrl;
   // Whether a lock key is on; nothing where the platform cannot tell.
   std::function<std::optional<bool>(LockKey)> lockState;
   // Where the user's text editor is named.

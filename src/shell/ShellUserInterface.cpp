@@ -11,6 +11,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/ShellServices.h"
 #include "shell/TextConversion.h"
+#include "ui/Messages.h"
 
 namespace torvane {
 
@@ -22,7 +23,7 @@ ShellUserInterface::~ShellUserInterface() { setWaitCursor(false); }
 MessageAnswer ShellUserInterface::showMessage(const MessageRequest& request) {
   const bool withCancel = request.buttons == MessageButtons::OkCancel;
   QMessageBox box(request.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  fromCore(request.caption), fromCore(request.text),
+                  fromCore(request.caption), fromCore(messageBoxText(request)),
                   withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                   ownerOf(request.owner));
   // A message may name a module, whose name or text is never read as markup.

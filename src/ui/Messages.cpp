@@ -24,4 +24,14 @@ MessageRequest errorQuestion(std::string text) {
           MessageAnswer::Ok,  {}};
 }
 
+MessageRequest confirmationMessage(std::string text) {
+  return {MessageOwner::Page,    "Warning", std::move(text), MessageIcon::None, MessageButtons::OkCancel,
+          MessageAnswer::Cancel, {}};
+}
+
+std::string messageBoxText(const MessageRequest& request) {
+  if (request.reason.empty()) return request.text;
+  return request.text + "\n\n" + kReasonLabel + request.reason;
+}
+
 }  // namespace torvane

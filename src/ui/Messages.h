@@ -20,4 +20,14 @@ MessageRequest errorMessage(std::string text);
 // A load failure of the module walk: "Error", no icon, OK and Cancel, owned by no window.
 MessageRequest errorQuestion(std::string text);
 
+// A question whose Cancel is the default, as before a run that changes modules: "Warning", no
+// icon, OK and Cancel, owned by the page.
+MessageRequest confirmationMessage(std::string text);
+
+// What introduces a message's reason, on the command line's line after the text and in a box.
+inline constexpr const char* kReasonLabel = "Reason: ";
+
+// The text of a message box: the message, and where it has a reason, a blank line and the reason.
+std::string messageBoxText(const MessageRequest& request);
+
 }  // namespace torvane

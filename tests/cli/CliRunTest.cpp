@@ -354,12 +354,11 @@ TEST_F(CliCommands, ALogThatCannotBeOpenedIsTrouble) {
 
   const auto compare = cli({"compare", "ORDERS.fmb", "ORDERS_V2.fmb", "--log", "no/such/dir/x.log"});
   EXPECT_EQ(compare.status, 2);
-  EXPECT_EQ(compare.err.rfind(
-                "Form A: ORDERS.fmb\nForm B: ORDERS_V2.fmb\nError: Cannot Open Log File 'no/such/dir/x.log' "
-                "For Write\n",
-                0),
-            0u)
-      << compare.err;
+  // The one message: nothing is loaded or shown after it.
+  EXPECT_EQ(compare.err,
+            "Form A: ORDERS.fmb\nForm B: ORDERS_V2.fmb\nError: Cannot Open Log File 'no/such/dir/x.log' "
+            "For Write\n");
+  EXPECT_EQ(compare.out, "");
 }
 
 TEST_F(CliCommands, NoLogFileForFindAndCompareWithDashOrTheNullDevice) {
@@ -458,18 +457,36 @@ TEST_F(CliCommands, ALogThatNamesAModuleIsRefusedAndExitsTwo) {
   EXPECT_EQ(file("TEMPLATE.fmb"), template_);
 }
 
-TEST_F(CliCommands, DestroyWithoutATerminalNeedsYes) {
-  writeFile(dir_.path() / "Torvane.log", "previous\n");
+TEST_F(CliCommands, DestroyAndReplaceWithoutATerminalNeedYesAndTheirPreviewsDoNotAsk) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string question;
+  } cases[] = {
+      {{"destroy", "--type", "alert", "--name", "delete_alert", "ORDERS.fmb"},
+       "Warning: You are about to Delete ALERT DELETE_ALERT from one or more forms, Do you want to "
+       "proceed? "},
+      {{"replace", "customers", "clients", "--all", "ORDERS.fmb"},
+       "Warning: You are about to Replace 'customers' With 'clients' in one or more modules, Do you want to "
+       "proceed? "},
+  };
   const auto before = file("ORDERS.fmb");
-  const auto run = cli({"destroy", "--type", "alert", "--name", "delete_alert", "ORDERS.fmb"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(
-      run.err,
-      "Warning: You are about to Delete ALERT DELETE_ALERT from one or more forms, Do you want to proceed? "
-      "[y/N] n (standard input is not a terminal: use --yes to proceed)\n");
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(file("ORDERS.fmb"), before);
-  EXPECT_EQ(log(), "previous\n");
+  for (const auto& c : cases) {
+    writeFile(dir_.path() / "Torvane.log", "previous\n");
+    const auto run = cli(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments[0];
+    EXPECT_EQ(run.err, c.question + "[y/N] n (standard input is not a terminal: use --yes to proceed)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(file("ORDERS.fmb"), before);
+    EXPECT_EQ(log(), "previous\n");
+
+    std::vector<std::string> preview = c.arguments;
+    preview.insert(preview.begin() + 1, "--dry-run");
+    const auto previewed = cli(preview);
+    EXPECT_EQ(previewed.status, 0) << c.arguments[0] << "\n" << previewed.err;
+    EXPECT_EQ(previewed.err, "") << c.arguments[0];
+    EXPECT_EQ(log().rfind("PREVIEW ONLY: NOTHING WAS SAVED\n\n\nFORM ===> ORDERS.fmb\n\n", 0), 0u) << log();
+    EXPECT_EQ(file("ORDERS.fmb"), before);
+  }
 }
 
 TEST_F(CliCommands, DestroyWithYesChangesAndSavesOnlyTheFormsThatHoldTheObject) {
@@ -561,9 +578,9 @@ TEST_F(CliCommands, CommandsThatChangeNoModuleExitOneAndSaySo) {
         "--overwrite", "./TEMPLATE.fmb"},
        "LEFT OUT ===> ./TEMPLATE.fmb (THE TEMPLATE)\n\n",
        "Left out: ./TEMPLATE.fmb, the template itself\n" + noForm},
-      {{"replace", "NOTHING_LIKE_THIS", "x", "--all", "ORDERS.fmb", "ORDERS_LIB.pll"},
+      {{"replace", "NOTHING_LIKE_THIS", "x", "--all", "--yes", "ORDERS.fmb", "ORDERS_LIB.pll"},
        "",
-       "No module was changed.\n"},
+       "y\nNo module was changed.\n"},
   };
   for (const auto& c : cases) {
     const auto run = cli(c.arguments);
@@ -637,7 +654,8 @@ TEST_F(CliCommands, ReplaceExitsZeroWhenItChangedSomethingAndOneWhenNothingMatch
   EXPECT_EQ(log().rfind("PREVIEW ONLY: NOTHING WAS SAVED\n\n\nFORM ===> ORDERS.fmb\n\nREPLACE ===> ", 0), 0u);
   const std::string preview = log();
 
-  run = cli({"replace", "customers", "clients", "--in", "trigger-text", "--word", "--backup", "ORDERS.fmb"});
+  run = cli({"replace", "customers", "clients", "--in", "trigger-text", "--word", "--backup", "--yes",
+             "ORDERS.fmb"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, log());
   EXPECT_EQ(file("ORDERS.fmb.bak"), before);
@@ -646,10 +664,11 @@ TEST_F(CliCommands, ReplaceExitsZeroWhenItChangedSomethingAndOneWhenNothingMatch
   EXPECT_EQ(log(), expected.insert(std::string("\nFORM ===> ORDERS.fmb\n\n").size(), backupLine));
   EXPECT_NE(file("ORDERS.fmb").find("FROM clients"), std::string::npos);
 
-  run = cli({"replace", "customers", "clients", "--in", "trigger-text", "--word", "--quiet", "ORDERS.fmb"});
+  run = cli({"replace", "customers", "clients", "--in", "trigger-text", "--word", "--quiet", "--yes",
+             "ORDERS.fmb"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(log(), "");
-  run = cli({"replace", "x", "y", "--all", "--quiet", "MISSING.fmb"});
+  run = cli({"replace", "x", "y", "--all", "--quiet", "--yes", "MISSING.fmb"});
   EXPECT_EQ(run.status, 2);
 }
 
@@ -671,9 +690,9 @@ TEST_F(CliCommands, ADryRunExitsAsTheRealRun) {
       {{"template", "--template", "TEMPLATE.fmb", "--type", "alert", "--name", "error_alert", "--reference",
         "ORDERS.fmb", "MISSING.fmb"},
        2},
-      {{"replace", "customers", "clients", "--in", "trigger-text", "--word", "ORDERS.fmb"}, 0},
-      {{"replace", "NOTHING_LIKE_THIS", "x", "--all", "ORDERS.fmb"}, 1},
-      {{"replace", "customers", "clients", "--all", "ORDERS.fmb", "MISSING.fmb"}, 2},
+      {{"replace", "customers", "clients", "--in", "trigger-text", "--word", "--yes", "ORDERS.fmb"}, 0},
+      {{"replace", "NOTHING_LIKE_THIS", "x", "--all", "--yes", "ORDERS.fmb"}, 1},
+      {{"replace", "customers", "clients", "--all", "--yes", "ORDERS.fmb", "MISSING.fmb"}, 2},
   };
   for (const auto& c : cases) {
     const std::string what = c.arguments[0] + " " + std::to_string(c.status);

@@ -240,17 +240,15 @@ TEST(CompareCommand, LoadFailureStopsTheRunWithoutResults) {
   }
 }
 
-TEST(CompareCommand, ReportThatCannotBeOpenedStillRunsTheComparison) {
+TEST(CompareCommand, ReportThatCannotBeOpenedStopsBeforeAnythingIsLoaded) {
   CompareHarness h;
   h.logPath = h.dir.file("missing") + "/Torvane.log";
   const CommandOutcome outcome =
       h.press((kFixtures / "library_a.pll").string(), (kFixtures / "library_b.pll").string());
-  std::vector<std::string> expected = {"message Error: Cannot Open Log File '" + h.logPath + "' For Write"};
-  const auto run = runCalls(
-      26, {"results " + h.logPath, "message Error: Cannot Open Log File '" + h.logPath + "' For Read"});
-  expected.insert(expected.end(), run.begin(), run.end());
-  EXPECT_EQ(h.ui.calls, expected);
-  EXPECT_EQ(h.ui.shownResults, std::vector<std::string>{""});
+  EXPECT_EQ(h.ui.calls,
+            std::vector<std::string>{"message Error: Cannot Open Log File '" + h.logPath + "' For Write"});
+  EXPECT_TRUE(h.api.loads.empty());
+  EXPECT_TRUE(h.ui.shownResults.empty());
   EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Log));
 }
 

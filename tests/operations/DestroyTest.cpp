@@ -162,6 +162,17 @@ TEST_F(DestroyTest, AsksForConfirmationWithCancelAsTheDefault) {
   EXPECT_FALSE(ui.progressVisible);
 }
 
+TEST_F(DestroyTest, APreviewDoesNotAsk) {
+  const std::string form = fixture("SECOND.fmb");
+  const std::string before = readFile(form);
+  ui.scriptAnswers({MessageAnswer::Cancel});
+  const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {form}, SaveOptions{.previewOnly = true});
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_EQ(outcome.formsChanged, 1);
+  EXPECT_EQ(readFile(form), before);
+}
+
 TEST_F(DestroyTest, AnEmptyNameIsRefusedBeforeTheConfirmation) {
   const std::string form = fixture("SECOND.fmb");
   const auto outcome = destroyCommand(env, {"BLOCK", ""}, {form});

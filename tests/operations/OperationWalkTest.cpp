@@ -76,6 +76,31 @@ TEST_F(OperationWalkTest, EachRunReplacesTheWholeLog) {
   EXPECT_EQ(logText(), "SEARCH CRITERIA SPECIFIED ===> EMP\n\n");
 }
 
+TEST_F(OperationWalkTest, CancelAtAFailedLoadEndsTheWalkAfterThatModuleWithTheResultsShown) {
+  const std::string done = fixture("SECOND.fmb", "A.fmb");
+  const std::string missing = dir.file("B.fmb");
+  const std::string after = fixture("SECOND.fmb", "C.fmb");
+  const std::string untouched = readFile(after);
+  // The confirmation, then the failed load.
+  ui.scriptAnswers({MessageAnswer::Ok, MessageAnswer::Cancel});
+  const auto outcome = destroyBlockEmp({done, missing, after});
+  EXPECT_EQ(messageTexts(),
+            (std::vector<std::string>{
+                "Warning: You are about to Delete BLOCK EMP from one or more forms,\n\n Do you "
+                "want to proceed?",
+                "Error: Could not Load Form " + missing}));
+  EXPECT_EQ(ui.messages[1].request.reason, "no such file");
+  EXPECT_EQ(logText(), header(done) + "DESTROY BLOCK ===> EMP\n\nRUN CANCELLED AFTER " + missing + "\n\n");
+  EXPECT_EQ(StoreSession(done).names(ObjectKind::Block, prop::Blocks), std::vector<std::string>{"EMP_DEPT"});
+  EXPECT_EQ(readFile(after), untouched);
+  EXPECT_EQ(ui.shownResults, std::vector<std::string>{logText()});
+  EXPECT_EQ(ui.progressSteps, 2);
+  EXPECT_EQ(ui.statusText, "Ready");
+  EXPECT_FALSE(ui.progressVisible);
+  EXPECT_EQ(outcome.formsChanged, 1);
+  EXPECT_TRUE(outcome.trouble.has(Trouble::Load));
+}
+
 TEST_F(OperationWalkTest, ALogThatCannotBeOpenedEndsTheRunBeforeAnyModuleIsOpened) {
   const std::string form = fixture("SECOND.fmb");
   const std::string before = readFile(form);

@@ -34,8 +34,9 @@ struct RunTrace {
 };
 
 RunTrace runFind(FormsApi& api, const TempDir& dir, const FindCriteria& criteria,
-                 const std::vector<std::string>& modules) {
+                 const std::vector<std::string>& modules, std::vector<MessageAnswer> answers = {}) {
   RecordingUserInterface ui;
+  ui.scriptAnswers(std::move(answers));
   ResultsWindow results(ui);
   CommandEnvironment env{api, ui, results, dir.file("Torvane.log")};
   const CommandOutcome outcome = findCommand(env, criteria, modules);
@@ -107,6 +108,41 @@ TEST(ParallelFind, GivesTheLogMessagesAndOutcomeOfOneModuleAfterTheOther) {
       EXPECT_TRUE(serial.trouble);
       EXPECT_GE(serial.entries, fewestHits);
     }
+  }
+}
+
+// Whichever failed load the user cancels at, the modules before it are done and logged and none
+// after it, however far the workers had run ahead.
+TEST(ParallelFind, ACancelledLoadEndsTheWalkAfterItsModuleAsOneModuleAfterTheOther) {
+  TempDir dir;
+  std::mt19937 random(3);
+  const std::vector<std::string> modules = generatedModules(dir, random);
+  for (const std::size_t okFirst : {std::size_t{0}, std::size_t{2}, std::size_t{5}}) {
+    std::vector<MessageAnswer> answers(okFirst, MessageAnswer::Ok);
+    answers.push_back(MessageAnswer::Cancel);
+    ModuleStore store;
+    ObservingFormsApi oneThread(store);
+    const RunTrace serial = runFind(oneThread, dir, everyKind("A"), modules, answers);
+    const RunTrace parallel = runFind(store, dir, everyKind("A"), modules, answers);
+    SCOPED_TRACE("cancelled at failure " + std::to_string(okFirst + 1));
+    EXPECT_EQ(parallel.log, serial.log);
+    EXPECT_EQ(parallel.calls, serial.calls);
+    EXPECT_EQ(parallel.entries, serial.entries);
+    // The log ends at the cancelled module, the first one of the list that does not load after okFirst.
+    const std::size_t end = serial.log.rfind("RUN CANCELLED AFTER ");
+    ASSERT_NE(end, std::string::npos);
+    const std::string cancelled = serial.log.substr(end + 20, serial.log.size() - end - 22);
+    EXPECT_EQ(serial.log.substr(serial.log.size() - 2), "\n\n");
+    const auto at = std::find(modules.begin(), modules.end(), cancelled);
+    ASSERT_NE(at, modules.end()) << cancelled;
+    for (auto later = at + 1; later != modules.end(); ++later) {
+      if (*later == cancelled) continue;
+      EXPECT_EQ(serial.log.find("FORM ===> " + *later + "\n"), std::string::npos) << *later;
+    }
+    EXPECT_EQ(std::count(serial.calls.begin(), serial.calls.end(), "step"), at - modules.begin() + 1);
+    EXPECT_EQ(std::count_if(serial.calls.begin(), serial.calls.end(),
+                            [](const std::string& call) { return call.rfind("results ", 0) == 0; }),
+              1);
   }
 }
 

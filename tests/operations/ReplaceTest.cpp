@@ -66,7 +66,7 @@ TEST_F(ReplaceTest, ChangesEveryChosenTextAndNoNameNorReference) {
                            "LINE 1\n- PKG_OLD window\n+ Pkg_New window\n\n");
   EXPECT_EQ(outcome.entries, 11);
   EXPECT_FALSE(outcome.trouble);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.size(), 1u);  // the confirmation alone
 
   StoreSession saved(calls);
   const ObjectHandle trigger = saved.named(ObjectKind::Trigger, prop::Triggers, "WHEN-NEW-FORM-INSTANCE");
@@ -300,10 +300,42 @@ TEST_F(ReplaceTest, AModuleThatCannotTakeItsChangesKeepsNoneAndTheWalkGoesOn) {
         << c.what;
     EXPECT_NE(logText().find(c.notSaved + module + "\n\n" + header(other)), std::string::npos) << c.what;
     EXPECT_NE(readFile(other), otherBefore) << c.what;
-    ASSERT_FALSE(messageTexts().empty()) << c.what;
-    EXPECT_EQ(messageTexts().front(), std::string("Error: ") + c.message + module) << c.what;
+    ASSERT_GE(messageTexts().size(), 2u) << c.what;
+    // After the confirmation.
+    EXPECT_EQ(messageTexts()[1], std::string("Error: ") + c.message + module) << c.what;
     EXPECT_TRUE(outcome.trouble.has(Trouble::Save)) << c.what;
   }
+}
+
+TEST_F(ReplaceTest, AsksBeforeChangingAnyModuleWithCancelAsTheDefaultAndAPreviewDoesNotAsk) {
+  const std::string calls = fixture("CALLS.fmb");
+  const std::string before = readFile(calls);
+  writeFile(logPath, "previous run");
+  ui.scriptAnswers({MessageAnswer::Cancel});
+  const auto cancelled = replaceCommand(env, request("pkg_old", "pkg_new"), {calls});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const MessageRequest& asked = ui.messages[0].request;
+  EXPECT_EQ(asked.text,
+            "You are about to Replace 'pkg_old' With 'pkg_new' in one or more modules,\n\n Do you want to "
+            "proceed?");
+  EXPECT_EQ(asked.caption, "Warning");
+  EXPECT_EQ(asked.owner, MessageOwner::Page);
+  EXPECT_EQ(asked.icon, MessageIcon::None);
+  EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(asked.defaultAnswer, MessageAnswer::Cancel);
+  EXPECT_FALSE(cancelled.ran);
+  EXPECT_EQ(readFile(calls), before);
+  EXPECT_EQ(logText(), "previous run");
+  EXPECT_TRUE(ui.shownResults.empty());
+
+  ui.messages.clear();
+  auto preview = request("pkg_old", "pkg_new");
+  preview.save.previewOnly = true;
+  const auto previewed = replaceCommand(env, preview, {calls});
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(previewed.ran);
+  EXPECT_GT(previewed.entries, 0);
+  EXPECT_EQ(readFile(calls), before);
 }
 
 TEST_F(ReplaceTest, ChecksBeforeAnythingIsOpened) {

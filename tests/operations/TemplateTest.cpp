@@ -5,8 +5,10 @@
 
 #include "OperationsTestBase.h"
 #include "forms/PropertyCodes.h"
+#include "kit/ObservingFormsApi.h"
 #include "support/StoreSession.h"
 #include "template/TemplateCommand.h"
+#include "template/TemplateNames.h"
 
 namespace torvane::testing {
 namespace {
@@ -473,6 +475,26 @@ TEST_F(TemplateTest, FillsTheNameListFromTheTemplate) {
   EXPECT_EQ(ui.messages[0].request.owner, MessageOwner::None);
   EXPECT_EQ(ui.messages[0].request.buttons, MessageButtons::OkCancel);
   EXPECT_FALSE(ui.waitCursor);
+}
+
+TEST_F(TemplateTest, TheNameListReadsATemplateOncePerPathWhicheverTypesAreChosen) {
+  ObservingFormsApi api(store);
+  TemplateNames names;
+  SortedList list;
+  const std::string missing = dir.file("MISSING.fmb");
+  for (const char* type : {"BLOCK", "ALERT", "BLOCK", ""}) names.fill(api, ui, list, type, templatePath);
+  EXPECT_TRUE(list.entries.empty());
+  EXPECT_EQ(names.fill(api, ui, list, "PROGRAM UNIT", templatePath).entries, 2);
+  // A template that does not load is told once, however many types follow.
+  for (const char* type : {"BLOCK", "ALERT", "WINDOW"})
+    EXPECT_TRUE(names.fill(api, ui, list, type, missing).trouble.has(Trouble::Template)) << type;
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error: Could not Load Form " + missing});
+  // Another path is read, and so is the same one picked anew.
+  names.fill(api, ui, list, "BLOCK", templatePath);
+  names.forget();
+  names.fill(api, ui, list, "BLOCK", templatePath);
+  EXPECT_EQ(list.entries, (std::multiset<std::string>{"EMP", "EMP_DEPT"}));
+  EXPECT_EQ(api.loads, (std::vector<std::string>{templatePath, missing, templatePath, templatePath}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -241,10 +242,37 @@ TEST_F(CommandRun, ModuleNamesAreShownAsPlainTextNeverAsMarkup) {
   find.searchButton().click();
 
   ASSERT_EQ(script.messages.size(), 1u);
-  EXPECT_EQ(script.messages[0].text, "Could not Load Form " + unloadable);
+  EXPECT_TRUE(script.messages[0].text.startsWith("Could not Load Form " + unloadable + "\n\nReason: "))
+      << script.messages[0].text.toStdString();
   EXPECT_EQ(script.messages[0].textFormat, Qt::PlainText);
   // The results window is a plain-text box: the header shows the name as it stands.
   EXPECT_TRUE(shown.contains("\nFORM ===> " + loadable + "\n\n")) << shown.toStdString();
+}
+
+TEST_F(CommandRun, AFailedLoadSaysWhyAndItsCancelEndsTheWalkWithTheResultsShown) {
+  sample("TEMPLATE.fmb");  // the forms' subclass parent
+  const QString customers = sample("CUSTOMERS.fmb");
+  const QString missing = startDirectory() + QDir::separator() + "MISSING.fmb";
+  const QString orders = sample("ORDERS.fmb");
+  selectForms({customers, missing, orders});
+  CMyPropPageFind& find = sheet().findPage();
+  QTest::keyClicks(&find.searchBox(), "customer");
+  find.checkBox(FindBox::Blocks).click();
+  script.answerMessage(QMessageBox::Cancel);
+  script.expectResults();
+  find.searchButton().click();
+
+  ASSERT_EQ(script.messages.size(), 1u);
+  EXPECT_EQ(script.messages[0].caption, "Error");
+  EXPECT_EQ(script.messages[0].text, "Could not Load Form " + missing + "\n\nReason: no such file");
+  EXPECT_EQ(script.messages[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  ASSERT_EQ(script.resultsTexts.size(), 1u);
+  const std::string shown = toCore(script.resultsTexts[0]);
+  EXPECT_NE(shown.find("\nFORM ===> " + toCore(customers) + "\n\n"), std::string::npos) << shown;
+  EXPECT_TRUE(shown.ends_with("RUN CANCELLED AFTER " + toCore(missing) + "\n\n")) << shown;
+  EXPECT_EQ(shown.find(toCore(orders)), std::string::npos) << shown;
+  EXPECT_EQ(shown, readFile(logPath()));
+  expectIdle(frame());
 }
 
 TEST_F(CommandRun, ASettingThatNamesAModuleIsRefusedBeforeAnythingIsOpened) {
@@ -317,7 +345,7 @@ TEST_F(CommandRun, CopyReferenceRunsWithThePagesChoices) {
   expectIdle(frame());
 }
 
-TEST_F(CommandRun, ReplacePreviewsAsTypedAndThenSavesWithABackup) {
+TEST_F(CommandRun, ReplacePreviewsAsTypedWithoutAskingAndThenAsksAndSavesWithABackup) {
   const QString orders = sample("ORDERS.fmb");
   const std::string before = readFile(toCore(orders));
   selectForms({orders});
@@ -343,7 +371,24 @@ TEST_F(CommandRun, ReplacePreviewsAsTypedAndThenSavesWithABackup) {
   EXPECT_EQ(readFile(toCore(orders)), before);
   EXPECT_FALSE(std::filesystem::exists(toCore(orders) + ".bak"));
 
+  // The real run asks first; Cancel leaves the preview's log.
   replace.saveBoxes().previewBox().click();
+  script.answerMessage(QMessageBox::Cancel);
+  replace.replaceButton().click();
+  ASSERT_EQ(script.messages.size(), 1u);
+  const auto& question = script.messages[0];
+  EXPECT_EQ(question.caption, "Warning");
+  EXPECT_EQ(question.text,
+            "You are about to Replace 'customers' With 'Clients' in one or more modules,\n\n Do you want to "
+            "proceed?");
+  EXPECT_EQ(question.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(question.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(question.defaultButton, QMessageBox::Cancel);
+  EXPECT_EQ(question.owner, &replace);
+  EXPECT_EQ(readFile(logPath()), "PREVIEW ONLY: NOTHING WAS SAVED\n\n" + header + entry);
+  EXPECT_EQ(readFile(toCore(orders)), before);
+
+  script.answerMessage(QMessageBox::Ok);
   script.expectResults();
   replace.replaceButton().click();
   ASSERT_EQ(script.resultsTexts.size(), 2u);
@@ -362,7 +407,7 @@ TEST_F(CommandRun, DestroyAndCopyReferencePreviewWithTheirBoxes) {
   chooseType(destroy.typeList(), "ALERT");
   QTest::keyClicks(&destroy.nameBox(), "delete_alert");
   destroy.saveBoxes().previewBox().click();
-  script.answerMessage(QMessageBox::Ok);
+  // A preview is not asked for.
   script.expectResults();
   destroy.destroyButton().click();
   ASSERT_EQ(script.resultsTexts.size(), 1u);

@@ -1,8 +1,11 @@
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <optional>
 
 #include "ShellTest.h"
 #include "report/ReportPath.h"
@@ -10,6 +13,7 @@
 #include "shell/FrameCommands.h"
 #include "shell/HelpFile.h"
 #include "shell/TextConversion.h"
+#include "shell/UrlOpener.h"
 
 namespace torvane::testing {
 namespace {
@@ -131,6 +135,28 @@ TEST_F(ModuleListView, HelpContentsOpensThePageBesideTheProgramOrSaysThatNoViewe
     }
   }
 }
+
+#ifndef Q_OS_WIN
+// An opener that starts may still find no viewer: only its exit status tells.
+TEST(UrlOpener, AnswersByTheOpenersExitStatus) {
+  const struct {
+    const char* program;
+    bool opened;
+  } cases[] = {{"true", true}, {"false", false}, {"torvane-no-such-opener", false}};
+  for (const auto& c : cases) {
+    std::optional<bool> answer;
+    QEventLoop loop;
+    runOpener(QString::fromLatin1(c.program), {}, [&](bool opened) {
+      answer = opened;
+      loop.quit();
+    });
+    // Only a guard against an answer that never comes.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (!answer) loop.exec();
+    EXPECT_EQ(answer, c.opened) << c.program;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace torvane::testing

@@ -109,6 +109,10 @@ TEST_F(Pages, SettingsSetTheLogPathOnEveryKeystroke) {
   EXPECT_EQ(session->document().logPath(), start + "r");
   QTest::keyClicks(&box, "un.txt");
   EXPECT_EQ(session->document().logPath(), start + "run.txt");
+  // A full path is taken as it stands.
+  const QString full = QDir(startDirectory()).absoluteFilePath(QStringLiteral("logs/run.txt"));
+  box.setText(QDir::toNativeSeparators(full));
+  EXPECT_EQ(session->document().logPath(), toCore(QDir::toNativeSeparators(full)));
 }
 
 TEST_F(Pages, SwitchingTabsKeepsEveryPagesEntries) {
@@ -192,16 +196,18 @@ TEST_F(Pages, ChoosingATemplateTypeFillsTheNameListAndKeepsTheChosenName) {
   EXPECT_EQ(copy.request().name, chosen);
 }
 
-TEST_F(Pages, ATemplateThatCannotBeLoadedLeavesTheNameListEmpty) {
+TEST_F(Pages, ATemplateThatCannotBeLoadedLeavesTheNameListEmptyAndIsToldOnce) {
   CMyPropPageCopy& copy = sheet().copyPage();
   copy.templateBox().setText("missing.fmb");
   script.answerMessage(QMessageBox::Ok);
-  emit copy.typeList().activated(0);
+  // Stepping through the types with the arrow key.
+  for (int step = 0; step < 3; ++step) QTest::keyClick(&copy.typeList(), Qt::Key_Down);
+  EXPECT_EQ(copy.request().type, "CANVAS");
   EXPECT_EQ(copy.nameList().count(), 0);
   ASSERT_EQ(script.messages.size(), 1u);
   const auto& message = script.messages[0];
   EXPECT_EQ(message.caption, "Error");
-  EXPECT_EQ(message.text, "Could not Load Form missing.fmb");
+  EXPECT_EQ(message.text, "Could not Load Form missing.fmb\n\nReason: no such file");
   EXPECT_EQ(message.buttons, QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(message.owner, nullptr);
 }

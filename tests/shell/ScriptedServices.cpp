@@ -19,9 +19,9 @@ ShellServices ScriptedServices::services() {
         startedPrograms.push_back({program, arguments});
         return true;
       },
-      [this](const QUrl& url) {
+      [this](const QUrl& url, const OpenedCallback& done) {
         openedUrls.push_back(url);
-        return viewerStarts;
+        done(viewerStarts);
       },
       [this](LockKey key) { return lockStates[static_cast<std::size_t>(key)]; },
       environment,

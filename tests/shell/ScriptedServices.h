@@ -65,7 +65,7 @@ class ScriptedServices {
   std::vector<FileDialog> fileDialogs;
   std::vector<ProgramCommand> startedPrograms;
   std::vector<QUrl> openedUrls;
-  // Whether the desktop finds a viewer for an opened address.
+  // Whether the desktop's opener, once it has ended, has opened an address with a viewer.
   bool viewerStarts = true;
   QProcessEnvironment environment;
   // Caps, Num and Scroll Lock, in the order of kLockKeys; unknown unless set.

@@ -30,6 +30,19 @@ TEST(Document, LogPathIsStartDirectorySeparatorAndName) {
   EXPECT_EQ(root.logPath(), sep + sep + "x");
 }
 
+TEST(Document, AFullPathIsTheLogPathAsItStands) {
+#ifdef _WIN32
+  const std::string full = "C:\\logs\\run.log";
+#else
+  const std::string full = "/logs/run.log";
+#endif
+  Document document("start");
+  document.setLogFileName(full);
+  EXPECT_EQ(document.logPath(), full);
+  document.setLogFileName("logs" + sep + "run.log");
+  EXPECT_EQ(document.logPath(), "start" + sep + "logs" + sep + "run.log");
+}
+
 TEST(ModuleList, KeepsEntriesSortedWithoutRegardToCase) {
   ModuleList list;
   for (const char* path : {"c.fmb", "B.fmb", "a.pll"}) EXPECT_TRUE(list.add(path));

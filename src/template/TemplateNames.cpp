@@ -1,0 +1,61 @@
+#include "template/TemplateNames.h"
+
+#include <cstddef>
+#include <unordered_set>
+
+#include "forms/ListWalk.h"
+#include "forms/ModuleLoading.h"
+#include "forms/ScopedContext.h"
+#include "ui/Messages.h"
+#include "ui/UpperCase.h"
+
+namespace torvane {
+
+TemplateNames::Read TemplateNames::readTemplate(FormsApi& api, UserInterface& ui,
+                                                const std::string& templatePath) {
+  Read read{templatePath, false, {}};
+  const ScopedContext scoped(api);
+  const ContextHandle context = scoped.get();
+  ModuleHandle module = nullptr;
+  if (const int status = api.loadForm(context, module, templatePath); status != LoadStatus::Loaded) {
+    ui.showMessage(
+        withLoadFailure(errorQuestion("Could not Load Form " + templatePath), api, context, status));
+    return read;
+  }
+  read.loaded = true;
+  for (std::size_t i = 0; i < kObjectTypes.size(); ++i) {
+    const ObjectType& type = kObjectTypes[i];
+    // A package's header and body share one name.
+    std::unordered_set<std::string> listed;
+    for (ListWalk list(api, context, ObjectKind::FormModule, module, type.listCode, type.kind); !list.done();
+         list.advance())
+      if (const char* name = objectName(api, context, type.kind, list.current());
+          name != nullptr && listed.insert(upperCased(name)).second)
+        read.names[i].emplace_back(name);
+  }
+  return read;
+}
+
+CommandOutcome TemplateNames::fill(FormsApi& api, UserInterface& ui, ListControl& nameList,
+                                   const std::string& type, const std::string& templatePath) {
+  CommandOutcome outcome;
+  outcome.ran = true;
+  nameList.clearEntries();
+  if (!read_ || read_->path != templatePath) {
+    ui.setWaitCursor(true);
+    read_ = readTemplate(api, ui, templatePath);
+    ui.setWaitCursor(false);
+  }
+  if (!read_->loaded) {
+    outcome.trouble.add(Trouble::Template);
+    return outcome;
+  }
+  for (std::size_t i = 0; i < kObjectTypes.size(); ++i) {
+    if (kObjectTypes[i].text != type) continue;
+    for (const auto& name : read_->names[i]) nameList.addEntry(name);
+    outcome.entries = static_cast<int>(read_->names[i].size());
+  }
+  return outcome;
+}
+
+}  // namespace torvane
