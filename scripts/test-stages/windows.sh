@@ -309,7 +309,7 @@ done
 # Replace is refused with the Forms 6.0 library, a dry run too, before any module is loaded.
 for dry_run in "" --dry-run; do
   status=0
-  (cd "$slashes/windows" && wine "$work/bin-complete/torvane-cli.exe" replace ORDER ORDRE --all $dry_run --log replace.log \
+  (cd "$slashes/windows" && wine "$work/bin-complete/torvane-cli.exe" replace ORDER ORDRE --all --yes $dry_run --log replace.log \
     ORDERS.fmb >"$slashes/windows/.stdout" 2>"$slashes/windows/.stderr") || status=$?
   if [ "$status" != 2 ] || [ -e "$slashes/windows/replace.log" ] ||
     ! sed 's/\r$//' "$slashes/windows/.stderr" | grep -qxF "Information: Replace Is Not Available With the Forms 6.0 Library" ||
