@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <optional>
@@ -157,6 +158,24 @@ TEST(UrlOpener, AnswersByTheOpenersExitStatus) {
   }
 }
 #endif
+
+// Beside the program first, as a build leaves it, then in the installed documentation directory;
+// with neither, the path beside the program, which the message names.
+TEST(HelpFile, IsFoundBesideTheProgramOrInTheInstalledDocumentation) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString bin = root.path() + "/bin";
+  const QString beside = bin + "/torvane.html";
+  const QString installed = QDir::cleanPath(bin + "/" TORVANE_INSTALLED_HELP_DIR "/torvane.html");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).absolutePath()) && QDir().mkpath(bin));
+  EXPECT_EQ(helpFilePath(bin + "/torvane"), beside);
+  for (const QString& page : {installed, beside}) {
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(helpFilePath(bin + "/torvane"), page);
+  }
+}
 
 }  // namespace
 }  // namespace torvane::testing
