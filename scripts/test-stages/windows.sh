@@ -18,6 +18,9 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   torvane_apt_updated=no
 fi
 ensure_packages g++-mingw-w64-i686-posix dpkg-dev wine wine32:i386
+# The desktop program's windows on an X server, with the fonts its templates name; xwd and
+# ImageMagick turn the screen into a PNG.
+ensure_packages fonts-wine xvfb xauth x11-apps imagemagick
 
 # pugixml.cpp for the stand-in's module store comes from Debian's source package, since no
 # MinGW build of it is packaged. The source entries mirror the binary ones: same archives,
@@ -63,7 +66,7 @@ cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.c
   -DTORVANE_BUILD_FORMS_STAND_IN=ON -DTORVANE_PUGIXML_SOURCE_DIR="$(dirname "$pugixml_cpp")" \
   -DTORVANE_DTL_INCLUDE_DIR=/usr/include \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
-cmake --build "$cross" -j"$(nproc)" --target torvane-cli torvane_stand_in_complete torvane_stand_in_incomplete \
+cmake --build "$cross" -j"$(nproc)" --target torvane-cli torvane torvane_stand_in_complete torvane_stand_in_incomplete \
   torvane_stand_in_other-convention torvane_stand_in_dependent torvane_stand_in_64_bit \
   ordinal_record_check binding_check resource_check
 
@@ -383,6 +386,29 @@ rm -rf "$binding_dir" && mkdir -p "$binding_dir" && cp "$root/samples/ORDERS.fmb
 
 echo "-- Every ordinal called is the one the table lists for that operation and kind"
 wine "$cross/tests/windows/ordinal_record_check.exe" "$record" || fail "the ordinal record check"
+
+echo "-- The desktop program on an X server"
+# Debian's Wine does not take the fonts-wine package's fonts by itself: "MS Sans Serif" and the
+# rest are copied into the prefix, so that the templates' dialog units are those of Windows.
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+screenshots=${TORVANE_SCREENSHOT_DIR:-$root/build/screenshots}
+mkdir -p "$screenshots"
+# shoot_desktop PNG: starts torvane.exe, takes the screen once its window stands, and ends it.
+shoot_desktop() {
+  local png=$1
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    wine "$1/src/win32/torvane.exe" & program=$!
+    sleep 8
+    xwd -root -silent >"$2.xwd"
+    kill "$program"
+  ' _ "$cross" "$png" >"$work/desktop.log" 2>&1 || true
+  [ -s "$png.xwd" ] && /usr/bin/convert "$png.xwd" -trim "$png" && rm -f "$png.xwd"
+}
+if shoot_desktop "$screenshots/windows-main.png" && [ -s "$screenshots/windows-main.png" ]; then
+  echo "ok: the desktop program's main window, in $screenshots/windows-main.png"
+else
+  fail "the desktop program's main window did not show: $(cat "$work/desktop.log")"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "windows: $failures failures" >&2
