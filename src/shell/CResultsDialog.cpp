@@ -52,6 +52,22 @@ const std::array<ScrollKey, 4> kScrollKeys = {{
     {Qt::Key_End, Qt::ControlModifier, QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum},
 }};
 
+// The print dialog of the whole report. Some versions of the toolkit's own dialog still offer a page
+// range, whatever its options say, once another printer has been chosen in it; the choices are
+// hidden, names as the toolkit gives them, each time it shows.
+class WholeReportPrintDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    if (!visible) return;
+    for (const char* name :
+         {"printRange", "pagesRadioButton", "pagesLineEdit", "printCurrentPage", "printSelection"})
+      if (auto* choice = findChild<QWidget*>(QString::fromLatin1(name))) choice->hide();
+  }
+};
+
 }  // namespace
 
 CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
@@ -70,6 +86,7 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, Pa
   textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textBox_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  textBox_->setTabStopDistance(tabStopDistance(textBox_->font()));
   printButton_ = build.button(QStringLiteral("Print"), 13, 8, 50, 14);
   pageSetupButton_ = build.button(QStringLiteral("Page Setup"), 67, 8, kPageSetupRight - 67, 14);
   saveHtmlButton_ = build.button(QStringLiteral("Save as HTML\u2026"), kSaveHtmlLeft, 8, kSaveHtmlWidth, 14);
@@ -122,14 +139,18 @@ void CResultsDialog::loadReport() {
 }
 
 void CResultsDialog::print() {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-#ifdef Q_OS_WIN
+  // The choices of Page Setup hold for every print of the run, and so does the file printed to last.
+  QPrinter& printer = pageSetup_.printer();
+  printer.setPrintRange(QPrinter::AllPages);
+  WholeReportPrintDialog dialog(&printer, this);
+  // The whole report is printed: no page range, current page or selection to choose.
+  QAbstractPrintDialog::PrintDialogOptions options =
+      QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
+#ifndef Q_OS_WIN
   // Elsewhere printing to a file is how the dialog offers a PDF, often the only printer.
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  options |= QAbstractPrintDialog::PrintToFile;
 #endif
+  dialog.setOptions(options);
   ui_.runModal(dialog);
   if (dialog.result() != QDialog::Accepted) return;
   ui_.setWaitCursor(true);

@@ -9,7 +9,7 @@ PageSetupSettings::PageSetupSettings() = default;
 PageSetupSettings::~PageSetupSettings() = default;
 
 QPrinter& PageSetupSettings::printer() {
-  if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>();
+  if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *printer_;
 }
 

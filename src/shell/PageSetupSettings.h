@@ -6,8 +6,8 @@ class QPrinter;
 
 namespace torvane {
 
-// The application's printer settings that "Page Setup" edits and keeps for the run
-// of the program; printing starts from the default printer instead.
+// The application's printer, whose settings "Page Setup" and the print dialog edit and keep
+// for the run of the program: every print uses them.
 class PageSetupSettings {
  public:
   PageSetupSettings();

@@ -33,7 +33,7 @@ class PageBand {
       : end_(from) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTabStopDistance(8 * QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char(' ')));
+    option.setTabStopDistance(tabStopDistance(font));
     qreal top = 0;
     while (end_ < text.size()) {
       qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), end_);
@@ -80,6 +80,11 @@ class PageBand {
 };
 
 }  // namespace
+
+qreal tabStopDistance(const QFont& font) {
+  constexpr int kTabColumns = 8;
+  return kTabColumns * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
+}
 
 int printText(const QString& text, const QFont& font, QPrinter& printer) {
   printer.setDocName(QString::fromLatin1(kPrintJobName));

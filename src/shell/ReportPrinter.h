@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QFont;
 class QPrinter;
 class QString;
@@ -8,6 +10,10 @@ namespace torvane {
 
 // Every report goes to the printer under this job name.
 inline constexpr const char* kPrintJobName = "VeduvOzuz.Log";
+
+// A tab moves to the next of the stops every eight columns of the font, in the text box and on
+// paper alike. The distance is in the font's own metrics: a layout on a printer scales it.
+qreal tabStopDistance(const QFont& font);
 
 // Prints the text page after page inside one-inch margins of the printable area, whole
 // inches of it; a line too long for the page goes on to the next line. Returns the number

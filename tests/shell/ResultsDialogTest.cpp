@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
@@ -236,6 +238,31 @@ TEST_F(ResultsDialog, PrintsPageAfterPageUnderTheJobName) {
   }
 }
 
+// A tab moves to the next stop of eight columns, in the text box and on paper alike, and a line of
+// PL/SQL stays one line with its indentation.
+TEST_F(ResultsDialog, PrintsATabAsTheTextBoxShowsIt) {
+  const std::vector<std::string> lines = {"6)\tLN$Rec := :BL1.INDICE ;", "BEGIN", "\tIF x THEN", "\t\tNULL;",
+                                          "END;"};
+  const QString pdf = QString::fromStdString(dir.file("tabs.pdf"));
+  script.expectResults([&](CResultsDialog& results) {
+    const QFontMetricsF metrics(results.textBox().font());
+    EXPECT_DOUBLE_EQ(results.textBox().tabStopDistance(), 8 * metrics.horizontalAdvance(QLatin1Char(' ')));
+    script.printToFile(pdf);
+    results.printButton().click();
+  });
+  showReport(lines);
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+  QStringList printed = poppler("pdftotext", {"-layout", pdf, "-"}).split('\n');
+  while (!printed.isEmpty() && printed.back().remove('\f').trimmed().isEmpty()) printed.removeLast();
+  ASSERT_EQ(printed.size(), static_cast<qsizetype>(lines.size())) << printed.join('\n').toStdString();
+  // "-layout" shows the columns as spaces, the left margin removed.
+  EXPECT_EQ(printed[0].indexOf("LN$Rec"), 8);
+  EXPECT_EQ(printed[1].indexOf("BEGIN"), 0);
+  EXPECT_EQ(printed[2].indexOf("IF x"), 8);
+  EXPECT_EQ(printed[3].indexOf("NULL;"), 16);
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 // A long print takes a while, so one of the two Qt builds runs it.
 TEST_F(ResultsDialog, PrintsEveryLineOfAReportOfThousandsOfPagesInOrder) {
@@ -280,7 +307,22 @@ TEST_F(ResultsDialog, AnEmptyReportPrintsOneBlankPage) {
   EXPECT_EQ(pdfInfo(pdf, "Pages"), "1");
 }
 
-TEST_F(ResultsDialog, PageSetupIsKeptButPrintStartsFromTheDefaultPrinter) {
+// The choices that the print would ignore are not offered, whichever of them the dialog has.
+void expectOnlyTheWholeReportOffered(QPrintDialog& print) {
+  for (const auto option : {QAbstractPrintDialog::PrintPageRange, QAbstractPrintDialog::PrintCurrentPage,
+                            QAbstractPrintDialog::PrintSelection})
+    EXPECT_FALSE(print.testOption(option)) << option;
+  print.show();
+  for (QAbstractButton* button : print.findChildren<QAbstractButton*>())
+    if (button->text().contains("Options")) button->click();  // the dialog's choices, folded at first
+  for (const char* name : {"printRange", "printCurrentPage", "printSelection"}) {
+    const auto* choice = print.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    EXPECT_TRUE(choice == nullptr || !choice->isVisible() || !choice->isEnabled()) << name;
+  }
+}
+
+TEST_F(ResultsDialog, PrintUsesWhatPageSetupChoseAndTheFilePrintedToLast) {
+  const QString pdf = QString::fromStdString(dir.file("kept.pdf"));
   script.expectResults([&](CResultsDialog& results) {
     script.expectDialog([](QDialog& dialog) {
       auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
@@ -289,16 +331,25 @@ TEST_F(ResultsDialog, PageSetupIsKeptButPrintStartsFromTheDefaultPrinter) {
       setup->done(QDialog::Accepted);
     });
     results.pageSetupButton().click();
-    script.expectDialog([](QDialog& dialog) {
+    script.expectDialog([&](QDialog& dialog) {
       auto* print = qobject_cast<QPrintDialog*>(&dialog);
       ASSERT_NE(print, nullptr);
-      EXPECT_EQ(print->printer()->pageLayout().orientation(), QPageLayout::Portrait);
-      print->reject();
+      EXPECT_EQ(print->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+      expectOnlyTheWholeReportOffered(*print);
+      print->printer()->setOutputFileName(pdf);
+      print->done(QDialog::Accepted);
     });
     results.printButton().click();
   });
   showFile("text\n");
-  // The next window's Page Setup starts from the kept choice.
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  if (!QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+    // "W x H pts": a landscape page is wider than it is high.
+    const QStringList size = pdfInfo(pdf, "Page size").split(' ');
+    ASSERT_GE(size.size(), 3);
+    EXPECT_GT(size[0].toDouble(), size[2].toDouble()) << size.join(' ').toStdString();
+  }
+  // The next window's Page Setup and Print start from the kept choices.
   script.expectResults([&](CResultsDialog& results) {
     script.expectDialog([](QDialog& dialog) {
       auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
@@ -307,6 +358,13 @@ TEST_F(ResultsDialog, PageSetupIsKeptButPrintStartsFromTheDefaultPrinter) {
       setup->reject();
     });
     results.pageSetupButton().click();
+    script.expectDialog([&](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      ASSERT_NE(print, nullptr);
+      EXPECT_EQ(print->printer()->outputFileName(), pdf);
+      print->reject();
+    });
+    results.printButton().click();
   });
   session->results().closeAndShow();
 }
