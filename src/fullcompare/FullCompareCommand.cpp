@@ -123,7 +123,6 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
       directories.errors.push_back(std::get<ModuleError>(std::move(compared)));
       written.trouble.add(Trouble::Load);
     }
-    env.ui.stepProgress();
   }
   // The report is of the two directories.
   atHand = {request.formA, request.formB};
@@ -142,7 +141,6 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
 std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView& inspection,
                                       const FullCompareRequest& request) {
   auto compared = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
-  env.ui.stepProgress();
   if (const auto* error = std::get_if<ModuleError>(&compared)) {
     // The text and the page of one pair have no place for a module that did not load (the user
     // was told); the document has, for the programs that read it.
@@ -184,11 +182,12 @@ void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, cons
                     std::optional<DirectoryPlan> plan, ModulesAtHand& atHand, CommandOutcome& outcome) {
   std::optional<Written> written;
   {
-    // One step per pair of modules.
-    ProcessingStatus status(env.ui, plan ? static_cast<int>(plan->pairing.pairs.size()) : 1,
-                            StatusRepaint::AtOnce);
+    // The steps of each pair of modules, then one for the report.
+    const int pairs = plan ? static_cast<int>(plan->pairing.pairs.size()) : 1;
+    ProcessingStatus status(env.ui, pairs * kStepsPerPair + 1, StatusRepaint::AtOnce);
     written = plan ? compareDirectories(env, inspection, request, std::move(*plan), atHand)
                    : compareModules(env, inspection, request);
+    env.ui.stepProgress();
     status.showReady();
   }
   if (!written) {

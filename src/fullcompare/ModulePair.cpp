@@ -44,6 +44,27 @@ class ComparedSide {
   std::optional<InspectedElement> tree_;
 };
 
+// Steps the progress bar as each part of a pair's work ends, and the steps left when it ends
+// early, so that the bar follows the work of a directory of pairs too.
+class PairProgress {
+ public:
+  explicit PairProgress(UserInterface& ui) : ui_(ui) {}
+  ~PairProgress() {
+    while (left_ > 0) step();
+  }
+  PairProgress(const PairProgress&) = delete;
+  PairProgress& operator=(const PairProgress&) = delete;
+
+  void step() {
+    --left_;
+    ui_.stepProgress();
+  }
+
+ private:
+  UserInterface& ui_;
+  int left_ = kStepsPerPair;
+};
+
 }  // namespace
 
 ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
@@ -54,11 +75,15 @@ ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& insp
   if (!isEmptyModule(pathB))
     env.api.readAhead(pathB,
                       type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
+  PairProgress progress(env.ui);
   const ComparedSide a(env, inspection, pathA, type);
   if (auto error = a.error(pathA)) return *error;
+  progress.step();
   const ComparedSide b(env, inspection, pathB, type);
   if (auto error = b.error(pathB)) return *error;
+  progress.step();
   FullComparison comparison = full::compareModules(a.inspected(), b.inspected(), ignore);
+  progress.step();
   comparison.pathA = pathA;
   comparison.pathB = pathB;
   if (type == ModuleType::Form)

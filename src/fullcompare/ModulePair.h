@@ -22,7 +22,11 @@ std::string pairKind(const std::string& pathA, const std::string& pathB);
 // Two modules compared, or the one that did not load (shown to the user) and why.
 using ComparedPair = std::variant<FullComparison, ModuleError>;
 
-// Loads and inspects both modules (an empty one is not loaded) and compares them.
+// The progress bar's steps of one pair: module A loaded, module B loaded, the two compared.
+inline constexpr int kStepsPerPair = 3;
+
+// Loads and inspects both modules (an empty one is not loaded) and compares them, stepping the
+// progress bar kStepsPerPair times however it ends.
 ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
                                 const std::string& pathA, const std::string& pathB,
                                 const IgnoreOptions& ignore);

@@ -14,6 +14,7 @@
 #include "shell/DialogBuilder.h"
 #include "shell/PageSetupSettings.h"
 #include "shell/ReportPrinter.h"
+#include "shell/RunPainting.h"
 #include "shell/ScreenFit.h"
 #include "shell/ShellUserInterface.h"
 #include "shell/TextBoxSink.h"
@@ -154,7 +155,7 @@ void CResultsDialog::print() {
   ui_.runModal(dialog);
   if (dialog.result() != QDialog::Accepted) return;
   ui_.setWaitCursor(true);
-  const int pages = printText(textBox_->toPlainText(), textBox_->font(), printer);
+  const int pages = printText(textBox_->toPlainText(), textBox_->font(), printer, paintDuringRun);
   ui_.setWaitCursor(false);
   if (pages > 0) return;
   const QString target =

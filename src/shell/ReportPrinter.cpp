@@ -86,7 +86,8 @@ qreal tabStopDistance(const QFont& font) {
   return kTabColumns * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
 }
 
-int printText(const QString& text, const QFont& font, QPrinter& printer) {
+int printText(const QString& text, const QFont& font, QPrinter& printer,
+              const std::function<void()>& afterPage) {
   printer.setDocName(QString::fromLatin1(kPrintJobName));
   const QRectF band = textRect(printer);
 
@@ -101,6 +102,7 @@ int printText(const QString& text, const QFont& font, QPrinter& printer) {
     page.draw(painter, band.topLeft());
     next = page.end();
     ++pages;
+    afterPage();
   } while (next < text.size());
   painter.end();
   return pages;

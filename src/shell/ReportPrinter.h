@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 class QFont;
 class QPrinter;
@@ -17,7 +18,8 @@ qreal tabStopDistance(const QFont& font);
 
 // Prints the text page after page inside one-inch margins of the printable area, whole
 // inches of it; a line too long for the page goes on to the next line. Returns the number
-// of pages printed, 0 when the printer would not start.
-int printText(const QString& text, const QFont& font, QPrinter& printer);
+// of pages printed, 0 when the printer would not start. Calls afterPage when each page is done.
+int printText(const QString& text, const QFont& font, QPrinter& printer,
+              const std::function<void()>& afterPage);
 
 }  // namespace torvane

@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 
 #include "shell/CDialogPage.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMessagePane.h"
 #include "shell/CResultsDialog.h"
 #include "shell/FileDialogs.h"
+#include "shell/RunPainting.h"
 #include "shell/ShellServices.h"
 #include "shell/TextConversion.h"
 #include "ui/Messages.h"
+#include "ui/ProcessingStatus.h"
 
 namespace torvane {
 
@@ -52,6 +55,7 @@ void ShellUserInterface::createProgress(int lower, int upper, int step) {
 
 void ShellUserInterface::stepProgress() {
   if (frame_ != nullptr) frame_->messagePane().stepProgress();
+  paintDuringRun();
 }
 
 void ShellUserInterface::removeProgress() {
@@ -70,7 +74,16 @@ void ShellUserInterface::setWaitCursor(bool on) {
 void ShellUserInterface::showResults(ResultsWindow& window) {
   CResultsDialog dialog(window, *this, pageSetup_, frame_);
   shownResults_ = &dialog;
-  dialog.loadReport();
+  {
+    // A long report takes a while to load: pane 0 says what it said only as the window shows it.
+    const std::optional<QString> shownText =
+        frame_ != nullptr ? std::optional(frame_->messagePane().text()) : std::nullopt;
+    setStatusText(kProcessingText);
+    repaintStatusBar();
+    dialog.loadReport();
+    if (shownText) frame_->messagePane().setText(*shownText);
+    repaintStatusBar();
+  }
   runModal(dialog);
   shownResults_ = nullptr;
 }

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QtGlobal>
 
+#include "shell/RunPainting.h"
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QStringDecoder>
 #else
@@ -41,6 +43,7 @@ void TextBoxSink::append(std::string_view chunk) {
   QTextCursor cursor(box_.document());
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(decoder_->decode(chunk));
+  paintDuringRun();
 }
 
 }  // namespace torvane

@@ -4,7 +4,6 @@ namespace torvane {
 
 namespace {
 
-constexpr const char* kProcessing = "Processing...";
 constexpr const char* kReady = "Ready";
 // The status bar's idle prompt, which reads the same.
 constexpr const char* kIdlePrompt = "Ready";
@@ -12,7 +11,7 @@ constexpr const char* kIdlePrompt = "Ready";
 }  // namespace
 
 ProcessingStatus::ProcessingStatus(UserInterface& ui, int steps, StatusRepaint repaint) : ui_(ui) {
-  ui_.setStatusText(kProcessing);
+  ui_.setStatusText(kProcessingText);
   ui_.createProgress(0, steps, 1);
   if (repaint == StatusRepaint::AtOnce) ui_.repaintStatusBar();
   ui_.setWaitCursor(true);

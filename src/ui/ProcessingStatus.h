@@ -4,6 +4,9 @@
 
 namespace torvane {
 
+// Pane 0's text while a command works.
+inline constexpr const char* kProcessingText = "Processing...";
+
 // Whether "Processing..." is repainted at once or with the next repaint of the status bar.
 enum class StatusRepaint { WithNextRepaint, AtOnce };
 

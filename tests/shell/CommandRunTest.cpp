@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -150,6 +151,85 @@ TEST_F(CommandRun, AFullComparisonOfTwoModulesOrTwoDirectoriesOffersItsPageToSav
       EXPECT_NE(html.find(text), std::string::npos) << c.proposed << ": " << text;
   }
   EXPECT_TRUE(script.messages.empty());
+}
+
+// Counts the paint events that a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+TEST_F(CommandRun, TheWindowsPaintWhileACommandRuns) {
+  frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+  sample("TEMPLATE.fmb");
+  selectForms({sample("ORDERS.fmb"), sample("CUSTOMERS.fmb")});
+  QWidget& list = *view().moduleListBox().viewport();
+  PaintCounter counter(list);
+  CMyPropPageFind& find = sheet().findPage();
+  find.searchBox().setText("CUSTOMER");
+  find.checkBox(FindBox::Blocks).click();
+  // A part of the window to paint again, as when another window has moved across it.
+  list.update();
+  int paintsDuringRun = -1;
+  script.expectResults([&](CResultsDialog&) { paintsDuringRun = counter.paints; });
+  find.searchButton().click();
+  EXPECT_GT(paintsDuringRun, 0);
+}
+
+// The values that the status bar's progress bars take, each bar's maximum beside it.
+class ProgressRecorder : public QObject {
+ public:
+  explicit ProgressRecorder(QWidget& pane) { pane.installEventFilter(this); }
+  std::vector<std::pair<int, int>> values;  // value, maximum
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished)
+      if (auto* bar = qobject_cast<QProgressBar*>(static_cast<QChildEvent*>(event)->child()))
+        connect(bar, &QProgressBar::valueChanged, this,
+                [this, bar](int value) { values.emplace_back(value, bar->maximum()); });
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+TEST_F(CommandRun, AFullComparisonsBarStepsAsEachModuleLoadsAndEachPairIsCompared) {
+  const std::filesystem::path samples = std::filesystem::path(TORVANE_SOURCE_DIR) / "samples";
+  const std::filesystem::path a = dir.path() / "a", b = dir.path() / "b";
+  std::filesystem::create_directory(a);
+  std::filesystem::create_directory(b);
+  copyWritable(samples / "ORDERS.fmb", a / "ORDERS.fmb");
+  copyWritable(samples / "CUSTOMERS.fmb", a / "CUSTOMERS.fmb");
+  copyWritable(samples / "ORDERS_V2.fmb", b / "ORDERS.fmb");
+  sample("TEMPLATE.fmb");
+  const struct {
+    QString formA, formB;
+    int steps;  // three a pair, one for the report; a module on one side only is not loaded
+  } cases[] = {
+      {sample("ORDERS.fmb"), sample("ORDERS_V2.fmb"), 4},
+      {QString::fromStdString(a.string()), QString::fromStdString(b.string()), 4},
+  };
+  showPage(4);
+  CMyPropPageComp& compare = sheet().comparePage();
+  compare.fullComparisonBox().click();
+  for (const auto& c : cases) {
+    compare.formABox().setText(c.formA);
+    compare.formBBox().setText(c.formB);
+    ProgressRecorder recorder(frame().messagePane());
+    script.expectResults();
+    compare.compareButton().click();
+    std::vector<std::pair<int, int>> expected;
+    for (int step = 1; step <= c.steps; ++step) expected.emplace_back(step, c.steps);
+    EXPECT_EQ(recorder.values, expected) << c.formA.toStdString();
+  }
+  expectIdle(frame());
 }
 
 TEST_F(CommandRun, CompareRefusesPathsItCannotCompare) {
