@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "shell/DialogBuilder.h"
+#include "workspace/PageMnemonics.h"
+
+class QPushButton;
 
 namespace torvane {
 
@@ -32,7 +35,20 @@ class CDialogPage : public QWidget {
 
   QSize sizeHint() const override;
 
+  // Once the page is built: its labels kept clear of its left edge and every label and button
+  // given the letter that the page's mnemonics choose.
+  void finishLayout(PageId page);
+  // The page's labels and buttons in Tab order, a label before the box it names.
+  std::vector<QWidget*> captionedControls() const;
+  // The button that Enter presses, wherever the focus is on the page; none on a page without.
+  QPushButton* defaultButton() const { return defaultButton_; }
+
  protected:
+  void setDefaultButton(QPushButton& button);
+  // The controls' Tab order, first to last.
+  void setTabChain(const std::vector<QWidget*>& controls);
+  void keyPressEvent(QKeyEvent* event) override;
+
   const DialogBuilder& builder() const { return builder_; }
   // The listed module paths in list order; none before the list is given.
   std::vector<std::string> moduleEntries() const;
@@ -42,6 +58,7 @@ class CDialogPage : public QWidget {
   int templateHeight_;
   DialogBuilder builder_;
   const ModuleList* modules_ = nullptr;
+  QPushButton* defaultButton_ = nullptr;
 };
 
 }  // namespace torvane

@@ -67,6 +67,11 @@ CMainFrame::CMainFrame(ShellContext& context, QWidget* parent)
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidget(view_);
   setCentralWidget(scroller);
+  // In a window smaller than the view, the control that takes the focus scrolls into sight.
+  connect(qApp, &QApplication::focusChanged, scroller, [scroller](QWidget*, QWidget* focused) {
+    if (focused != nullptr && scroller->widget()->isAncestorOf(focused))
+      scroller->ensureWidgetVisible(focused);
+  });
   // The window fits the view exactly, unless the screen is smaller.
   resize(sizeOnScreen(*this, sizeHint()));
   showLockStates();

@@ -20,8 +20,9 @@ CMyPropPageComp::CMyPropPageComp(ShellContext& context, QWidget* parent)
       openBButton_(builder().button(QStringLiteral("Open"), 208, 36, 38, 14)),
       fullComparisonBox_(builder().checkBox(QStringLiteral("Full comparison"), 40, 56, 70, 10)),
       compareButton_(builder().button(QStringLiteral("Compare"), 102, 61 + kFullComparisonRow, 50, 14)) {
-  builder().label(QStringLiteral("Form A:"), 11, 22);
-  builder().label(QStringLiteral("Form B:"), 11, 40);
+  builder().boxLabel(QStringLiteral("Form A:"), 11, *formABox_);
+  builder().boxLabel(QStringLiteral("Form B:"), 11, *formBBox_);
+  setDefaultButton(*compareButton_);
   setTabOrder(formABox_, openAButton_);
   setTabOrder(openAButton_, formBBox_);
   setTabOrder(formBBox_, openBButton_);

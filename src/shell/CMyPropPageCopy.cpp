@@ -27,9 +27,10 @@ CMyPropPageCopy::CMyPropPageCopy(ShellContext& context, QWidget* parent)
       nameEntries_(*nameList_, true),
       saveBoxes_(builder(), 44, 98) {
   const DialogBuilder& build = builder();
-  build.label(QStringLiteral("Name:"), 11, 63);
-  build.label(QStringLiteral("Type:"), 17, 42);
-  build.label(QStringLiteral("Template:"), 4, 21);
+  build.boxLabel(QStringLiteral("Name:"), 11, *nameList_);
+  build.boxLabel(QStringLiteral("Type:"), 17, *typeList_);
+  build.boxLabel(QStringLiteral("Template:"), 4, *templateBox_);
+  setDefaultButton(*copyRefButton_);
   fillTypeList(*typeList_);
   // The tab order of the template: path, type, name, mode, overwrite, buttons.
   setTabOrder(templateBox_, openButton_);

@@ -17,8 +17,9 @@ CMyPropPageDestroy::CMyPropPageDestroy(ShellContext& context, QWidget* parent)
       nameBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kDestroyNameLimit), true)),
       destroyButton_(builder().button(QStringLiteral("Destroy"), 208, 36, 38, 14)),
       saveBoxes_(builder(), 40, 56) {
-  builder().label(QStringLiteral("Type:"), 17, 20);
-  builder().label(QStringLiteral("Name:"), 14, 39);
+  builder().boxLabel(QStringLiteral("Type:"), 17, *typeList_);
+  builder().boxLabel(QStringLiteral("Name:"), 14, *nameBox_);
+  setDefaultButton(*destroyButton_);
   fillTypeList(*typeList_);
   connect(typeList_, qOverload<int>(&QComboBox::activated), this, &CMyPropPageDestroy::onTypeChosen);
   connect(destroyButton_, &QPushButton::clicked, this, &CMyPropPageDestroy::onDestroy);

@@ -59,9 +59,10 @@ CMyPropPageFind::CMyPropPageFind(ShellContext& context, QWidget* parent)
   const DialogBuilder& build = builder();
   QGroupBox* where = build.groupBox(QStringLiteral("Where"), 6, 40, 239, 96);
   QGroupBox* display = build.groupBox(QStringLiteral("Display"), 7, 142, 238, 37);
-  build.label(QStringLiteral("Search for:"), 2, 21, 36, Qt::AlignRight);
   searchBox_ = build.edit(40, 18, 165, 14, static_cast<int>(kSearchTextLimit), true);
+  build.boxLabel(QStringLiteral("Search for:"), 2, *searchBox_, 36, Qt::AlignRight);
   searchButton_ = build.button(QStringLiteral("Search"), 208, 18, 38, 14);
+  setDefaultButton(*searchButton_);
   for (std::size_t i = 0; i < kFindBoxes.size(); ++i) {
     const BoxPlace& place = kBoxPlaces[i];
     QCheckBox* box = build.checkBox(QString::fromLatin1(kFindBoxes[i].caption), place.x, place.y, place.width,

@@ -42,10 +42,11 @@ CMyPropPageReplace::CMyPropPageReplace(ShellContext& context, QWidget* parent)
       replaceBox_(builder().edit(40, 18, 165, 14, static_cast<int>(kReplaceTextLimit))),
       withBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kReplaceTextLimit))),
       replaceButton_(builder().button(QStringLiteral("Replace"), 208, 18, 38, 14)),
-      saveBoxes_(builder(), kColumns[0], kOptionsTop + 2 * kRowHeight) {
+      saveBoxes_(builder(), kColumns[0], kOptionsTop + 2 * kRowHeight, kColumns[1]) {
   const DialogBuilder& build = builder();
-  build.label(QStringLiteral("Replace:"), 2, 21, 36, Qt::AlignRight);
-  build.label(QStringLiteral("With:"), 2, 39, 36, Qt::AlignRight);
+  build.boxLabel(QStringLiteral("Replace:"), 2, *replaceBox_, 36, Qt::AlignRight);
+  build.boxLabel(QStringLiteral("With:"), 2, *withBox_, 36, Qt::AlignRight);
+  setDefaultButton(*replaceButton_);
   QGroupBox* texts = build.groupBox(QStringLiteral("Texts"), 6, 57, 239, 68);
   QGroupBox* options = build.groupBox(QStringLiteral("Options"), 6, 128, 239, 51);
   // Box i of a frame whose first row is at top: two to a row.
@@ -64,7 +65,13 @@ CMyPropPageReplace::CMyPropPageReplace(ShellContext& context, QWidget* parent)
     optionBoxes_[i] = boxAt(QString::fromLatin1(kOptionBoxes[i].caption), i, kOptionsTop);
     columns.push_back(optionBoxes_[i]);
   }
+  columns.push_back(&saveBoxes_.previewBox());
+  columns.push_back(&saveBoxes_.backupBox());
   build.spreadColumns(columns, {texts, options});
+  // Row by row, as the page shows them.
+  std::vector<QWidget*> tabOrder{replaceBox_, replaceButton_, withBox_};
+  tabOrder.insert(tabOrder.end(), columns.begin(), columns.end());
+  setTabChain(tabOrder);
   connect(replaceButton_, &QPushButton::clicked, this, &CMyPropPageReplace::onReplace);
   writeControls();
 }

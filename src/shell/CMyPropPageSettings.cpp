@@ -13,7 +13,7 @@ CMyPropPageSettings::CMyPropPageSettings(CTorvaneDoc& document, QWidget* parent)
       document_(document),
       logFileName_(QString::fromLatin1(kDefaultLogFileName)),
       logFileBox_(builder().edit(40, 18, 165, 14, static_cast<int>(kLogFileNameLimit))) {
-  builder().label(QStringLiteral("Log File:"), 9, 20, 28, Qt::AlignRight);
+  builder().boxLabel(QStringLiteral("Log File:"), 9, *logFileBox_, 28, Qt::AlignRight);
   writeControls();
   onLogFileChanged();
   connect(logFileBox_, &QLineEdit::textChanged, this, &CMyPropPageSettings::onLogFileChanged);

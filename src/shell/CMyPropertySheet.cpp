@@ -1,5 +1,7 @@
 #include "shell/CMyPropertySheet.h"
 
+#include <QShortcut>
+
 #include "shell/CMyPropPageComp.h"
 #include "shell/CMyPropPageCopy.h"
 #include "shell/CMyPropPageDestroy.h"
@@ -18,7 +20,21 @@ CMyPropertySheet::CMyPropertySheet(ShellContext& context, QWidget* parent)
       compare_(new CMyPropPageComp(context)),
       settings_(new CMyPropPageSettings(context.document)),
       pages_{find_, replace_, copy_, destroy_, compare_, settings_} {
-  for (CDialogPage* page : pages_) addTab(page, page->caption());
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    pages_[i]->finishLayout(kPageIds[i]);
+    addTab(pages_[i], pages_[i]->caption());
+  }
+  // The keys that turn the pages, wherever the focus is in the window.
+  const auto turn = [this](const char* keys, int by) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, by] { setCurrentIndex((currentIndex() + by + count()) % count()); });
+  };
+  turn("Ctrl+Tab", 1);
+  turn("Ctrl+PgDown", 1);
+  turn("Ctrl+Shift+Tab", -1);
+  turn("Ctrl+PgUp", -1);
   setCurrentIndex(0);
   connect(this, &QTabWidget::currentChanged, this, &CMyPropertySheet::onPageChanged);
 }

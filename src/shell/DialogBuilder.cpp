@@ -57,6 +57,16 @@ QLabel* DialogBuilder::label(const QString& text, int x, int y, int width, Qt::A
   return label;
 }
 
+QLabel* DialogBuilder::boxLabel(const QString& text, int x, QWidget& box, int width,
+                                Qt::Alignment alignment) const {
+  QLabel* named = label(text, x, 0, width, alignment);
+  QRect area = named->geometry();
+  area.moveTop(box.geometry().center().y() - area.height() / 2);
+  named->setGeometry(area);
+  named->setBuddy(&box);
+  return named;
+}
+
 QLineEdit* DialogBuilder::edit(int x, int y, int width, int height, int maxLength, bool upperCase) const {
   auto* edit = new QLineEdit(&parent_);
   edit->setMaxLength(maxLength);

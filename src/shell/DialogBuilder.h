@@ -31,6 +31,10 @@ class DialogBuilder {
   // A width of 0 fits the label to its text.
   QLabel* label(const QString& text, int x, int y, int width = 0,
                 Qt::Alignment alignment = Qt::AlignLeft) const;
+  // The label of a box, its text centred on the box's height and the box its buddy, which
+  // Alt and the label's letter give the focus.
+  QLabel* boxLabel(const QString& text, int x, QWidget& box, int width = 0,
+                   Qt::Alignment alignment = Qt::AlignLeft) const;
   QLineEdit* edit(int x, int y, int width, int height, int maxLength, bool upperCase = false) const;
   QCheckBox* checkBox(const QString& text, int x, int y, int width, int height) const;
   QRadioButton* radioButton(const QString& text, int x, int y, int width, int height) const;

@@ -16,9 +16,11 @@ constexpr int kGap = 8;
 }  // namespace
 
 SaveOptionBoxes::SaveOptionBoxes(const DialogBuilder& build, int x, int y)
+    : SaveOptionBoxes(build, x, y, x + kPreviewWidth + kGap) {}
+
+SaveOptionBoxes::SaveOptionBoxes(const DialogBuilder& build, int x, int y, int backupX)
     : preview_(build.checkBox(QStringLiteral("Preview only"), x, y, kPreviewWidth, kBoxHeight)),
-      backup_(
-          build.checkBox(QStringLiteral("Backup"), x + kPreviewWidth + kGap, y, kBackupWidth, kBoxHeight)) {}
+      backup_(build.checkBox(QStringLiteral("Backup"), backupX, y, kBackupWidth, kBoxHeight)) {}
 
 void SaveOptionBoxes::read() {
   options_.previewOnly = preview_->isChecked();

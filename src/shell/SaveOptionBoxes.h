@@ -9,10 +9,11 @@ namespace torvane {
 class DialogBuilder;
 
 // The "Preview only" and "Backup" boxes of the pages whose operations change modules, side by
-// side from the given place.
+// side from the given place, or "Backup" on a column of the page's own.
 class SaveOptionBoxes {
  public:
   SaveOptionBoxes(const DialogBuilder& build, int x, int y);
+  SaveOptionBoxes(const DialogBuilder& build, int x, int y, int backupX);
 
   void read();
   void write();

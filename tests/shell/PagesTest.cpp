@@ -1,8 +1,12 @@
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QTest>
@@ -18,6 +22,7 @@
 #include "shell/CMyPropPageSettings.h"
 #include "shell/DialogUnits.h"
 #include "shell/TextConversion.h"
+#include "workspace/PageMnemonics.h"
 
 namespace torvane::testing {
 namespace {
@@ -215,16 +220,19 @@ TEST_F(Pages, ATemplateThatCannotBeLoadedLeavesTheNameListEmptyAndIsToldOnce) {
 TEST_F(Pages, ControlsStandWhereTheTemplatePutsThem) {
   const CMyPropPageFind& find = sheet().findPage();
   const DialogUnits units(find.font());
-  EXPECT_EQ(find.searchBox().geometry(), units.rect(40, 18, 165, 14));
-  EXPECT_EQ(find.searchButton().geometry(), units.rect(208, 18, 38, 14));
-  EXPECT_EQ(find.checkBox(FindBox::Alerts).pos(), units.rect(15, 51, 33, 10).topLeft());
+  // A label wider in this font than in the template's moves the whole page right, alike.
+  const int shift = find.searchBox().x() - units.x(40);
+  EXPECT_GE(shift, 0);
+  EXPECT_EQ(find.searchBox().geometry(), units.rect(40, 18, 165, 14).translated(shift, 0));
+  EXPECT_EQ(find.searchButton().geometry(), units.rect(208, 18, 38, 14).translated(shift, 0));
+  EXPECT_EQ(find.checkBox(FindBox::Alerts).pos(), units.rect(15, 51, 33, 10).topLeft() + QPoint(shift, 0));
   // "Comments" ends the third column of kinds, on the row of "Windows".
   EXPECT_EQ(find.checkBox(FindBox::Comments).x(), find.checkBox(FindBox::Canvas).x());
   EXPECT_EQ(find.checkBox(FindBox::Comments).y(), find.checkBox(FindBox::Windows).y());
   // "Comments" fills the last row of the Replace page's texts, beside "Titles".
   const CMyPropPageReplace& replace = sheet().replacePage();
   const QCheckBox& comments = replace.textBox(kReplacedTextKindCount - 1);
-  EXPECT_EQ(comments.text(), "Comments");
+  EXPECT_EQ(comments.text().remove(QChar('&')), "Comments");
   EXPECT_EQ(comments.x(), replace.textBox(1).x());
   EXPECT_EQ(comments.y(), replace.textBox(kReplacedTextKindCount - 2).y());
   // The Compare page grows by the row of "Full comparison" below the two paths.
@@ -268,6 +276,79 @@ TEST_F(Pages, EveryCaptionHasRoomBeforeTheNextControlAndInsideItsFrame) {
             << where << name(a) << " touches the frame " << frame->title().toStdString();
       }
     }
+  }
+}
+
+QString captionOf(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  return qobject_cast<const QAbstractButton*>(&control)->text();
+}
+
+// Every page's labels and buttons, in Tab order, are its row of the mnemonics' table, each with
+// the letter that the table gives it; a label names the box beside it, centred on it, and its
+// text keeps clear of the page's edge.
+TEST_F(Pages, EveryLabelAndButtonHasTheLetterOfTheTableInTabOrder) {
+  for (int i = 0; i < sheet().count(); ++i) {
+    const CDialogPage& page = sheet().page(i);
+    const PageId id = kPageIds[i];
+    SCOPED_TRACE(page.caption().toStdString());
+    std::vector<std::string> shown;
+    for (const QWidget* control : page.captionedControls()) shown.push_back(toCore(captionOf(*control)));
+    EXPECT_EQ(shown, markedCaptions(id));
+
+    const DialogUnits units(page.font());
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+      SCOPED_TRACE(label->text().toStdString());
+      ASSERT_NE(label->buddy(), nullptr);
+      EXPECT_LE(std::abs(label->geometry().center().y() - label->buddy()->geometry().center().y()), 2);
+      const int textWidth = label->fontMetrics().horizontalAdvance(label->text().remove('&'));
+      const int textLeft =
+          label->alignment() & Qt::AlignRight ? label->geometry().right() + 1 - textWidth : label->x();
+      EXPECT_GE(textLeft, units.x(4));
+      EXPECT_LT(label->geometry().right(), label->buddy()->x());
+    }
+  }
+}
+
+// Enter presses the page's button from any of its boxes; every page but Settings has one.
+TEST_F(Pages, EnterPressesThePagesButton) {
+  for (int i = 0; i + 1 < sheet().count(); ++i) {
+    showPage(i);
+    CDialogPage& page = sheet().page(i);
+    SCOPED_TRACE(page.caption().toStdString());
+    ASSERT_NE(page.defaultButton(), nullptr);
+    QLineEdit* box = page.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    const std::size_t before = script.messages.size();
+    // No module listed and nothing typed: the command answers with its message.
+    script.answerMessage(QMessageBox::Ok);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(script.messages.size(), before + 1);
+  }
+  EXPECT_EQ(sheet().settingsPage().defaultButton(), nullptr);
+}
+
+TEST_F(Pages, CtrlTabAndCtrlPageKeysTurnThePagesWhereverTheFocusIs) {
+  frame().show();
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  QWidget& list = view().moduleListBox();
+  const struct {
+    QWidget* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+  } steps[] = {
+      {&list, Qt::Key_Tab, Qt::ControlModifier, 1},
+      {&sheet().replacePage().replaceBox(), Qt::Key_PageDown, Qt::ControlModifier, 2},
+      {&list, Qt::Key_PageUp, Qt::ControlModifier, 1},
+      {&list, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+      {&list, Qt::Key_PageUp, Qt::ControlModifier, 5},
+  };
+  for (const auto& step : steps) {
+    step.focus->setFocus();
+    QTest::keyClick(step.focus, step.key, step.modifiers);
+    EXPECT_EQ(sheet().currentIndex(), step.page);
   }
 }
 

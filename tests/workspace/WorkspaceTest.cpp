@@ -10,6 +10,7 @@
 #include "ui/UpperCase.h"
 #include "workspace/Document.h"
 #include "workspace/ModuleList.h"
+#include "workspace/PageMnemonics.h"
 #include "workspace/Pages.h"
 
 namespace torvane {
@@ -176,6 +177,28 @@ TEST(Pages, UpperCaseMapsEachCharacterToOne) {
       {"empty", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(upperCased(c.text), c.upper) << c.what;
+}
+
+TEST(PageMnemonics, EachCaptionTakesItsFirstLetterNotYetTaken) {
+  const std::vector<std::string> captions = {"Search for:", "Search", "select all", "S.E.L", "PL/SQL Code"};
+  const std::vector<std::size_t> expected = {0, 1, 2, std::string::npos, 0};
+  EXPECT_EQ(mnemonicPositions(captions), expected);
+}
+
+TEST(PageMnemonics, EveryCaptionOfEveryPageHasALetterOfItsOwn) {
+  for (const PageId page : kPageIds) {
+    const std::vector<std::string> marked = markedCaptions(page);
+    ASSERT_EQ(marked.size(), pageCaptions(page).size());
+    std::string letters;
+    for (const std::string& caption : marked) {
+      const std::size_t at = caption.find('&');
+      ASSERT_NE(at, std::string::npos) << caption;
+      ASSERT_LT(at + 1, caption.size()) << caption;
+      const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+      EXPECT_EQ(letters.find(letter), std::string::npos) << caption << " repeats " << letter;
+      letters += letter;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "workspace/PageMnemonics.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "replace/ReplaceTargets.h"
+#include "workspace/Pages.h"
+
+namespace torvane {
+
+namespace {
+
+void append(std::vector<std::string>& captions, std::initializer_list<const char*> more) {
+  captions.insert(captions.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+std::vector<std::string> pageCaptions(PageId page) {
+  std::vector<std::string> captions;
+  switch (page) {
+    case PageId::Find:
+      append(captions, {"Search for:", "Search"});
+      for (const FindBoxInfo& box : kFindBoxes) captions.emplace_back(box.caption);
+      break;
+    case PageId::Replace:
+      append(captions, {"Replace:", "Replace", "With:"});
+      for (const ReplacedTextKind& kind : replacedTextKinds()) captions.emplace_back(kind.box);
+      append(captions, {"Match Case", "Whole Word", "Include Inherited", "Preview only", "Backup"});
+      break;
+    case PageId::Template:
+      append(captions, {"Template:", "Open", "Type:", "Name:", "Copy/Ref", "Copy", "Reference", "Overwrite",
+                        "Preview only", "Backup"});
+      break;
+    case PageId::Destroy:
+      append(captions, {"Type:", "Name:", "Destroy", "Preview only", "Backup"});
+      break;
+    case PageId::Compare:
+      append(captions, {"Form A:", "Open", "Form B:", "Open", "Full comparison", "Compare"});
+      break;
+    case PageId::Settings:
+      append(captions, {"Log File:"});
+      break;
+  }
+  return captions;
+}
+
+std::vector<std::size_t> mnemonicPositions(const std::vector<std::string>& captions) {
+  std::array<bool, 26> taken{};
+  std::vector<std::size_t> positions;
+  for (const std::string& caption : captions) {
+    std::size_t chosen = std::string::npos;
+    for (std::size_t i = 0; i < caption.size() && chosen == std::string::npos; ++i) {
+      const unsigned char c = static_cast<unsigned char>(caption[i]);
+      if (c >= 0x80 || !std::isalpha(c)) continue;
+      bool& letter = taken[static_cast<std::size_t>(std::tolower(c) - 'a')];
+      if (letter) continue;
+      letter = true;
+      chosen = i;
+    }
+    positions.push_back(chosen);
+  }
+  return positions;
+}
+
+std::vector<std::string> markedCaptions(PageId page) {
+  std::vector<std::string> captions = pageCaptions(page);
+  const std::vector<std::size_t> positions = mnemonicPositions(captions);
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    if (positions[i] != std::string::npos) captions[i].insert(positions[i], 1, '&');
+  return captions;
+}
+
+}  // namespace torvane
