@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <memory>
 
+#include "shell/FileDialogs.h"
+
 namespace torvane {
 
 ShellServices platformServices() {
@@ -12,7 +14,7 @@ ShellServices platformServices() {
   return {
       [](QDialog& dialog) { dialog.exec(); },
       [](QFileDialog& dialog) {
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+        return dialog.exec() == QDialog::Accepted ? chosenFiles(dialog) : QStringList();
       },
       [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);

@@ -11,6 +11,7 @@
 #include "shell/CResultsDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/RunPainting.h"
+#include "shell/ScreenFit.h"
 #include "shell/ShellServices.h"
 #include "shell/TextConversion.h"
 #include "ui/Messages.h"
@@ -96,6 +97,8 @@ std::optional<std::string> ShellUserInterface::chooseSaveFile(const SaveFileRequ
 }
 
 void ShellUserInterface::runModal(QDialog& dialog) {
+  // A message box sizes itself as it opens, within the screen.
+  if (qobject_cast<QMessageBox*>(&dialog) == nullptr) fitOnScreen(dialog);
   const bool waiting = waitCursor_;
   setWaitCursor(false);
   services_.runModal(dialog);

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -10,6 +11,8 @@
 
 #include "ShellTest.h"
 #include "report/ReportPath.h"
+#include "shell/CMyPropPageComp.h"
+#include "shell/CMyPropPageCopy.h"
 #include "shell/CMyPropPageSettings.h"
 #include "shell/FrameCommands.h"
 #include "shell/HelpFile.h"
@@ -175,6 +178,30 @@ TEST(HelpFile, IsFoundBesideTheProgramOrInTheInstalledDocumentation) {
     file.close();
     EXPECT_EQ(helpFilePath(bin + "/torvane"), page);
   }
+}
+
+// A name typed without its suffix finds the module whatever the suffix's case, and every typed
+// name that exists is kept, whatever the filter shows; in Select Form(s) and the pages' "Open".
+TEST_F(ModuleListView, TypedNamesAreFoundWhateverTheCaseOfTheirSuffixAndKeptUnderAnyFilter) {
+  const QString orders = sample("ORDERS.fmb");
+  const QString library = sample("ORDERS_LIB.pll");
+  const QString start = startDirectory();
+  script.typeFileNames(start, "ORDERS");
+  view().selectForms();
+  EXPECT_EQ(shownEntries(view().moduleListBox()), QStringList({orders}));
+  view().clearForms();
+  script.typeFileNames(start, R"("ORDERS.fmb" "ORDERS_LIB.pll")");
+  view().selectForms();
+  EXPECT_EQ(shownEntries(view().moduleListBox()), QStringList({orders, library}));
+  ASSERT_EQ(script.fileDialogs.size(), 2u);
+  EXPECT_TRUE(script.fileDialogs[1].nameFilters.front().contains("*.fmb"));
+
+  script.typeFileNames(start, "ORDERS");
+  sheet().comparePage().openAButton().click();
+  EXPECT_EQ(sheet().comparePage().formABox().text(), orders);
+  script.typeFileNames(start, "ORDERS");
+  sheet().copyPage().openButton().click();
+  EXPECT_EQ(sheet().copyPage().templateBox().text(), orders);
 }
 
 }  // namespace

@@ -369,5 +369,39 @@ TEST_F(ResultsDialog, PrintUsesWhatPageSetupChoseAndTheFilePrintedToLast) {
   session->results().closeAndShow();
 }
 
+// Every dialog opens inside the screen's available area, its buttons within reach, whatever
+// the size of the screen (the X server stage runs this on one of 640 x 480 too).
+TEST_F(ResultsDialog, EveryDialogOpensWithinTheScreen) {
+  const QRect screen = frame().screen()->availableGeometry();
+  const auto expectWithin = [&screen](const QWidget& dialog) {
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+        << dialog.windowTitle().toStdString() << " at " << dialog.frameGeometry().x() << ','
+        << dialog.frameGeometry().y() << ' ' << dialog.frameGeometry().width() << 'x'
+        << dialog.frameGeometry().height();
+  };
+  frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+  script.expectResults([&](CResultsDialog& results) {
+    expectWithin(results);
+    for (QPushButton* button : results.findChildren<QPushButton*>())
+      EXPECT_TRUE(results.rect().contains(button->geometry())) << button->text().toStdString();
+    script.expectDialog([&](QDialog& dialog) {
+      expectWithin(dialog);
+      dialog.reject();
+    });
+    results.pageSetupButton().click();
+    script.expectDialog([&](QDialog& dialog) {
+      expectWithin(dialog);
+      dialog.reject();
+    });
+    results.printButton().click();
+  });
+  showFile("text\n");
+  script.chooseFiles({});
+  view().selectForms();
+  ASSERT_EQ(script.fileDialogs.size(), 1u);
+  EXPECT_TRUE(screen.contains(script.fileDialogs[0].frame));
+}
+
 }  // namespace
 }  // namespace torvane::testing

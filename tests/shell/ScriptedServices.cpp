@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
 #include "shell/CResultsDialog.h"
+#include "shell/FileDialogs.h"
 
 namespace torvane::testing {
 
@@ -60,7 +62,21 @@ void ScriptedServices::expectResults(std::function<void(CResultsDialog&)> inspec
   });
 }
 
-void ScriptedServices::chooseFiles(QStringList files) { files_.push_back(std::move(files)); }
+void ScriptedServices::chooseFiles(QStringList files) {
+  files_.push_back([files = std::move(files)](QFileDialog&) { return files; });
+}
+
+void ScriptedServices::typeFileNames(QString directory, QString text) {
+  files_.push_back([directory = std::move(directory), text = std::move(text)](QFileDialog& dialog) {
+    dialog.setDirectory(directory);
+    auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    EXPECT_NE(nameBox, nullptr);
+    if (nameBox == nullptr) return QStringList();
+    nameBox->setText(text);
+    static_cast<QDialog&>(dialog).accept();  // public there, and the dialog's own is called
+    return dialog.result() == QDialog::Accepted ? chosenFiles(dialog) : QStringList();
+  });
+}
 
 void ScriptedServices::runModal(QDialog& dialog) {
   dialogTitles.push_back(dialog.windowTitle());
@@ -86,14 +102,15 @@ void ScriptedServices::runModal(QDialog& dialog) {
 
 QStringList ScriptedServices::runFileDialog(QFileDialog& dialog) {
   fileDialogs.push_back({dialog.windowTitle(), dialog.nameFilters(), dialog.defaultSuffix(),
-                         dialog.fileMode(), dialog.acceptMode(), dialog.selectedFiles()});
+                         dialog.fileMode(), dialog.acceptMode(), dialog.selectedFiles(),
+                         dialog.frameGeometry()});
   if (files_.empty()) {
     ADD_FAILURE() << "unexpected file dialog \"" << dialog.windowTitle().toStdString() << "\"";
     return {};
   }
-  QStringList files = std::move(files_.front());
+  const auto answer = std::move(files_.front());
   files_.pop_front();
-  return files;
+  return answer(dialog);
 }
 
 }  // namespace torvane::testing

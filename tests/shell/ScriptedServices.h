@@ -42,6 +42,7 @@ class ScriptedServices {
     QFileDialog::FileMode mode;
     QFileDialog::AcceptMode acceptMode;
     QStringList selectedFiles;  // what the dialog proposes
+    QRect frame;                // where it opens
   };
 
   // Services bound to this script, which must outlive them.
@@ -56,6 +57,9 @@ class ScriptedServices {
   void expectResults(std::function<void(CResultsDialog&)> inspect = {});
   // The answer of the next file dialog; none cancels it.
   void chooseFiles(QStringList files);
+  // Types the text into the next file dialog's name box, in the directory, and presses its
+  // button, as the user would.
+  void typeFileNames(QString directory, QString text);
 
   bool allAnswered() const { return handlers_.empty() && files_.empty(); }
 
@@ -76,7 +80,7 @@ class ScriptedServices {
   QStringList runFileDialog(QFileDialog& dialog);
 
   std::deque<DialogHandler> handlers_;
-  std::deque<QStringList> files_;
+  std::deque<std::function<QStringList(QFileDialog&)>> files_;
 };
 
 }  // namespace torvane::testing

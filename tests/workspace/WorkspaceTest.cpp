@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "workspace/ModuleList.h"
 #include "workspace/PageMnemonics.h"
 #include "workspace/Pages.h"
+#include "workspace/TypedFileNames.h"
 
 namespace torvane {
 namespace {
@@ -199,6 +202,41 @@ TEST(PageMnemonics, EveryCaptionOfEveryPageHasALetterOfItsOwn) {
       letters += letter;
     }
   }
+}
+
+TEST(TypedFileNames, QuotedNamesAreEachANameAndOtherTextIsOne) {
+  const struct {
+    const char* text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"ORDERS", {"ORDERS"}},
+      {"  my form.fmb ", {"my form.fmb"}},
+      {R"("OK.fmb" "FORMASLIB.pll")", {"OK.fmb", "FORMASLIB.pll"}},
+      {R"("OK.fmb" "" "unclosed)", {"OK.fmb"}},
+      {"   ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(typedFileNames(c.text), c.names) << c.text;
+}
+
+TEST(TypedFileNames, ANameWithoutItsSuffixFindsTheDefaultSuffixInAnyCase) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "torvane-typed-names";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "SUB.FMB");
+  for (const char* name : {"ORDERS.fmb", "LIB.pll", "NOTES"}) std::ofstream(dir / name) << "x";
+  const struct {
+    const char* name;
+    const char* found;  // empty: none
+  } cases[] = {
+      {"ORDERS", "ORDERS.fmb"}, {"ORDERS.fmb", "ORDERS.fmb"},
+      {"ORDERS.FMB", ""},       {"orders", ""},
+      {"LIB.pll", "LIB.pll"},   {"LIB", ""},
+      {"NOTES", "NOTES"},       {"SUB", ""},
+  };
+  for (const auto& c : cases) {
+    const auto file = typedFile(dir, c.name, "FMB");
+    EXPECT_EQ(file ? file->filename().string() : "", c.found) << c.name;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
