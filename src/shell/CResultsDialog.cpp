@@ -72,8 +72,8 @@ class WholeReportPrintDialog : public QPrintDialog {
 }  // namespace
 
 CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
-                               QWidget* owner)
-    : QDialog(owner), window_(window), ui_(ui), pageSetup_(pageSetup), units_(font()) {
+                               ResultsPlacement& placement, QWidget* owner)
+    : QDialog(owner), window_(window), ui_(ui), pageSetup_(pageSetup), placement_(placement), units_(font()) {
   setWindowTitle(QStringLiteral("Torvane Results"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -97,15 +97,26 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, Pa
   setTabOrder(textBox_, printButton_);
   setTabOrder(printButton_, pageSetupButton_);
   setTabOrder(pageSetupButton_, saveHtmlButton_);
-  const int lastButtonRight = offersPage ? kSaveHtmlLeft + kSaveHtmlWidth : kPageSetupRight;
-  setMinimumSize(units_.size(lastButtonRight + kOkClearance + kTemplateWidth - kOkLeft, kMinimumHeight));
-  resize(sizeOnScreen(*this, units_.size(kTemplateWidth, kTemplateHeight)));
+  const QPushButton& lastButton = offersPage ? *saveHtmlButton_ : *pageSetupButton_;
+  const int okRoom = units_.x(kTemplateWidth - kOkLeft);  // "Ok" and the margin right of it
+  setMinimumSize(lastButton.geometry().right() + 1 + units_.x(kOkClearance) + okRoom,
+                 units_.y(kMinimumHeight));
+  const QSize size =
+      placement_.size.isValid() ? placement_.size : units_.size(kTemplateWidth, kTemplateHeight);
+  resize(sizeOnScreen(*this, size.expandedTo(minimumSize())));
+  if (placement_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
   placeControls();
 
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(printButton_, &QPushButton::clicked, this, &CResultsDialog::print);
   connect(pageSetupButton_, &QPushButton::clicked, this, &CResultsDialog::pageSetup);
   connect(saveHtmlButton_, &QPushButton::clicked, this, [this] { window_.saveHtmlPage(); });
+}
+
+void CResultsDialog::done(int result) {
+  placement_.maximised = isMaximized();
+  placement_.size = placement_.maximised ? normalGeometry().size() : size();
+  QDialog::done(result);
 }
 
 void CResultsDialog::resizeEvent(QResizeEvent* event) {

@@ -10,13 +10,22 @@ class QPushButton;
 namespace torvane {
 
 class PageSetupSettings;
+
+// The results window's size and whether it was maximised when it last closed, which the next
+// showing takes up again.
+struct ResultsPlacement {
+  QSize size;
+  bool maximised = false;
+};
+
 class ResultsWindow;
 class ShellUserInterface;
 
 // The results window on screen: "Torvane Results" with the report in a read-only text
 // box, "Ok", "Print", "Page Setup" and, for a report with an HTML page, "Save as HTML…".
-// Built anew, with an empty text box, each time. It can be resized and maximised; the text
-// box fills it below the buttons. The keys that move through the report work wherever the
+// Built anew, with an empty text box, each time. It can be resized, down to where no button
+// covers another, and maximised, and opens as it last closed; the text box fills it below
+// the buttons. The keys that move through the report work wherever the
 // focus is, "Ok" included.
 class CResultsDialog : public QDialog {
   Q_OBJECT
@@ -25,7 +34,10 @@ class CResultsDialog : public QDialog {
   static constexpr int kTemplateWidth = 418;
   static constexpr int kTemplateHeight = 245;
 
-  CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup, QWidget* owner);
+  CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
+                 ResultsPlacement& placement, QWidget* owner);
+
+  void done(int result) override;
 
   // Fills the text box from the report file, as the window opens.
   void loadReport();
@@ -50,6 +62,7 @@ class CResultsDialog : public QDialog {
   ResultsWindow& window_;
   ShellUserInterface& ui_;
   PageSetupSettings& pageSetup_;
+  ResultsPlacement& placement_;
   DialogUnits units_;
   QPushButton* okButton_;
   QPlainTextEdit* textBox_;

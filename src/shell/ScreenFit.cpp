@@ -15,6 +15,8 @@ QSize sizeOnScreen(const QWidget& window, const QSize& wanted) {
 }
 
 void fitOnScreen(QWidget& dialog) {
+  // A maximised window already fills the screen, and a resize would undo it.
+  if (dialog.isMaximized()) return;
   const QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
   const QScreen* screen = owner != nullptr ? owner->screen() : dialog.screen();
   if (screen == nullptr) return;

@@ -73,7 +73,7 @@ void ShellUserInterface::setWaitCursor(bool on) {
 }
 
 void ShellUserInterface::showResults(ResultsWindow& window) {
-  CResultsDialog dialog(window, *this, pageSetup_, frame_);
+  CResultsDialog dialog(window, *this, pageSetup_, resultsPlacement_, frame_);
   shownResults_ = &dialog;
   {
     // A long report takes a while to load: pane 0 says what it said only as the window shows it.

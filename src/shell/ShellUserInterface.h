@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/CResultsDialog.h"
 #include "ui/UserInterface.h"
 
 class QDialog;
@@ -8,7 +9,6 @@ class QWidget;
 namespace torvane {
 
 class CMainFrame;
-class CResultsDialog;
 class PageSetupSettings;
 struct ShellServices;
 
@@ -44,6 +44,7 @@ class ShellUserInterface : public UserInterface {
   PageSetupSettings& pageSetup_;
   CMainFrame* frame_ = nullptr;
   CResultsDialog* shownResults_ = nullptr;
+  ResultsPlacement resultsPlacement_;
   bool waitCursor_ = false;
 };
 

@@ -403,5 +403,38 @@ TEST_F(ResultsDialog, EveryDialogOpensWithinTheScreen) {
   EXPECT_TRUE(screen.contains(script.fileDialogs[0].frame));
 }
 
+// At its least size no button of the window covers another, and each showing opens at the size
+// and in the maximised state in which the last one closed.
+TEST_F(ResultsDialog, KeepsItsButtonsApartAndItsSizeAndStateBetweenShowings) {
+  frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+  session->results().offerHtmlPage("page.html", [] { return std::string("<p>page</p>"); });
+  QSize chosen;
+  script.expectResults([&](CResultsDialog& results) {
+    results.show();  // a hidden window is laid out when it shows
+    results.resize(results.minimumSize());
+    const QList<QPushButton*> buttons = results.findChildren<QPushButton*>();
+    for (const QPushButton* button : buttons) {
+      EXPECT_TRUE(results.rect().contains(button->geometry())) << button->text().toStdString();
+      for (const QPushButton* other : buttons)
+        if (other != button) {
+          EXPECT_FALSE(button->geometry().intersects(other->geometry()))
+              << button->text().toStdString() << " covers " << other->text().toStdString();
+        }
+    }
+    chosen = results.minimumSize() + QSize(40, 30);
+    results.resize(chosen);
+  });
+  showFile("text\n");
+  script.expectResults([&](CResultsDialog& results) {
+    EXPECT_EQ(results.size(), chosen);
+    results.setWindowState(Qt::WindowMaximized);
+  });
+  session->results().closeAndShow();
+  script.expectResults(
+      [&](CResultsDialog& results) { EXPECT_TRUE(results.windowState() & Qt::WindowMaximized); });
+  session->results().closeAndShow();
+}
+
 }  // namespace
 }  // namespace torvane::testing
