@@ -66,6 +66,8 @@ CMainFrame::CMainFrame(ShellContext& context, QWidget* parent)
   auto* scroller = new ViewScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidget(view_);
+  // A larger window widens the module list; a smaller one scrolls the view.
+  scroller->setWidgetResizable(true);
   setCentralWidget(scroller);
   // In a window smaller than the view, the control that takes the focus scrolls into sight.
   connect(qApp, &QApplication::focusChanged, scroller, [scroller](QWidget*, QWidget* focused) {

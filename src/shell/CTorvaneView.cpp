@@ -19,24 +19,45 @@
 
 namespace torvane {
 
+namespace {
+
+// The template's places of the list and the sheet beside it.
+constexpr int kListLeft = 7;
+constexpr int kListTop = 7;
+constexpr int kListWidth = 139;
+constexpr int kListHeight = 219;
+constexpr int kSheetLeft = 149;
+
+}  // namespace
+
 CTorvaneView::CTorvaneView(ShellContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
       units_(font()),
       listBox_(new QListWidget(this)),
       sheet_(new CMyPropertySheet(context, this)) {
-  listBox_->setGeometry(units_.rect(7, 7, 139, 219));
+  listBox_->setGeometry(units_.rect(kListLeft, kListTop, kListWidth, kListHeight));
   listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
   listBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The list passes its key presses to the view, which removes the entry on Delete.
   listBox_->installEventFilter(this);
 
   // The sheet takes the place that the template keeps for it.
-  sheet_->setGeometry(units_.rect(149, 7, 264, 219));
+  sheet_->setGeometry(units_.rect(kSheetLeft, kListTop, 264, kListHeight));
   sheet_->activateEveryPage();
   sheet_->setModuleList(modules_);
-  setFixedSize(sizeHint());
+  setMinimumSize(sizeHint());
   listBox_->setFocus();
+}
+
+void CTorvaneView::resizeEvent(QResizeEvent* event) {
+  // The list takes the room beyond the template's, in both directions; the sheet keeps its size
+  // on the right.
+  const QSize extra = (size() - sizeHint()).expandedTo(QSize(0, 0));
+  listBox_->setGeometry(units_.rect(kListLeft, kListTop, kListWidth, kListHeight)
+                            .adjusted(0, 0, extra.width(), extra.height()));
+  sheet_->move(units_.x(kSheetLeft) + extra.width(), units_.y(kListTop));
+  QWidget::resizeEvent(event);
 }
 
 QSize CTorvaneView::sizeHint() const { return units_.size(kTemplateWidth, kTemplateHeight); }
@@ -91,7 +112,10 @@ bool CTorvaneView::eventFilter(QObject* watched, QEvent* event) {
 
 void CTorvaneView::showModules() {
   listBox_->clear();
-  for (const std::string& entry : modules_.entries()) listBox_->addItem(fromCore(entry));
+  for (const std::string& entry : modules_.entries()) {
+    auto* item = new QListWidgetItem(fromCore(entry), listBox_);
+    item->setToolTip(item->text());  // the whole path, where the list is narrower than it
+  }
 }
 
 void CTorvaneView::reportFailure(const QString& text) { context_.ui.showMessage(errorMessage(toCore(text))); }

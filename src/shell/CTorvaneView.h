@@ -12,8 +12,9 @@ namespace torvane {
 
 class CMyPropertySheet;
 
-// The main window's client area: the sorted module list on the left and the operation
-// sheet on the right, with the commands that concern the list and the log.
+// The main window's client area: the sorted module list on the left, which takes any room
+// beyond the template's, and the operation sheet on the right, with the commands that concern the list and
+// the log.
 class CTorvaneView : public QWidget {
   Q_OBJECT
 
@@ -37,6 +38,7 @@ class CTorvaneView : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void showModules();

@@ -204,5 +204,20 @@ TEST_F(ModuleListView, TypedNamesAreFoundWhateverTheCaseOfTheirSuffixAndKeptUnde
   EXPECT_EQ(sheet().copyPage().templateBox().text(), orders);
 }
 
+TEST_F(ModuleListView, TheListWidensWithTheWindowAndShowsEachWholePathAsATooltip) {
+  const QString orders = sample("ORDERS.fmb");
+  selectForms({orders});
+  EXPECT_EQ(view().moduleListBox().item(0)->toolTip(), orders);
+
+  frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+  const int listWidth = view().moduleListBox().width();
+  const QRect sheetPlace = sheet().geometry();
+  frame().resize(frame().width() + 120, frame().height());
+  EXPECT_EQ(view().moduleListBox().width(), listWidth + 120);
+  EXPECT_EQ(sheet().geometry(), sheetPlace.translated(120, 0));
+  EXPECT_LT(view().moduleListBox().geometry().right(), sheet().x());
+}
+
 }  // namespace
 }  // namespace torvane::testing
