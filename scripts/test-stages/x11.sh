@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop program on an X server (Xvfb): the lock panes as the X keyboard extension tells
-# them, the dialogs on a screen of 640 x 480, and the screenshots of its windows and a print, written to build/screenshots/ to look at.
+# them, the dialogs on a screen of 640 x 480, and the screenshots of its windows and a print,
+# written to build/screenshots/ to look at.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh

@@ -96,6 +96,11 @@ QPushButton* DialogBuilder::button(const QString& text, int x, int y, int width,
 
 QGroupBox* DialogBuilder::groupBox(const QString& text, int x, int y, int width, int height) const {
   auto* group = new QGroupBox(text, &parent_);
+  // The title sits on the frame's top line, as the template draws it, in every style.
+  group->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0.6em; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: "
+                     "6px; padding: 0 2px; }"));
   place(*group, x, y, width, height);
   group->lower();  // the controls it surrounds are its siblings and stay above it
   return group;
