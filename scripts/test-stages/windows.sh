@@ -68,7 +68,7 @@ cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.c
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$cross" -j"$(nproc)" --target torvane-cli torvane torvane_stand_in_complete torvane_stand_in_incomplete \
   torvane_stand_in_other-convention torvane_stand_in_dependent torvane_stand_in_64_bit \
-  ordinal_record_check binding_check resource_check
+  ordinal_record_check binding_check resource_check console_output_check
 
 # The program beside each stand-in (the one that lacks an operation, the one of the other
 # calling convention, one that is not the Forms library and needs another library, which is
@@ -326,6 +326,8 @@ done
 # The manifest and the version information, as Windows reads them.
 version=$(sed -n 's/^project(Torvane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 wine "$cross/tests/windows/resource_check.exe" "$work/bin-complete/torvane-cli.exe" "$version" || fail "the resource check"
+# What a console in another code page than the ANSI one is given.
+wine "$cross/tests/windows/console_output_check.exe" || fail "the console's code page conversion"
 
 echo "-- The library: where it is looked for, and what is wrong with it"
 # expect_refusal VARIANT MESSAGE: the program beside that stand-in refuses to start, and writes no log.
