@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "operation/DeferredMessages.h"
+#include "operation/UsableCores.h"
 #include "ui/NativePath.h"
 
 namespace torvane {
@@ -143,8 +144,7 @@ void work(FormsApi& api, const std::vector<std::string>& modules, PageOperation&
 }  // namespace
 
 bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page) {
-  const std::size_t workers =
-      std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), modules.size());
+  const std::size_t workers = std::min<std::size_t>(usableCores(), modules.size());
   std::vector<std::unique_ptr<FormsApi>> apis;
   for (std::size_t i = 0; i < workers; ++i)
     if (auto api = run.api().createWorker()) apis.push_back(std::move(api));
