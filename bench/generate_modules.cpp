@@ -1,6 +1,8 @@
 // Writes the module sets that bench/ratios.sh times:
 //   generate_modules find DIRECTORY COUNT    COUNT small forms, one in seven subclassed from a
 //                                            parent module in the same directory
+//   generate_modules change DIRECTORY COUNT  the same forms, each also with an alert OBSOLETE
+//                                            titled OLD_TITLE, for Replace and Destroy
 //   generate_modules compare DIRECTORY SCALE A.fmb and B.fmb, the large form at that scale and
 //                                            a copy with 1% of its objects and values changed
 #include <cstdlib>
@@ -17,7 +19,9 @@ using namespace torvane::testing;
 
 constexpr int kSubclassedEvery = 7;
 
-void writeFindSet(const std::filesystem::path& directory, int count) {
+enum class Set { Find, Change };
+
+void writeSmallForms(const std::filesystem::path& directory, int count, Set set) {
   std::mt19937 random(1);
   const ModuleShape shape = smallRandomShape();
   writeModule(directory / "PARENT.fmb", generateForm(random, shape));
@@ -28,6 +32,9 @@ void writeFindSet(const std::filesystem::path& directory, int count) {
           .set("ParentModule", "PARENT")
           .set("ParentModuleType", "12")
           .set("ParentFilename", "PARENT");
+    if (set == Set::Change)
+      form.children.insert(form.children.begin(),
+                           XmlElement{"Alert", {{"Name", "OBSOLETE"}, {"Title", "OLD_TITLE"}}, {}});
     writeModule(directory / ("F" + std::to_string(i) + ".fmb"), form);
   }
 }
@@ -44,7 +51,7 @@ void writeComparePair(const std::filesystem::path& directory, int scale) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: generate_modules find|compare DIRECTORY COUNT|SCALE\n";
+    std::cerr << "usage: generate_modules find|change|compare DIRECTORY COUNT|SCALE\n";
     return 2;
   }
   const std::string what = argv[1];
@@ -52,7 +59,9 @@ int main(int argc, char** argv) {
   const int number = std::atoi(argv[3]);
   std::filesystem::create_directories(directory);
   if (what == "find")
-    writeFindSet(directory, number);
+    writeSmallForms(directory, number, Set::Find);
+  else if (what == "change")
+    writeSmallForms(directory, number, Set::Change);
   else if (what == "compare")
     writeComparePair(directory, number);
   else

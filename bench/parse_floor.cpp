@@ -1,11 +1,14 @@
 // The floor of a comparison: loads both module files in place with the parser the module store
-// uses, with its options, and touches every element and attribute once.
+// uses, with its options, and touches every element and attribute once; with --at-once, the
+// second file on a thread of its own while the first loads, as the comparison does.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 #include <system_error>
+#include <thread>
 
 #include <pugixml.hpp>
 
@@ -41,12 +44,32 @@ bool load(const char* path, pugi::xml_document& document) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: parse_floor A B\n";
+  const bool atOnce = argc == 4 && std::string_view(argv[1]) == "--at-once";
+  if (argc != 3 && !atOnce) {
+    std::cerr << "usage: parse_floor [--at-once] A B\n";
     return 2;
   }
+  const char* pathA = argv[argc - 2];
+  const char* pathB = argv[argc - 1];
   pugi::xml_document a, b;
-  if (!load(argv[1], a) || !load(argv[2], b)) return 1;
-  std::printf("%zu\n", touch(a) + touch(b));
+  std::size_t sumB = 0;
+  bool loadedB = false;
+  const auto loadB = [&] {
+    loadedB = load(pathB, b);
+    if (loadedB) sumB = touch(b);
+  };
+  if (atOnce) {
+    std::thread second(loadB);
+    const bool loadedA = load(pathA, a);
+    const std::size_t sumA = loadedA ? touch(a) : 0;
+    second.join();
+    if (!loadedA || !loadedB) return 1;
+    std::printf("%zu\n", sumA + sumB);
+    return 0;
+  }
+  if (!load(pathA, a)) return 1;
+  loadB();
+  if (!loadedB) return 1;
+  std::printf("%zu\n", touch(a) + sumB);
   return 0;
 }

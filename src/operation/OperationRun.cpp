@@ -61,15 +61,31 @@ bool OperationRun::start(ResultsWindow& results) {
   return true;
 }
 
+void OperationRun::expectVisits(const std::vector<std::string>& modules) {
+  if (!options_.previewOnly) return;
+  visitsLeft_.emplace();
+  for (const auto& path : modules) ++(*visitsLeft_)[moduleKey(path)];
+}
+
+bool OperationRun::visitedAgain() const {
+  if (!visitsLeft_) return true;
+  const auto left = visitsLeft_->find(moduleKey_);
+  return left != visitsLeft_->end() && left->second > 0;
+}
+
 void OperationRun::openModule(const std::string& path, const std::string& soughtText) {
   releaseModule();
   modulePath_ = path;
   moduleChanged = false;
   moduleHeaderPending_ = true;
   if (options_.previewOnly) {
-    if (const auto kept = keptModules_.find(moduleKey(path)); kept != keptModules_.end()) {
+    moduleKey_ = moduleKey(path);
+    if (visitsLeft_) --(*visitsLeft_)[moduleKey_];
+    if (const auto kept = keptModules_.find(moduleKey_); kept != keptModules_.end()) {
       context_ = kept->second.context;
       module_ = kept->second.module;
+      // Its last visit: the module goes with it.
+      if (!visitedAgain()) keptModules_.erase(kept);
       return;
     }
   }
@@ -89,7 +105,7 @@ void OperationRun::finishModule() {
   } else if (moduleChanged && options_.previewOnly) {
     // What the preview changed stays for the module's later visits, as a save would keep it,
     // and counts as the real run would count it.
-    keptModules_.insert_or_assign(moduleKey(modulePath_), KeptModule{context_, module_});
+    if (visitedAgain()) keptModules_.insert_or_assign(moduleKey_, KeptModule{context_, module_});
     ++formsChanged_;
   } else {
     saveModule(logged);

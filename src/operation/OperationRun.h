@@ -46,6 +46,10 @@ class OperationRun {
   // A log that cannot be opened is shown to the user and gives false.
   bool start(ResultsWindow& results);
 
+  // Tells a preview the list that the walk visits, in its order: a module that the preview
+  // changed is then kept only until its last visit, so that a preview, as a real run, holds one
+  // module at a time unless the list names one again. Without it every changed module is kept.
+  void expectVisits(const std::vector<std::string>& modules);
   // Resets the per-module flags and loads the list entry by its kind into a new context; in a
   // preview, a module changed earlier in the run is taken up again as the preview left it. A
   // sought text (upper-cased) tells the Forms API that the module is only searched for it.
@@ -114,6 +118,8 @@ class OperationRun {
   void releaseModule();
   // One module file however the list spells its path.
   static std::string moduleKey(const std::string& path);
+  // Whether the walk visits the current module of a preview again.
+  bool visitedAgain() const;
 
   // A module that a preview changed, in its context, for the list's later visits.
   struct KeptModule {
@@ -139,6 +145,9 @@ class OperationRun {
   // Where the current module's header ends in the pending text.
   std::size_t moduleHeaderEnd_ = 0;
   std::map<std::string, KeptModule> keptModules_;
+  // The current module's key in a preview, and the visits still to come of each module.
+  std::string moduleKey_;
+  std::optional<std::map<std::string, int>> visitsLeft_;
   std::set<std::string> backedUp_;
   int entries_ = 0;
   int formsChanged_ = 0;

@@ -18,6 +18,7 @@ namespace {
 void walkModules(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page) {
   if (page.readsOnly() && walkModulesInParallel(run, modules, page)) return;
   const std::string soughtText = page.soughtText();
+  run.expectVisits(modules);
   for (const auto& path : modules) {
     if (const std::string note = page.leftOutNote(path); !note.empty()) {
       run.writeText(note);

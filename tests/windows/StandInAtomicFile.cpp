@@ -27,7 +27,8 @@ bool writeFlushed(const char* file, std::string_view content) {
 
 }  // namespace
 
-SaveFailure replaceFile(FileOrigin& origin, std::string_view content, const std::function<void()>&) {
+SaveFailure replaceFile(FileOrigin& origin, std::string_view content, const std::function<void()>&,
+                        DirectoryListings&) {
   const std::string& path = origin.resolvedPath;
   if (path.empty()) return SaveFailure::NotFromAFile;
   char temporary[MAX_PATH];
@@ -41,6 +42,8 @@ SaveFailure replaceFile(FileOrigin& origin, std::string_view content, const std:
 }
 
 // The stand-in's loads hold no descriptor, and the binding makes its backups itself.
-SaveFailure copyLoadedFile(const FileOrigin&, const std::string&) { return SaveFailure::NotHeld; }
+SaveFailure copyLoadedFile(const FileOrigin&, const std::string&, DirectoryListings&) {
+  return SaveFailure::NotHeld;
+}
 
 }  // namespace torvane::store

@@ -1,6 +1,5 @@
 #include "forms/store/AtomicFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,17 +91,12 @@ std::string temporaryStem(const std::string& name) {
 }
 
 // Removes what a save of this file killed while writing left behind; called under the lock of
-// the module whose file or backup it is, so that no other save of it is writing one now.
-void removeLeftovers(const std::filesystem::path& directory, const std::string& stem) {
-  DIR* listing = ::opendir(directory.c_str());
-  if (listing == nullptr) return;
-  const std::size_t length = stem.size() + kRandomPart.size();
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() == length && name.compare(0, stem.size(), stem) == 0 && name[stem.size()] == '.')
-      ::unlinkat(::dirfd(listing), entry->d_name, 0);
-  }
-  ::closedir(listing);
+// the module whose file or backup it is, so that no other save of it is writing one now. The
+// directory is listed once for all the saves of a run, not once for each.
+void removeLeftovers(DirectoryListings& listings, const std::filesystem::path& directory,
+                     const std::string& stem) {
+  for (const auto& name : listings.takeHiddenNames(directory, stem + '.', stem.size() + kRandomPart.size()))
+    ::unlink((directory / name).c_str());
 }
 
 bool syncDirectory(const std::filesystem::path& directory) {
@@ -143,7 +137,7 @@ SaveFailure writeTemporary(const std::string& stem, const std::filesystem::path&
 }  // namespace
 
 SaveFailure replaceFile(FileOrigin& origin, std::string_view content,
-                        const std::function<void()>& beforeRename) {
+                        const std::function<void()>& beforeRename, DirectoryListings& listings) {
   if (origin.resolvedPath.empty()) return SaveFailure::NotFromAFile;
   int oldFile = -1;
   if (const SaveFailure failure = openUnchanged(origin, oldFile); failure != SaveFailure::None)
@@ -151,7 +145,9 @@ SaveFailure replaceFile(FileOrigin& origin, std::string_view content,
   const std::filesystem::path target(origin.resolvedPath);
   const std::filesystem::path directory = target.parent_path();
   const std::string stem = temporaryStem(target.filename().string());
-  if (origin.lock) removeLeftovers(directory, stem);
+  if (origin.lock) removeLeftovers(listings, directory, stem);
+  // The rename leaves the directory's names as they were.
+  const auto change = listings.beginOwnChange(directory);
   std::string temporary;
   FileIdentity written;
   const SaveFailure failure = writeTemporary(stem, directory, oldFile, content, temporary, written);
@@ -171,10 +167,13 @@ SaveFailure replaceFile(FileOrigin& origin, std::string_view content,
     return SaveFailure::NotWritten;
   }
   origin.identity = written;
-  return syncDirectory(directory) ? SaveFailure::None : SaveFailure::NotFlushed;
+  const bool synced = syncDirectory(directory);
+  listings.endOwnChange(change);
+  return synced ? SaveFailure::None : SaveFailure::NotFlushed;
 }
 
-SaveFailure copyLoadedFile(const FileOrigin& origin, const std::string& copyPath) {
+SaveFailure copyLoadedFile(const FileOrigin& origin, const std::string& copyPath,
+                           DirectoryListings& listings) {
   // Only a held module keeps the descriptor that read it; the path is never opened again, so
   // that a pipe or a link put there since the load is neither waited on nor followed.
   if (!origin.lock) return SaveFailure::NotHeld;
@@ -195,12 +194,14 @@ SaveFailure copyLoadedFile(const FileOrigin& origin, const std::string& copyPath
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
   const std::string stem = temporaryStem(target.filename().string());
-  removeLeftovers(directory, stem);
+  removeLeftovers(listings, directory, stem);
   // An older copy is replaced only as a save replaces a module: never through a link, never one
   // of several links, never one that this user may not write.
   if (::lstat(target.c_str(), &status) == 0 &&
       (!S_ISREG(status.st_mode) || status.st_nlink != 1 || !mayReplace(status, copyPath)))
     return SaveFailure::OlderCopyKept;
+  // The rename adds the copy's name, if it is new.
+  const auto change = listings.beginOwnChange(directory);
   FileIdentity written;
   std::string temporary;
   if (const SaveFailure failure = writeTemporary(stem, directory, loaded, content, temporary, written);
@@ -210,7 +211,9 @@ SaveFailure copyLoadedFile(const FileOrigin& origin, const std::string& copyPath
     ::unlink(temporary.c_str());
     return SaveFailure::NotWritten;
   }
-  return syncDirectory(directory) ? SaveFailure::None : SaveFailure::NotFlushed;
+  const bool synced = syncDirectory(directory);
+  listings.endOwnChange(change, target.filename().string());
+  return synced ? SaveFailure::None : SaveFailure::NotFlushed;
 }
 
 }  // namespace torvane::store

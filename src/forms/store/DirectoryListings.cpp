@@ -29,14 +29,16 @@ std::string lowerCasedName(std::string_view name) {
 }
 
 DirectoryListings::Listing DirectoryListings::list(const std::filesystem::path& directory,
-                                                   std::filesystem::file_time_type modified) {
-  Listing listing{modified, std::filesystem::file_time_type::clock::now(), {}};
+                                                   std::filesystem::file_time_type modified) const {
+  if (listedHook_) listedHook_(directory);
+  Listing listing{modified, std::filesystem::file_time_type::clock::now(), {}, {}};
   std::error_code error;
   for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
     if (!entry->is_directory(ignored)) {
       std::string name = entry->path().filename().string();
+      if (name.starts_with('.')) listing.hidden.insert(name);
       listing.names.try_emplace(lowerCasedName(name), std::move(name));
     }
   }
@@ -82,6 +84,80 @@ std::optional<std::string> DirectoryListings::fileNamed(const std::filesystem::p
   std::lock_guard lock(mutex_);
   listings_.insert_or_assign(key, std::move(fresh));
   return spelling;
+}
+
+DirectoryListings::Listing& DirectoryListings::current(const std::filesystem::path& directory,
+                                                       std::filesystem::file_time_type modified,
+                                                       std::unique_lock<std::mutex>& lock) {
+  const std::string key = directory.string();
+  if (auto it = listings_.find(key); it != listings_.end() && it->second.modified == modified)
+    return it->second;
+  // As fileNamed: one listing at a time, outside the look-up lock.
+  lock.unlock();
+  std::lock_guard listing(listingMutex_);
+  lock.lock();
+  if (auto it = listings_.find(key); it != listings_.end() && it->second.modified == modified)
+    return it->second;
+  lock.unlock();
+  Listing fresh = list(directory, modified);
+  lock.lock();
+  return listings_.insert_or_assign(key, std::move(fresh)).first->second;
+}
+
+std::vector<std::string> DirectoryListings::takeHiddenNames(const std::filesystem::path& directory,
+                                                            std::string_view prefix, std::size_t length) {
+  const auto modified = modificationTime(directory);
+  if (!modified) return {};
+  std::unique_lock lock(mutex_);
+  Listing& listing = current(directory, *modified, lock);
+  std::vector<std::string> taken;
+  for (auto it = listing.hidden.lower_bound(std::string(prefix));
+       it != listing.hidden.end() && it->starts_with(prefix);) {
+    if (it->size() != length) {
+      ++it;
+      continue;
+    }
+    if (const auto named = listing.names.find(lowerCasedName(*it));
+        named != listing.names.end() && named->second == *it)
+      listing.names.erase(named);
+    taken.push_back(*it);
+    it = listing.hidden.erase(it);
+  }
+  return taken;
+}
+
+DirectoryListings::OwnChange DirectoryListings::beginOwnChange(const std::filesystem::path& directory) {
+  OwnChange change{directory, {}};
+  const auto modified = modificationTime(directory);
+  if (!modified) return change;
+  std::lock_guard lock(mutex_);
+  for (const auto& [key, listing] : listings_) {
+    std::error_code error;
+    if (listing.modified == *modified &&
+        (key == directory.string() || std::filesystem::equivalent(key, directory, error)))
+      change.current.emplace_back(key, *modified);
+  }
+  return change;
+}
+
+void DirectoryListings::endOwnChange(const OwnChange& change, const std::optional<std::string>& madeName) {
+  if (change.current.empty()) return;
+  const auto modified = modificationTime(change.directory);
+  if (!modified) return;
+  std::lock_guard lock(mutex_);
+  for (const auto& [key, before] : change.current) {
+    const auto it = listings_.find(key);
+    // Another change came first, and the listing was read again.
+    if (it == listings_.end() || it->second.modified != before) continue;
+    Listing& listing = it->second;
+    // As settled after the change as it was before it.
+    listing.listed = *modified + (listing.listed - before);
+    listing.modified = *modified;
+    if (madeName) {
+      if (madeName->starts_with('.')) listing.hidden.insert(*madeName);
+      listing.names.try_emplace(lowerCasedName(*madeName), *madeName);
+    }
+  }
 }
 
 }  // namespace torvane::store

@@ -177,7 +177,8 @@ struct ModuleStore::State {
     StoreModule* held = heldModule(contextHandle, handle, kind);
     if (!held) return kFailed;
     try {
-      return noteFailure(store::replaceFile(held->origin(), store::writeDocument(*held), beforeRename), kind);
+      return noteFailure(
+          store::replaceFile(held->origin(), store::writeDocument(*held), beforeRename, *listings), kind);
     } catch (const std::bad_alloc&) {
       lastSaveFailure = "memory ran out";
       return kFailed;
@@ -189,7 +190,7 @@ struct ModuleStore::State {
     for (const ObjectKind kind : {ObjectKind::FormModule, ObjectKind::LibraryModule}) {
       if (StoreModule* held = heldModule(contextHandle, handle, kind)) {
         try {
-          return noteFailure(store::copyLoadedFile(held->origin(), backupPath), kind);
+          return noteFailure(store::copyLoadedFile(held->origin(), backupPath, *listings), kind);
         } catch (const std::bad_alloc&) {
           lastSaveFailure = "memory ran out";
           return kFailed;
@@ -232,8 +233,10 @@ struct ModuleStore::State {
   }
 };
 
-ModuleStore::ModuleStore(ModuleStoreOptions options)
-    : state_(std::make_unique<State>(std::move(options), std::make_shared<store::DirectoryListings>())) {}
+ModuleStore::ModuleStore(ModuleStoreOptions options) {
+  auto listings = std::make_shared<store::DirectoryListings>(options.directoryListed);
+  state_ = std::make_unique<State>(std::move(options), std::move(listings));
+}
 
 ModuleStore::ModuleStore(std::unique_ptr<State> state) : state_(std::move(state)) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ struct ModuleStoreOptions {
   // more in a worker's context is freed at once all the same, so that a walk's memory stays that
   // of the modules it holds at once.
   bool lastContextsLeftToProcessEnd = false;
+  // Told of each directory that the store lists, for parent modules or for what killed saves
+  // left behind.
+  std::function<void(const std::filesystem::path& directory)> directoryListed = {};
 };
 
 // The Forms API over modules held in memory, loaded from and saved to module files in the
