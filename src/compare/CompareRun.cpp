@@ -1,17 +1,36 @@
 #include "compare/CompareRun.h"
 
-#include <future>
+#include <cstdint>
+#include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "compare/CollectionKinds.h"
 #include "compare/FormCompareSide.h"
+#include "compare/HelperThread.h"
 #include "compare/LibraryCompareSide.h"
 #include "forms/ModuleLoading.h"
+#include "operation/UsableCores.h"
 #include "ui/Messages.h"
+#include "ui/NativePath.h"
 
 namespace torvane {
+
+namespace {
+
+// Modules smaller than this are compared on one thread: starting and waking a second one
+// would cost more than it saves.
+constexpr std::uintmax_t kModuleBytesWorthAThread = std::uintmax_t{256} << 10;
+
+std::uintmax_t fileBytes(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(nativePath(path), error);
+  return error ? 0 : size;
+}
+
+}  // namespace
 
 CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, ModuleType type,
                        std::string pathA, std::string pathB)
@@ -38,10 +57,15 @@ Troubles CompareRun::run() {
   return troubles;
 }
 
+bool CompareRun::sidesWorthTwoThreads() const {
+  return fileBytes(pathA_) >= kModuleBytesWorthAThread && fileBytes(pathB_) >= kModuleBytesWorthAThread &&
+         usableCores() >= 2;
+}
+
 bool CompareRun::compareLibraries() {
   advance(2);
   // Library B is read while library A loads.
-  api_.readAhead(pathB_, ObjectKind::LibraryModule);
+  if (sidesWorthTwoThreads()) api_.readAhead(pathB_, ObjectKind::LibraryModule);
   LibraryCompareSide a(api_, ui_, report_, pathA_);
   if (!a.loaded()) return false;
   advance(6);
@@ -54,8 +78,9 @@ bool CompareRun::compareLibraries() {
 }
 
 bool CompareRun::compareForms() {
+  const bool twoThreads = sidesWorthTwoThreads();
   // Form B is read while form A loads.
-  api_.readAhead(pathB_, ObjectKind::FormModule);
+  if (twoThreads) api_.readAhead(pathB_, ObjectKind::FormModule);
   FormCompareSide a(api_, ui_, report_, pathA_);
   if (!a.loaded()) return false;
   FormCompareSide b(api_, ui_, report_, pathB_);
@@ -64,18 +89,18 @@ bool CompareRun::compareForms() {
   a.compareFormProperties(b);
   // Form B's objects of each kind are listed and named on a thread of their own while form A's
   // are, where the Forms API reads two modules at once.
-  const bool sidesAtOnce = api_.readsModulesAtOnce();
+  std::optional<HelperThread> sideB;
+  try {
+    if (twoThreads && api_.readsModulesAtOnce()) sideB.emplace();
+  } catch (const std::system_error&) {
+    // No thread to spare: form B's objects are listed after form A's.
+  }
   for (const auto& kind : collectionKinds()) {
     const auto buildB = [&] { b.buildCollection(kind).readKeys(); };
-    std::future<void> buildingB;
-    try {
-      if (sidesAtOnce) buildingB = std::async(std::launch::async, buildB);
-    } catch (const std::system_error&) {
-      // No thread to spare: form B's objects are listed after form A's.
-    }
+    if (sideB) sideB->start(buildB);
     a.buildCollection(kind).readKeys();
-    if (buildingB.valid())
-      buildingB.get();
+    if (sideB)
+      sideB->wait();
     else
       buildB();
     a.currentCollection()->compareWith(*b.currentCollection());
