@@ -1,6 +1,8 @@
 // Writes the module sets that bench/ratios.sh times:
 //   generate_modules find DIRECTORY COUNT    COUNT small forms, one in seven subclassed from a
-//                                            parent module in the same directory
+//                                            parent module in the same directory, each with an
+//                                            alert titled TEXT_IN_EVERY_MODULE, one in a hundred
+//                                            also TEXT_IN_SOME_MODULES
 //   generate_modules change DIRECTORY COUNT  the same forms, each also with an alert OBSOLETE
 //                                            titled OLD_TITLE, for Replace and Destroy
 //   generate_modules compare DIRECTORY SCALE A.fmb and B.fmb, the large form at that scale and
@@ -18,6 +20,7 @@ namespace {
 using namespace torvane::testing;
 
 constexpr int kSubclassedEvery = 7;
+constexpr int kSomeModulesEvery = 100;
 
 enum class Set { Find, Change };
 
@@ -35,6 +38,14 @@ void writeSmallForms(const std::filesystem::path& directory, int count, Set set)
     if (set == Set::Change)
       form.children.insert(form.children.begin(),
                            XmlElement{"Alert", {{"Name", "OBSOLETE"}, {"Title", "OLD_TITLE"}}, {}});
+    else
+      form.children.insert(form.children.begin(),
+                           XmlElement{"Alert",
+                                      {{"Name", "MARK"},
+                                       {"Title", i % kSomeModulesEvery == 0
+                                                     ? "TEXT_IN_EVERY_MODULE TEXT_IN_SOME_MODULES"
+                                                     : "TEXT_IN_EVERY_MODULE"}},
+                                      {}});
     writeModule(directory / ("F" + std::to_string(i) + ".fmb"), form);
   }
 }

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Whole-program ratios, all measured in one run (docs/performance.md):
-#   Compare of two generated forms (1% changed) at four sizes against the parser floor
-#   (parse_floor), GNU diff and the program's own load of both forms (the names subcommand);
-#   Find --all of a text found nowhere over 2,500 to 10,000 modules in one directory, one in
-#   seven subclassed, against LC_ALL=C grep -F -i -l of the same text over the same files.
+# Whole-program ratios, all measured in one run (docs/performance.md), on every core and then
+# pinned to two (taskset -c 0,1), the load average beside each row:
+#   Compare of two generated forms (1% changed) at four sizes against the parser floor on one
+#   thread and on two (parse_floor, parse_floor --at-once), GNU diff and the program's own load
+#   of both forms (the names subcommand), with the CPU time of Compare and of the two-thread floor;
+#   Find --all over 10,000 modules in one directory, one in seven subclassed, of a text in no
+#   module, in 1% and in every module, against LC_ALL=C grep -F -i -l of the same text over the
+#   same files (-c for the text in every module, which grep then reads whole, as Find must);
+#   Replace and Destroy of every form of 250 to 4,000 forms in one directory, against the
+#   durable-save floor (save_floor: a temporary file flushed, renamed over the form, the directory
+#   flushed) and sed -i.
 # The commands of one row run in turn, round after round, so that a machine whose speed drifts
 # slows all of them alike; times are the medians of the rounds after a warm-up round, peak memory
-# the largest resident set (/usr/bin/time). Usage: bench/ratios.sh [BUILD_DIR], a Release build
-# with the benchmarks.
+# the largest resident set and CPU time user plus system time of one more run (/usr/bin/time).
+# Usage: bench/ratios.sh [BUILD_DIR], a Release build with the benchmarks.
 set -euo pipefail
 export LC_NUMERIC=C
 source "$(dirname "$0")/../scripts/ensure-packages.sh"
@@ -16,10 +22,13 @@ build=$(cd "${1:-build-release}" && pwd)
 cli=$build/src/cli/torvane-cli
 generate=$build/bench/generate_modules
 floor=$build/bench/parse_floor
+saveFloor=$build/bench/save_floor
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rounds=9
-text=TEXT_FOUND_IN_NO_MODULE
+# Changing runs ask for confirmation unless told to go on.
+yes=""
+"$cli" replace --help 2>/dev/null | grep -q -- --yes && yes="--yes"
 
 # Runs the shell commands in a directory in turn, a warm-up round and then $rounds rounds, and
 # sets times[i] to the median wall time in seconds of command i.
@@ -43,44 +52,84 @@ interleaved() {
   done
 }
 
-# Peak resident memory in MB; the command's exit status (differences, no hit) does not matter.
-peak() {
+# Sets peakMb to the peak resident memory in MB and cpu to the user and system seconds of one
+# run; the command's exit status (differences, no hit) does not matter.
+peakMb="" cpu=""
+measure() {
   local directory=$1 command=$2
-  (cd "$directory" && { /usr/bin/time -f %M -o "$work/peak" sh -c "$command" >/dev/null 2>&1 || true; })
-  tail -n 1 "$work/peak" | awk '{ printf "%.0f", $1 / 1024 }'
+  (cd "$directory" && { /usr/bin/time -f "%M %U %S" -o "$work/peak" sh -c "$command" >/dev/null 2>&1 || true; })
+  peakMb=$(tail -n 1 "$work/peak" | awk '{ printf "%.0f", $1 / 1024 }')
+  cpu=$(tail -n 1 "$work/peak" | awk '{ printf "%.2f", $2 + $3 }')
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 megabytes() { du -sm "$@" | awk '{ s += $1 } END { print s }'; }
+load() { cut -d' ' -f1 /proc/loadavg; }
+
+# Every table, each command run as "$pin command": on every core, then on two.
+tables() {
+  local pin=$1 scale modules n
+  echo "| Compare | Size of each form | Torvane | Floor | Two-thread floor | diff | Load path | / floor | / two-thread floor | / diff | / load path | CPU | Two-thread floor CPU | CPU / floor CPU | Peak | Floor peak | Peak / floor peak | Load |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+  for scale in 1 2 4 8; do
+    dir=$work/compare-$scale
+    "$generate" compare "$dir" "$scale"
+    compare="$pin '$cli' compare --quiet --log '$work/compare.log' A.fmb B.fmb"
+    floorRun="$pin '$floor' A.fmb B.fmb"
+    atOnce="$pin '$floor' --at-once A.fmb B.fmb"
+    loadPath="$pin '$cli' names --template A.fmb --type ALERT && $pin '$cli' names --template B.fmb --type ALERT"
+    interleaved "$dir" "$compare" "$floorRun" "$atOnce" "$pin diff A.fmb B.fmb" "$loadPath"
+    t=${times[0]} f=${times[1]} a=${times[2]} d=${times[3]} l=${times[4]}
+    measure "$dir" "$compare"
+    p=$peakMb c=$cpu
+    measure "$dir" "$atOnce"
+    echo "| ${scale}x | $(megabytes "$dir/A.fmb") MB | $t s | $f s | $a s | $d s | $l s | $(ratio "$t" "$f") | $(ratio "$t" "$a") | $(ratio "$t" "$d") | $(ratio "$t" "$l") | $c s | $cpu s | $(ratio "$c" "$cpu") | $p MB | $peakMb MB | $(ratio "$p" "$peakMb") | $(load) |"
+    rm -rf "$dir"
+  done
+
+  echo
+  echo "| Find --all | Modules | Text | Torvane | grep | / grep | CPU | grep CPU | CPU / grep CPU | Peak | Module files | Load |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+  modules=10000
+  dir=$work/find-$modules
+  "$generate" find "$dir" "$modules"
+  for text in TEXT_FOUND_IN_NO_MODULE TEXT_IN_SOME_MODULES TEXT_IN_EVERY_MODULE; do
+    find="$pin '$cli' find --all --quiet --log '$work/find.log' $text F*.fmb"
+    grepRun="LC_ALL=C $pin grep -F -i -l $text F*.fmb"
+    [ "$text" = TEXT_IN_EVERY_MODULE ] && grepRun="LC_ALL=C $pin grep -F -i -c $text F*.fmb"
+    interleaved "$dir" "$find" "$grepRun"
+    t=${times[0]} g=${times[1]}
+    measure "$dir" "$find"
+    p=$peakMb c=$cpu
+    measure "$dir" "$grepRun"
+    echo "| | $modules | $text | $t s | $g s | $(ratio "$t" "$g") | $c s | $cpu s | $(ratio "$c" "$cpu") | $p MB | $(megabytes "$dir") MB | $(load) |"
+  done
+  rm -rf "$dir"
+
+  echo
+  echo "| Every form of one directory | Forms | Replace | Destroy | Save floor | sed -i | Replace / floor | Destroy / floor | Load |"
+  echo "|---|---|---|---|---|---|---|---|---|"
+  for n in 250 1000 4000; do
+    dir=$work/change-$n
+    "$generate" change "$dir/set" "$n"
+    # Each round changes fresh copies of the set.
+    interleaved "$dir" "rm -rf destroyed replaced && cp -r set destroyed && cp -r set replaced" \
+      "cd destroyed && $pin '$cli' destroy --yes --quiet --log '$work/destroy.log' --type ALERT --name OBSOLETE F*.fmb" \
+      "cd replaced && $pin '$cli' replace $yes --quiet --log '$work/replace.log' --in title OLD_TITLE NEW_TITLE F*.fmb" \
+      "cd destroyed && $pin '$saveFloor' F*.fmb" \
+      "cd replaced && $pin sed -i s/NEW_TITLE/OLD_TITLE/ F*.fmb"
+    r=${times[2]} d=${times[1]} f=${times[3]} s=${times[4]}
+    echo "| | $n | $r s | $d s | $f s | $s s | $(ratio "$r" "$f") | $(ratio "$d" "$f") | $(load) |"
+    rm -rf "$dir"
+  done
+}
 
 echo "Load average at the start: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 echo
-echo "| Compare | Size of each form | Torvane | Floor | diff | Load path | / floor | / diff | / load path | Peak | Floor peak | Peak / floor peak |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
-for scale in 1 2 4 8; do
-  dir=$work/compare-$scale
-  "$generate" compare "$dir" "$scale"
-  compare="'$cli' compare --quiet --log '$work/compare.log' A.fmb B.fmb"
-  floorRun="'$floor' A.fmb B.fmb"
-  load="'$cli' names --template A.fmb --type ALERT && '$cli' names --template B.fmb --type ALERT"
-  interleaved "$dir" "$compare" "$floorRun" "diff A.fmb B.fmb" "$load"
-  t=${times[0]} f=${times[1]} d=${times[2]} l=${times[3]}
-  p=$(peak "$dir" "$compare")
-  fp=$(peak "$dir" "$floorRun")
-  echo "| ${scale}x | $(megabytes "$dir/A.fmb") MB | $t s | $f s | $d s | $l s | $(ratio "$t" "$f") | $(ratio "$t" "$d") | $(ratio "$t" "$l") | $p MB | $fp MB | $(ratio "$p" "$fp") |"
-  rm -rf "$dir"
-done
-
+echo "### Every core"
 echo
-echo "| Find --all | Modules | Torvane | grep | / grep | Peak | Module files |"
-echo "|---|---|---|---|---|---|---|"
-for modules in 2500 5000 10000; do
-  dir=$work/find-$modules
-  "$generate" find "$dir" "$modules"
-  find="'$cli' find --all --quiet --log '$work/find.log' $text F*.fmb"
-  interleaved "$dir" "$find" "LC_ALL=C grep -F -i -l $text F*.fmb"
-  t=${times[0]} g=${times[1]}
-  p=$(peak "$dir" "$find")
-  echo "| | $modules | $t s | $g s | $(ratio "$t" "$g") | $p MB | $(megabytes "$dir") MB |"
-  rm -rf "$dir"
-done
+tables ""
+echo
+echo "### Two cores (taskset -c 0,1)"
+echo
+tables "taskset -c 0,1"
