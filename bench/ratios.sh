@@ -69,7 +69,7 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 # Every table, each command run as "$pin command": on every core, then on two.
 tables() {
   local pin=$1 scale modules n
-  echo "| Compare | Size of each form | Torvane | Floor | Two-thread floor | diff | Load path | / floor | / two-thread floor | / diff | / load path | CPU | Two-thread floor CPU | CPU / floor CPU | Peak | Floor peak | Peak / floor peak | Load |"
+  echo "| Compare | Size of each form | Torvane | Floor | Two-thread floor | diff | Load path | / floor | / two-thread floor | / diff | / load path | CPU | Two-thread floor CPU | CPU / floor CPU | Peak | Two-thread floor peak | Peak / floor peak | Load |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
   for scale in 1 2 4 8; do
     dir=$work/compare-$scale
