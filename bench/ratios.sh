@@ -26,9 +26,6 @@ saveFloor=$build/bench/save_floor
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rounds=9
-# Changing runs ask for confirmation unless told to go on.
-yes=""
-"$cli" replace --help 2>/dev/null | grep -q -- --yes && yes="--yes"
 
 # Runs the shell commands in a directory in turn, a warm-up round and then $rounds rounds, and
 # sets times[i] to the median wall time in seconds of command i.
@@ -115,7 +112,7 @@ tables() {
     # Each round changes fresh copies of the set.
     interleaved "$dir" "rm -rf destroyed replaced && cp -r set destroyed && cp -r set replaced" \
       "cd destroyed && $pin '$cli' destroy --yes --quiet --log '$work/destroy.log' --type ALERT --name OBSOLETE F*.fmb" \
-      "cd replaced && $pin '$cli' replace $yes --quiet --log '$work/replace.log' --in title OLD_TITLE NEW_TITLE F*.fmb" \
+      "cd replaced && $pin '$cli' replace --yes --quiet --log '$work/replace.log' --in title OLD_TITLE NEW_TITLE F*.fmb" \
       "cd destroyed && $pin '$saveFloor' F*.fmb" \
       "cd replaced && $pin sed -i s/NEW_TITLE/OLD_TITLE/ F*.fmb"
     r=${times[2]} d=${times[1]} f=${times[3]} s=${times[4]}
