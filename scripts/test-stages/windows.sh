@@ -395,15 +395,17 @@ echo "-- The desktop program on an X server"
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 screenshots=${TORVANE_SCREENSHOT_DIR:-$root/build/screenshots}
 mkdir -p "$screenshots"
+# The desktop program beside the complete stand-in, which it loads at start-up as the command line does.
+cp "$cross/src/win32/torvane.exe" "$work/bin-complete/"
 # shoot_desktop PNG: starts torvane.exe, takes the screen once its window stands, and ends it.
 shoot_desktop() {
   local png=$1
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    wine "$1/src/win32/torvane.exe" & program=$!
-    sleep 8
+    wine "$1/bin-complete/torvane.exe" & program=$!
+    sleep 10
     xwd -root -silent >"$2.xwd"
     kill "$program"
-  ' _ "$cross" "$png" >"$work/desktop.log" 2>&1 || true
+  ' _ "$work" "$png" >"$work/desktop.log" 2>&1 || true
   [ -s "$png.xwd" ] && /usr/bin/convert "$png.xwd" -trim "$png" && rm -f "$png.xwd"
 }
 if shoot_desktop "$screenshots/windows-main.png" && [ -s "$screenshots/windows-main.png" ]; then

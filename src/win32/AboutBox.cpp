@@ -13,7 +13,10 @@ INT_PTR CALLBACK aboutProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG: {
       SendDlgItemMessageA(dialog, IDC_ABOUT_ICON, STM_SETICON,
-                          reinterpret_cast<WPARAM>(LoadIconA(nullptr, MAKEINTRESOURCEA(32512))), 0);
+                          reinterpret_cast<WPARAM>(LoadIconA(
+                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)),
+                              MAKEINTRESOURCEA(IDR_MAINFRAME))),
+                          0);
       // The build's suffix follows whatever the line holds.
       std::array<char, 256> line{};
       GetDlgItemTextA(dialog, IDC_VERSION_LINE, line.data(), static_cast<int>(line.size()));

@@ -2,12 +2,20 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include <shellapi.h>
+
+#include "report/ReportPath.h"
+#include "ui/Messages.h"
 #include "win32/AboutBox.h"
+#include "win32/DesktopContext.h"
+#include "win32/FileDialogs.h"
 #include "win32/OperationSheet.h"
 #include "win32/Resource.h"
+#include "win32/Win32UserInterface.h"
 
 namespace torvane::win32 {
 
@@ -52,18 +60,51 @@ int barHeight(HWND bar) {
   return rect.bottom - rect.top;
 }
 
-INT_PTR CALLBACK viewProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+// The lock keys' panes, each with its text while its key is on.
+struct LockPane {
+  int key;
+  UINT text;
+};
+constexpr std::array<LockPane, 3> kLockPanes = {
+    {{VK_CAPITAL, IDS_CAP}, {VK_NUMLOCK, IDS_NUM}, {VK_SCROLL, IDS_SCRL}}};
+constexpr UINT_PTR kLockTimer = 1;
+constexpr UINT kLockInterval = 250;  // ms; a key toggled in another window shows as soon
+
+// The view's margin right of and below the sheet, as left of the list.
+constexpr int kViewMargin = 7;
+
+// Delete in the module list removes the selected entry.
+INT_PTR CALLBACK viewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrA(view, DWLP_USER, lParam);
+    return TRUE;
+  }
+  if (message == WM_VKEYTOITEM && LOWORD(wParam) == VK_DELETE) {
+    PostMessageA(GetParent(view), WM_COMMAND, ID_FILE_REMOVE, 0);
+    return -2;
+  }
+  return message == WM_VKEYTOITEM ? -1 : FALSE;
+}
+
+std::string directoryOf(const std::string& path) { return path.substr(0, path.find_last_of('\\') + 1); }
+
+std::string programPath() {
+  std::array<char, MAX_PATH> path{};
+  GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  return path.data();
+}
 
 }  // namespace
 
-MainFrame::MainFrame(HINSTANCE instance) : instance_(instance) {}
+MainFrame::MainFrame(DesktopContext& context, Win32UserInterface& ui)
+    : context_(context), ui_(ui), instance_(context.instance) {}
 
 bool MainFrame::create(int show) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance_;
-  windowClass.hIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+  windowClass.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(IDR_MAINFRAME));
   windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kClassName;
@@ -72,6 +113,7 @@ bool MainFrame::create(int show) {
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                             LoadMenuA(instance_, MAKEINTRESOURCEA(IDR_MAINFRAME)), instance_, this);
   if (window_ == nullptr || view_ == nullptr || sheet_ == nullptr) return false;
+  ui_.attach(window_, statusBar_, sheet_);
   fitToView();
   ShowWindow(window_, show);
   UpdateWindow(window_);
@@ -124,7 +166,17 @@ LRESULT MainFrame::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
+    case WM_SETCURSOR:
+      if (ui_.waiting()) {
+        SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));
+        return TRUE;
+      }
+      break;
+    case WM_TIMER:
+      showLockKeys();
+      return 0;
     case WM_DESTROY:
+      KillTimer(window_, kLockTimer);
       PostQuitMessage(0);
       return 0;
     default:
@@ -154,9 +206,28 @@ void MainFrame::onCreate() {
                                0, window_, nullptr, instance_, nullptr);
   showPrompt(0);
 
-  view_ = CreateDialogParamA(instance_, MAKEINTRESOURCEA(IDD_TORVANE_FORM), window_, viewProcedure, 0);
+  SetTimer(window_, kLockTimer, kLockInterval, nullptr);
+
+  view_ = CreateDialogParamA(instance_, MAKEINTRESOURCEA(IDD_TORVANE_FORM), window_, viewProcedure,
+                             reinterpret_cast<LPARAM>(this));
   if (view_ == nullptr) return;
-  sheet_ = createOperationSheet(view_, instance_);
+  sheet_ = createOperationSheet(view_, context_);
+  if (sheet_ == nullptr) return;
+  // The view's template grows to hold the sheet with its margin, and the list grows as much.
+  RECT viewRect{0, 0, 420, 233};
+  MapDialogRect(view_, &viewRect);
+  RECT margin{0, 0, kViewMargin, kViewMargin};
+  MapDialogRect(view_, &margin);
+  RECT sheetRect;
+  GetWindowRect(sheet_, &sheetRect);
+  MapWindowPoints(nullptr, view_, reinterpret_cast<POINT*>(&sheetRect), 2);
+  viewSize_ = {std::max(viewRect.right, sheetRect.right + margin.right),
+               std::max(viewRect.bottom, sheetRect.bottom + margin.bottom)};
+  HWND list = GetDlgItem(view_, IDC_MODULE_LIST);
+  RECT listRect;
+  GetWindowRect(list, &listRect);
+  SetWindowPos(list, nullptr, 0, 0, listRect.right - listRect.left,
+               listRect.bottom - listRect.top + (viewSize_.cy - viewRect.bottom), SWP_NOZORDER | SWP_NOMOVE);
   ShowWindow(view_, SW_SHOW);
 }
 
@@ -164,6 +235,22 @@ void MainFrame::onCommand(int command) {
   switch (command) {
     case ID_APP_EXIT:
       DestroyWindow(window_);
+      break;
+    case ID_FILE_OPEN:
+      selectForms();
+      break;
+    case ID_FILE_NEW:
+      context_.modules.clear();
+      showModules();
+      break;
+    case ID_FILE_REMOVE:
+      removeForm();
+      break;
+    case ID_VIEW_LOG:
+      viewLog();
+      break;
+    case ID_HELP_CONTENTS:
+      helpContents();
       break;
     case ID_APP_ABOUT:
       showAboutBox(window_, instance_);
@@ -212,9 +299,7 @@ void MainFrame::layOut() {
 
 // The window is sized so that the view's template fits its client area exactly.
 void MainFrame::fitToView() {
-  RECT viewRect{0, 0, 420, 233};
-  MapDialogRect(view_, &viewRect);
-  RECT frame{0, 0, viewRect.right, viewRect.bottom + barHeight(toolbar_) + barHeight(statusBar_)};
+  RECT frame{0, 0, viewSize_.cx, viewSize_.cy + barHeight(toolbar_) + barHeight(statusBar_)};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window_, GWL_STYLE)), TRUE,
                      static_cast<DWORD>(GetWindowLongA(window_, GWL_EXSTYLE)));
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -225,6 +310,78 @@ void MainFrame::showPrompt(UINT command) {
   const std::string prompt =
       command == 0 ? commandString(instance_, IDS_READY, false) : commandString(instance_, command, false);
   SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(prompt.c_str()));
+}
+
+void MainFrame::showLockKeys() {
+  for (std::size_t i = 0; i < kLockPanes.size(); ++i) {
+    const bool on = (GetKeyState(kLockPanes[i].key) & 1) != 0;
+    const std::string text = on ? commandString(instance_, kLockPanes[i].text, false) : std::string();
+    std::array<char, 16> shown{};
+    SendMessageA(statusBar_, SB_GETTEXTA, i + 1, reinterpret_cast<LPARAM>(shown.data()));
+    if (text != shown.data())
+      SendMessageA(statusBar_, SB_SETTEXTA, i + 1, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+}
+
+void MainFrame::selectForms() {
+  for (const std::string& path : pickFiles(window_, ui_, "Select Form(s)", kModuleFilter, true))
+    context_.modules.add(path);
+  showModules();
+}
+
+void MainFrame::removeForm() {
+  const auto selected = SendDlgItemMessageA(view_, IDC_MODULE_LIST, LB_GETCURSEL, 0, 0);
+  if (selected == LB_ERR) return;
+  context_.modules.removeAt(static_cast<int>(selected));
+  showModules();
+}
+
+void MainFrame::showModules() {
+  HWND list = GetDlgItem(view_, IDC_MODULE_LIST);
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  HDC context = GetDC(list);
+  const HGDIOBJ previous =
+      SelectObject(context, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  LONG widest = 0;
+  for (const std::string& entry : context_.modules.entries()) {
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    SIZE extent{};
+    GetTextExtentPoint32A(context, entry.c_str(), static_cast<int>(entry.size()), &extent);
+    widest = std::max(widest, extent.cx);
+  }
+  SelectObject(context, previous);
+  ReleaseDC(list, context);
+  // A path wider than the list scrolls sideways.
+  SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
+}
+
+void MainFrame::viewLog() {
+  const std::string command = "notepad.exe \"" + completeReportPath(context_.document.logPath()) + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  std::string line = command;
+  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                     &process) == FALSE) {
+    ui_.showMessage(errorMessage("Cannot Start the Editor 'notepad.exe'"));
+    return;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+void MainFrame::helpContents() {
+  // The help page is beside the program, named as it is with ".html".
+  const std::string program = programPath();
+  const std::string name = program.substr(program.find_last_of('\\') + 1);
+  const std::string path = directoryOf(program) + name.substr(0, name.find_last_of('.')) + ".html";
+  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    ui_.showMessage(errorMessage("Cannot Open Help File '" + path + "'"));
+    return;
+  }
+  const auto opened = reinterpret_cast<INT_PTR>(
+      ShellExecuteA(window_, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  if (opened <= 32) ui_.showMessage(errorMessage("Cannot Start a Viewer for '" + path + "'"));
 }
 
 }  // namespace torvane::win32

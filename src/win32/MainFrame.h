@@ -2,13 +2,18 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace torvane::win32 {
+
+struct DesktopContext;
+class Win32UserInterface;
 
 // The main window: menu, toolbar, status bar of four panes, and the module-list view with the
 // operation sheet as its client area, the window sized to fit the view.
 class MainFrame {
  public:
-  explicit MainFrame(HINSTANCE instance);
+  MainFrame(DesktopContext& context, Win32UserInterface& ui);
   MainFrame(const MainFrame&) = delete;
   MainFrame& operator=(const MainFrame&) = delete;
 
@@ -29,6 +34,16 @@ class MainFrame {
   void fitToView();
   void showPrompt(UINT command);
   void toggleBar(HWND bar, int command);
+  void showLockKeys();
+  // The module list's commands, and the list box showing the list in its order.
+  void selectForms();
+  void removeForm();
+  void showModules();
+  void viewLog();
+  void helpContents();
+
+  DesktopContext& context_;
+  Win32UserInterface& ui_;
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
@@ -36,6 +51,7 @@ class MainFrame {
   HWND statusBar_ = nullptr;
   HWND view_ = nullptr;
   HWND sheet_ = nullptr;
+  SIZE viewSize_{};  // the view's template, grown to hold the sheet
 };
 
 }  // namespace torvane::win32

@@ -2,8 +2,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 
+#include "win32/DesktopContext.h"
+#include "win32/OperationPages.h"
 #include "win32/Resource.h"
 
 namespace torvane::win32 {
@@ -13,8 +16,6 @@ namespace {
 // The pages in tab order; Replace follows Find, as in the Qt program.
 constexpr std::array<int, 6> kPageTemplates = {IDD_PAGE_FIND,    IDD_PAGE_REPLACE, IDD_PAGE_TEMPLATE,
                                                IDD_PAGE_DESTROY, IDD_PAGE_COMPARE, IDD_PAGE_SETTINGS};
-
-INT_PTR CALLBACK pageProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 // A sheet made modeless becomes a child: its template loses the popup frame before it is built.
 int CALLBACK sheetCallback(HWND, UINT message, LPARAM parameter) {
@@ -31,13 +32,15 @@ int CALLBACK sheetCallback(HWND, UINT message, LPARAM parameter) {
 
 }  // namespace
 
-HWND createOperationSheet(HWND view, HINSTANCE instance) {
+HWND createOperationSheet(HWND view, DesktopContext& context) {
+  HINSTANCE instance = context.instance;
   std::array<PROPSHEETPAGEA, kPageTemplates.size()> pages{};
   for (std::size_t i = 0; i < pages.size(); ++i) {
     pages[i].dwSize = sizeof(PROPSHEETPAGEA);
     pages[i].hInstance = instance;
     pages[i].pszTemplate = MAKEINTRESOURCEA(kPageTemplates[i]);
     pages[i].pfnDlgProc = pageProcedure;
+    pages[i].lParam = reinterpret_cast<LPARAM>(&context);
   }
   PROPSHEETHEADERA header{};
   header.dwSize = sizeof(header);
@@ -58,12 +61,15 @@ HWND createOperationSheet(HWND view, HINSTANCE instance) {
   RECT place;
   GetWindowRect(GetDlgItem(view, IDC_SHEET_PLACE), &place);
   MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&place), 2);
+  // The sheet keeps the size that its tallest page, Compare with its Full comparison row, needs
+  // where that is more than the placeholder's; the view grows to hold it.
   RECT sheetRect;
   GetWindowRect(sheet, &sheetRect);
-  const int grow = (place.bottom - place.top) - (sheetRect.bottom - sheetRect.top);
-  const int widen = (place.right - place.left) - (sheetRect.right - sheetRect.left);
-  SetWindowPos(sheet, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const int width = std::max<LONG>(place.right - place.left, sheetRect.right - sheetRect.left);
+  const int height = std::max<LONG>(place.bottom - place.top, sheetRect.bottom - sheetRect.top);
+  const int grow = height - (sheetRect.bottom - sheetRect.top);
+  const int widen = width - (sheetRect.right - sheetRect.left);
+  SetWindowPos(sheet, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   HWND tabs = PropSheet_GetTabControl(sheet);
   RECT tabRect;
   GetWindowRect(tabs, &tabRect);

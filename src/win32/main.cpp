@@ -2,10 +2,19 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "forms/PlatformFormsApi.h"
+#include "report/ResultsWindow.h"
+#include "win32/DesktopContext.h"
 #include "win32/MainFrame.h"
 #include "win32/Resource.h"
+#include "win32/Win32UserInterface.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  using namespace torvane;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
   // The results window's rich-text box, loaded before any dialog can need it.
@@ -13,7 +22,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     MessageBoxA(nullptr, "Cannot Load the Rich Text Control msftedit.dll", "Error", MB_OK | MB_ICONSTOP);
     return 2;
   }
-  torvane::win32::MainFrame frame(instance);
+  std::string failure;
+  std::unique_ptr<FormsApi> api = createPlatformFormsApi(failure);
+  if (api == nullptr) {
+    MessageBoxA(nullptr, failure.c_str(), "Error", MB_OK | MB_ICONWARNING);
+    return 2;
+  }
+  std::array<char, MAX_PATH> start{};
+  GetCurrentDirectoryA(static_cast<DWORD>(start.size()), start.data());
+  Document document(start.data());
+  ModuleList modules;
+  win32::Win32UserInterface ui(instance);
+  ResultsWindow results(ui);
+  win32::DesktopContext context{instance, *api, ui, results, document, modules};
+
+  win32::MainFrame frame(context, ui);
   if (!frame.create(show)) {
     MessageBoxA(nullptr, "Cannot Create the Main Window", "Error", MB_OK | MB_ICONSTOP);
     return 2;
