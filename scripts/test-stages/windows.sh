@@ -20,7 +20,7 @@ fi
 ensure_packages g++-mingw-w64-i686-posix dpkg-dev wine wine32:i386
 # The desktop program's windows on an X server, with the fonts its templates name; xwd and
 # ImageMagick turn the screen into a PNG.
-ensure_packages fonts-wine xvfb xauth x11-apps imagemagick
+ensure_packages fonts-wine xvfb xauth x11-apps imagemagick python3
 
 # pugixml.cpp for the stand-in's module store comes from Debian's source package, since no
 # MinGW build of it is packaged. The source entries mirror the binary ones: same archives,
