@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "report/WholeFile.h"
+#include "ui/Messages.h"
 
 namespace torvane {
 
@@ -14,8 +15,7 @@ namespace {
 constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
 
 MessageRequest windowError(std::string text) {
-  return {MessageOwner::ResultsWindow, "Error", std::move(text), MessageIcon::Warning, MessageButtons::Ok,
-          MessageAnswer::Ok,           {}};
+  return message(MessageKind::Failure, MessageOwner::ResultsWindow, std::move(text));
 }
 
 }  // namespace

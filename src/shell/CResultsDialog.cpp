@@ -19,6 +19,7 @@
 #include "shell/ShellUserInterface.h"
 #include "shell/TextBoxSink.h"
 #include "shell/TextConversion.h"
+#include "ui/Messages.h"
 
 namespace torvane {
 
@@ -171,13 +172,8 @@ void CResultsDialog::print() {
   if (pages > 0) return;
   const QString target =
       printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  ui_.showMessage({MessageOwner::ResultsWindow,
-                   "Error",
-                   "Cannot Print to '" + toCore(target) + "'",
-                   MessageIcon::Warning,
-                   MessageButtons::Ok,
-                   MessageAnswer::Ok,
-                   {}});
+  ui_.showMessage(
+      message(MessageKind::Failure, MessageOwner::ResultsWindow, "Cannot Print to '" + toCore(target) + "'"));
 }
 
 void CResultsDialog::pageSetup() {

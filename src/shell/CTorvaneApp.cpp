@@ -1,11 +1,13 @@
 #include "shell/CTorvaneApp.h"
 
 #include <QFile>
-#include <QMessageBox>
 #include <new>
+#include <string>
+#include <utility>
 
 #include "forms/PlatformFormsApi.h"
 #include "shell/CMainFrame.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ShellSession.h"
 #include "shell/TextConversion.h"
 #include "ui/Messages.h"
@@ -25,12 +27,8 @@ bool isSwitch(const QString& argument) {
   return argument.startsWith(QLatin1Char('-')) || (kSlashSwitches && argument.startsWith(QLatin1Char('/')));
 }
 
-// A failure outside a command, whose text may name a file: shown as plain text, never read as markup.
-void showFailure(const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
+// A failure outside a command, in the same box as a command's failures.
+void showFailure(std::string text) { messageBox(errorMessage(std::move(text)), nullptr)->exec(); }
 
 }  // namespace
 
@@ -54,7 +52,7 @@ bool CTorvaneApp::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
   } catch (const std::bad_alloc&) {
     // A comparison names its modules itself; here no module is at hand.
-    showFailure(QStringLiteral("Error"), QString::fromLatin1(kNotEnoughMemory));
+    showFailure(kNotEnoughMemory);
     return false;
   }
 }
@@ -62,13 +60,13 @@ bool CTorvaneApp::notify(QObject* receiver, QEvent* event) {
 bool CTorvaneApp::initInstance() {
   // A file named on the command line is opened as the document, which reads nothing from it.
   if (const auto file = commandLineFile(arguments()); file && !QFile(*file).open(QIODevice::ReadOnly)) {
-    showFailure(QStringLiteral("Torvane"), QStringLiteral("Cannot Open File '") + *file + '\'');
+    showFailure("Cannot Open File '" + toCore(*file) + "'");
     return false;
   }
   std::string failure;
   std::unique_ptr<FormsApi> api = createPlatformFormsApi(failure);
   if (api == nullptr) {
-    showFailure(QStringLiteral("Error"), fromCore(failure));
+    showFailure(failure);
     return false;
   }
   session_ = std::make_unique<ShellSession>(std::move(api), platformServices());

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <optional>
 
 #include "shell/CDialogPage.h"
@@ -10,6 +9,7 @@
 #include "shell/CMessagePane.h"
 #include "shell/CResultsDialog.h"
 #include "shell/FileDialogs.h"
+#include "shell/MessageBoxes.h"
 #include "shell/RunPainting.h"
 #include "shell/ScreenFit.h"
 #include "shell/ShellServices.h"
@@ -25,19 +25,9 @@ ShellUserInterface::ShellUserInterface(ShellServices& services, PageSetupSetting
 ShellUserInterface::~ShellUserInterface() { setWaitCursor(false); }
 
 MessageAnswer ShellUserInterface::showMessage(const MessageRequest& request) {
-  const bool withCancel = request.buttons == MessageButtons::OkCancel;
-  QMessageBox box(request.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  fromCore(request.caption), fromCore(messageBoxText(request)),
-                  withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                  ownerOf(request.owner));
-  // A message may name a module, whose name or text is never read as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(withCancel && request.defaultAnswer == MessageAnswer::Cancel ? QMessageBox::Cancel
-                                                                                    : QMessageBox::Ok);
-  runModal(box);
-  if (!withCancel) return MessageAnswer::Ok;
-  // Closing the box without a choice counts as Cancel.
-  return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  const std::unique_ptr<QMessageBox> box = messageBox(request, ownerOf(request.owner));
+  runModal(*box);
+  return messageAnswer(*box, request);
 }
 
 void ShellUserInterface::setStatusText(const std::string& text) {

@@ -1,32 +1,35 @@
 #include "ui/Messages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace torvane {
 
+const MessageStyle& messageStyle(MessageKind kind) {
+  const auto style = std::find_if(kMessageStyles.begin(), kMessageStyles.end(),
+                                  [kind](const MessageStyle& entry) { return entry.kind == kind; });
+  return *style;
+}
+
+MessageRequest message(MessageKind kind, MessageOwner owner, std::string text) {
+  const MessageStyle& style = messageStyle(kind);
+  return {owner, style.caption, std::move(text), style.icon, style.buttons, style.defaultAnswer, {}};
+}
+
 MessageRequest informationMessage(std::string text) {
-  return {MessageOwner::Page,
-          "Information",
-          std::move(text),
-          MessageIcon::Warning,
-          MessageButtons::Ok,
-          MessageAnswer::Ok,
-          {}};
+  return message(MessageKind::InputCheck, MessageOwner::Page, std::move(text));
 }
 
 MessageRequest errorMessage(std::string text) {
-  return {MessageOwner::None, "Error", std::move(text), MessageIcon::Warning, MessageButtons::Ok,
-          MessageAnswer::Ok,  {}};
+  return message(MessageKind::Failure, MessageOwner::None, std::move(text));
 }
 
 MessageRequest errorQuestion(std::string text) {
-  return {MessageOwner::None, "Error", std::move(text), MessageIcon::None, MessageButtons::OkCancel,
-          MessageAnswer::Ok,  {}};
+  return message(MessageKind::FailureQuestion, MessageOwner::None, std::move(text));
 }
 
 MessageRequest confirmationMessage(std::string text) {
-  return {MessageOwner::Page,    "Warning", std::move(text), MessageIcon::None, MessageButtons::OkCancel,
-          MessageAnswer::Cancel, {}};
+  return message(MessageKind::Confirmation, MessageOwner::Page, std::move(text));
 }
 
 std::string messageBoxText(const MessageRequest& request) {
