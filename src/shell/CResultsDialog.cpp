@@ -1,6 +1,7 @@
 #include "shell/CResultsDialog.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
@@ -70,6 +71,16 @@ class WholeReportPrintDialog : public QPrintDialog {
   }
 };
 
+// The report's columns line up only in a font of fixed pitch; some platforms' themes (Qt 5's
+// offscreen one) name a proportional font as their fixed one.
+QFont reportFont() {
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (QFontInfo(fixed).fixedPitch()) return fixed;
+  QFont monospace(QStringLiteral("monospace"), fixed.pointSize());
+  monospace.setStyleHint(QFont::TypeWriter);
+  return monospace;
+}
+
 }  // namespace
 
 CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
@@ -87,7 +98,7 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, Pa
   textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
   textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  textBox_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  textBox_->setFont(reportFont());
   textBox_->setTabStopDistance(tabStopDistance(textBox_->font()));
   printButton_ = build.button(QStringLiteral("Print"), 13, 8, 50, 14);
   pageSetupButton_ = build.button(QStringLiteral("Page Setup"), 67, 8, kPageSetupRight - 67, 14);

@@ -33,7 +33,6 @@ class PageBand {
       : end_(from) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTabStopDistance(tabStopDistance(font));
     qreal top = 0;
     while (end_ < text.size()) {
       qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), end_);
@@ -79,15 +78,37 @@ class PageBand {
   qsizetype end_;
 };
 
+constexpr int kTabColumns = 8;
+
+// The text with each tab as the spaces to the next stop. A layout on a printer measures a tab
+// stop in its own way in each Qt version (Qt 5 scales it by a resolution other than the glyphs'),
+// while spaces are as wide as the font's.
+QString withTabsAsSpaces(const QString& text) {
+  QString spaced;
+  spaced.reserve(text.size());
+  qsizetype column = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\t')) {
+      const qsizetype spaces = kTabColumns - column % kTabColumns;
+      spaced.append(QString(spaces, QLatin1Char(' ')));
+      column += spaces;
+      continue;
+    }
+    spaced.append(c);
+    column = c == QLatin1Char('\n') ? 0 : column + 1;
+  }
+  return spaced;
+}
+
 }  // namespace
 
 qreal tabStopDistance(const QFont& font) {
-  constexpr int kTabColumns = 8;
   return kTabColumns * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
 }
 
-int printText(const QString& text, const QFont& font, QPrinter& printer,
+int printText(const QString& report, const QFont& font, QPrinter& printer,
               const std::function<void()>& afterPage) {
+  const QString text = withTabsAsSpaces(report);
   printer.setDocName(QString::fromLatin1(kPrintJobName));
   const QRectF band = textRect(printer);
 

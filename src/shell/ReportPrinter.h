@@ -13,7 +13,8 @@ namespace torvane {
 inline constexpr const char* kPrintJobName = "VeduvOzuz.Log";
 
 // A tab moves to the next of the stops every eight columns of the font, in the text box and on
-// paper alike. The distance is in the font's own metrics: a layout on a printer scales it.
+// paper alike. The text box's distance, in the font's own metrics; the print writes a tab as the
+// spaces to its stop.
 qreal tabStopDistance(const QFont& font);
 
 // Prints the text page after page inside one-inch margins of the printable area, whole

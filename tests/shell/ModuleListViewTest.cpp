@@ -211,6 +211,9 @@ TEST_F(ModuleListView, TheListWidensWithTheWindowAndShowsEachWholePathAsATooltip
 
   frame().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+  // From the view's own size: on a screen narrower than that the window opens smaller, and
+  // only what it gains beyond the view goes to the list.
+  frame().resize(frame().sizeHint());
   const int listWidth = view().moduleListBox().width();
   const QRect sheetPlace = sheet().geometry();
   frame().resize(frame().width() + 120, frame().height());
