@@ -46,19 +46,24 @@ std::vector<std::string> pageCaptions(PageId page) {
   return captions;
 }
 
-std::vector<std::size_t> mnemonicPositions(const std::vector<std::string>& captions) {
+std::vector<std::size_t> mnemonicPositions(const std::vector<std::string>& captions,
+                                           std::string_view avoided) {
   std::array<bool, 26> taken{};
+  const auto slot = [](unsigned char c) { return static_cast<std::size_t>(std::tolower(c) - 'a'); };
+  const auto firstFree = [&](const std::string& caption, bool avoiding) {
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(caption[i]);
+      if (c >= 0x80 || !std::isalpha(c) || taken[slot(c)]) continue;
+      if (avoiding && avoided.find(static_cast<char>(std::tolower(c))) != std::string_view::npos) continue;
+      return i;
+    }
+    return std::string::npos;
+  };
   std::vector<std::size_t> positions;
   for (const std::string& caption : captions) {
-    std::size_t chosen = std::string::npos;
-    for (std::size_t i = 0; i < caption.size() && chosen == std::string::npos; ++i) {
-      const unsigned char c = static_cast<unsigned char>(caption[i]);
-      if (c >= 0x80 || !std::isalpha(c)) continue;
-      bool& letter = taken[static_cast<std::size_t>(std::tolower(c) - 'a')];
-      if (letter) continue;
-      letter = true;
-      chosen = i;
-    }
+    std::size_t chosen = firstFree(caption, true);
+    if (chosen == std::string::npos) chosen = firstFree(caption, false);
+    if (chosen != std::string::npos) taken[slot(static_cast<unsigned char>(caption[chosen]))] = true;
     positions.push_back(chosen);
   }
   return positions;
@@ -66,7 +71,7 @@ std::vector<std::size_t> mnemonicPositions(const std::vector<std::string>& capti
 
 std::vector<std::string> markedCaptions(PageId page) {
   std::vector<std::string> captions = pageCaptions(page);
-  const std::vector<std::size_t> positions = mnemonicPositions(captions);
+  const std::vector<std::size_t> positions = mnemonicPositions(captions, kMenuBarLetters);
   for (std::size_t i = 0; i < captions.size(); ++i)
     if (positions[i] != std::string::npos) captions[i].insert(positions[i], 1, '&');
   return captions;

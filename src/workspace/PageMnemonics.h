@@ -18,11 +18,18 @@ inline constexpr PageId kPageIds[] = {PageId::Find,    PageId::Replace, PageId::
 // stands where the box it names does.
 std::vector<std::string> pageCaptions(PageId page);
 
-// Each caption's Alt+letter: the first of its letters that no caption before it has taken,
-// without regard to case; npos for a caption whose letters are all taken.
-std::vector<std::size_t> mnemonicPositions(const std::vector<std::string>& captions);
+// The letters of the main window's menus (File, Edit, View, Help), which a page's caption takes
+// only when it has no other letter free, so that Alt and a page's letter seldom means a menu too.
+inline constexpr std::string_view kMenuBarLetters = "fevh";
 
-// The page's captions in Tab order, each with "&" before its mnemonic, as both toolkits mark it.
+// Each caption's Alt+letter: the first of its letters that no caption before it has taken and
+// that is not avoided (lower case), or failing that the first not taken, without regard to case;
+// npos for a caption whose letters are all taken.
+std::vector<std::size_t> mnemonicPositions(const std::vector<std::string>& captions,
+                                           std::string_view avoided);
+
+// The page's captions in Tab order, each with "&" before its mnemonic, as both toolkits mark it;
+// the menus' letters avoided.
 std::vector<std::string> markedCaptions(PageId page);
 
 }  // namespace torvane

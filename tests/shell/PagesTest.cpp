@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -306,6 +307,43 @@ TEST_F(Pages, EveryLabelAndButtonHasTheLetterOfTheTableInTabOrder) {
           label->alignment() & Qt::AlignRight ? label->geometry().right() + 1 - textWidth : label->x();
       EXPECT_GE(textLeft, units.x(4));
       EXPECT_LT(label->geometry().right(), label->buddy()->x());
+    }
+  }
+}
+
+// Alt and a label's or box's letter, pressed as the user does with the focus anywhere in the
+// window, reaches that control: no other control of the page takes it and no menu opens.
+TEST_F(Pages, AltAndEachLetterReachesItsLabelsBoxOrItsCheckBox) {
+  frame().show();
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  for (int i = 0; i < sheet().count(); ++i) {
+    showPage(i);
+    CDialogPage& page = sheet().page(i);
+    SCOPED_TRACE(page.caption().toStdString());
+    for (QWidget* control : page.captionedControls()) {
+      // Pressing a push button runs a command; a hidden box takes no key.
+      if (qobject_cast<QPushButton*>(control) != nullptr || !control->isVisibleTo(&page)) continue;
+      const QString caption = captionOf(*control);
+      const qsizetype mark = caption.indexOf('&');
+      ASSERT_GE(mark, 0) << caption.toStdString();
+      SCOPED_TRACE(caption.toStdString());
+      auto* label = qobject_cast<QLabel*>(control);
+      QWidget* target = label != nullptr ? label->buddy() : control;
+      auto* box = qobject_cast<QAbstractButton*>(control);
+      const bool checked = box != nullptr && box->isChecked();
+      view().moduleListBox().setFocus();
+      QTest::keyClick(QApplication::focusWidget(), caption[mark + 1].toLower().toLatin1(), Qt::AltModifier);
+      EXPECT_EQ(QApplication::focusWidget(), target);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      // A letter that a menu has too only focuses the box, as Qt does with a letter held twice.
+      const bool menuLetter =
+          kMenuBarLetters.find(caption[mark + 1].toLower().toLatin1()) != std::string_view::npos;
+      if (qobject_cast<QCheckBox*>(control) != nullptr && !menuLetter) {
+        // The box clicks itself a moment later, as it shows the press.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked() != checked; }, 1000));
+        box->setChecked(checked);
+      }
     }
   }
 }

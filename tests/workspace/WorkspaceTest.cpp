@@ -185,7 +185,10 @@ TEST(Pages, UpperCaseMapsEachCharacterToOne) {
 TEST(PageMnemonics, EachCaptionTakesItsFirstLetterNotYetTaken) {
   const std::vector<std::string> captions = {"Search for:", "Search", "select all", "S.E.L", "PL/SQL Code"};
   const std::vector<std::size_t> expected = {0, 1, 2, std::string::npos, 0};
-  EXPECT_EQ(mnemonicPositions(captions), expected);
+  EXPECT_EQ(mnemonicPositions(captions, ""), expected);
+  // Avoided letters, such as the menus', are passed over while the caption has another free.
+  const std::vector<std::size_t> avoidingMenus = {0, 2, 2, 2, 0};
+  EXPECT_EQ(mnemonicPositions(captions, "fevh"), avoidingMenus);
 }
 
 TEST(PageMnemonics, EveryCaptionOfEveryPageHasALetterOfItsOwn) {
