@@ -325,7 +325,7 @@ TEST_F(Pages, AltAndEachLetterReachesItsLabelsBoxOrItsCheckBox) {
       // Pressing a push button runs a command; a hidden box takes no key.
       if (qobject_cast<QPushButton*>(control) != nullptr || !control->isVisibleTo(&page)) continue;
       const QString caption = captionOf(*control);
-      const qsizetype mark = caption.indexOf('&');
+      const auto mark = caption.indexOf('&');
       ASSERT_GE(mark, 0) << caption.toStdString();
       SCOPED_TRACE(caption.toStdString());
       auto* label = qobject_cast<QLabel*>(control);
