@@ -21,6 +21,8 @@ ensure_packages g++-mingw-w64-i686-posix dpkg-dev wine wine32:i386
 # The desktop program's windows on an X server, with the fonts its templates name; xwd and
 # ImageMagick turn the screen into a PNG.
 ensure_packages fonts-wine xvfb xauth x11-apps imagemagick python3
+# The desktop program's tests build GoogleTest from its source for the cross toolchain.
+ensure_packages googletest
 
 # pugixml.cpp for the stand-in's module store comes from Debian's source package, since no
 # MinGW build of it is packaged. The source entries mirror the binary ones: same archives,
@@ -68,7 +70,7 @@ cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.c
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$cross" -j"$(nproc)" --target torvane-cli torvane torvane_stand_in_complete torvane_stand_in_incomplete \
   torvane_stand_in_other-convention torvane_stand_in_dependent torvane_stand_in_64_bit \
-  ordinal_record_check binding_check resource_check console_output_check
+  ordinal_record_check binding_check resource_check console_output_check desktop_tests
 
 # The program beside each stand-in (the one that lacks an operation, the one of the other
 # calling convention, one that is not the Forms library and needs another library, which is
@@ -397,9 +399,24 @@ screenshots=${TORVANE_SCREENSHOT_DIR:-$root/build/screenshots}
 mkdir -p "$screenshots"
 # The desktop program beside the complete stand-in, which it loads at start-up as the command line does.
 cp "$cross/src/win32/torvane.exe" "$work/bin-complete/"
+
+# Each page filled and its button pressed, every dialog answered by a script, against the log
+# that torvane-cli.exe beside it writes on the same inputs.
+cp "$cross/tests/win32/desktop_tests.exe" "$work/bin-complete/"
+samples_path=$(windows_path "$root/samples")
+# A Wine server started without a display keeps its desktop without one: each X session gets a
+# server of its own.
+wineserver -k || true
+if TORVANE_SAMPLES_DIR=$samples_path xvfb-run -a -s "-screen 0 1024x768x24" \
+  wine "$work/bin-complete/desktop_tests.exe" >"$work/desktop-tests.log" 2>&1; then
+  echo "ok: the desktop program's pages ($(grep -c '^\[       OK \]' "$work/desktop-tests.log") tests)"
+else
+  fail "the desktop program's tests: $(grep -v '^\[ *\(RUN\|OK\) *\]' "$work/desktop-tests.log")"
+fi
 # shoot_desktop PNG: starts torvane.exe, takes the screen once its window stands, and ends it.
 shoot_desktop() {
   local png=$1
+  wineserver -k || true
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     wine "$1/bin-complete/torvane.exe" & program=$!
     sleep 10

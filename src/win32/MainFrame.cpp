@@ -108,7 +108,8 @@ bool MainFrame::create(int show) {
   windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kClassName;
-  if (RegisterClassExA(&windowClass) == 0) return false;
+  // A second frame in the same process (as in the tests) finds the class there already.
+  if (RegisterClassExA(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
   window_ = CreateWindowExA(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                             LoadMenuA(instance_, MAKEINTRESOURCEA(IDR_MAINFRAME)), instance_, this);
@@ -314,7 +315,7 @@ void MainFrame::showPrompt(UINT command) {
 
 void MainFrame::showLockKeys() {
   for (std::size_t i = 0; i < kLockPanes.size(); ++i) {
-    const bool on = (GetKeyState(kLockPanes[i].key) & 1) != 0;
+    const bool on = context_.services.lockKeyOn(kLockPanes[i].key);
     const std::string text = on ? commandString(instance_, kLockPanes[i].text, false) : std::string();
     std::array<char, 16> shown{};
     SendMessageA(statusBar_, SB_GETTEXTA, i + 1, reinterpret_cast<LPARAM>(shown.data()));
@@ -324,7 +325,8 @@ void MainFrame::showLockKeys() {
 }
 
 void MainFrame::selectForms() {
-  for (const std::string& path : pickFiles(window_, ui_, "Select Form(s)", kModuleFilter, true))
+  for (const std::string& path :
+       context_.services.pickFiles(window_, ui_, "Select Form(s)", kModuleFilter, true))
     context_.modules.add(path);
   showModules();
 }

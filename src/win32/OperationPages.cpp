@@ -214,7 +214,7 @@ class TemplatePageWindow : public Page {
                           text(page, IDC_TEMPLATE_PATH));
     } else if (control == IDC_TEMPLATE_OPEN && notification == BN_CLICKED) {
       const std::vector<std::string> paths =
-          pickFiles(page, context_.ui, "Select Template Form", kFormFilter, false);
+          context_.services.pickFiles(page, context_.ui, "Select Template Form", kFormFilter, false);
       if (paths.empty()) return;
       SetDlgItemTextA(page, IDC_TEMPLATE_PATH, paths.front().c_str());
       // Picked anew, the template is read again, even from the same path.
@@ -260,8 +260,8 @@ class ComparePageWindow : public Page {
     if (notification != BN_CLICKED) return;
     if (control == IDC_COMPARE_OPEN_A || control == IDC_COMPARE_OPEN_B) {
       const bool a = control == IDC_COMPARE_OPEN_A;
-      const std::vector<std::string> paths =
-          pickFiles(page, context_.ui, a ? "Select Form A" : "Select Form B", kModuleFilter, false);
+      const std::vector<std::string> paths = context_.services.pickFiles(
+          page, context_.ui, a ? "Select Form A" : "Select Form B", kModuleFilter, false);
       if (!paths.empty())
         SetDlgItemTextA(page, a ? IDC_COMPARE_FORM_A : IDC_COMPARE_FORM_B, paths.front().c_str());
     } else if (control == IDC_COMPARE_BUTTON) {

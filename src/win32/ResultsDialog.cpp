@@ -118,8 +118,7 @@ INT_PTR CALLBACK resultsProcedure(HWND dialog, UINT message, WPARAM wParam, LPAR
 void runResultsDialog(HINSTANCE instance, HWND owner, ResultsWindow& results, Win32UserInterface& ui,
                       const std::function<void()>& loaded) {
   DialogState state{results, ui, loaded};
-  DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_RESULTS), owner, resultsProcedure,
-                  reinterpret_cast<LPARAM>(&state));
+  ui.services().runModal(instance, IDD_RESULTS, owner, resultsProcedure, reinterpret_cast<LPARAM>(&state));
   ui.setResultsWindow(nullptr);
 }
 

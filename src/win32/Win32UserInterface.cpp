@@ -7,7 +7,6 @@
 
 #include "ui/Messages.h"
 #include "ui/ProcessingStatus.h"
-#include "win32/FileDialogs.h"
 #include "win32/ResultsDialog.h"
 
 namespace torvane::win32 {
@@ -43,8 +42,8 @@ MessageAnswer Win32UserInterface::showMessage(const MessageRequest& request) {
   // A box has the normal cursor, even in the middle of a command.
   const bool waited = waitCursor_;
   setWaitCursor(false);
-  const int answer = MessageBoxA(ownerOf(request.owner), messageBoxText(request).c_str(),
-                                 request.caption.c_str(), style | MB_TASKMODAL);
+  const int answer = services_.messageBox(ownerOf(request.owner), messageBoxText(request), request.caption,
+                                          style | MB_TASKMODAL);
   setWaitCursor(waited);
   return withCancel && answer != IDOK ? MessageAnswer::Cancel : MessageAnswer::Ok;
 }
@@ -109,7 +108,7 @@ void Win32UserInterface::showResults(ResultsWindow& window) {
 }
 
 std::optional<std::string> Win32UserInterface::chooseSaveFile(const SaveFileRequest& request) {
-  return pickSaveFile(dialogOwner(), *this, request);
+  return services_.pickSaveFile(dialogOwner(), *this, request);
 }
 
 HWND Win32UserInterface::ownerOf(MessageOwner owner) const {

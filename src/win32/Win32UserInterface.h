@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "ui/UserInterface.h"
+#include "win32/DesktopServices.h"
 
 namespace torvane::win32 {
 
@@ -10,7 +11,8 @@ namespace torvane::win32 {
 // bar with its progress bar, the wait cursor and the modal results window.
 class Win32UserInterface : public UserInterface {
  public:
-  explicit Win32UserInterface(HINSTANCE instance) : instance_(instance) {}
+  Win32UserInterface(HINSTANCE instance, const DesktopServices& services)
+      : instance_(instance), services_(services) {}
   ~Win32UserInterface() override;
   Win32UserInterface(const Win32UserInterface&) = delete;
   Win32UserInterface& operator=(const Win32UserInterface&) = delete;
@@ -28,6 +30,7 @@ class Win32UserInterface : public UserInterface {
   void showResults(ResultsWindow& window) override;
   std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) override;
 
+  const DesktopServices& services() const { return services_; }
   bool waiting() const { return waitCursor_; }
   // The window that a dialog opened now belongs to: the results window while it shows.
   HWND dialogOwner() const { return results_ != nullptr ? results_ : frame_; }
@@ -37,6 +40,7 @@ class Win32UserInterface : public UserInterface {
   HWND ownerOf(MessageOwner owner) const;
 
   HINSTANCE instance_;
+  const DesktopServices& services_;
   HWND frame_ = nullptr;
   HWND statusBar_ = nullptr;
   HWND sheet_ = nullptr;

@@ -32,9 +32,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   GetCurrentDirectoryA(static_cast<DWORD>(start.size()), start.data());
   Document document(start.data());
   ModuleList modules;
-  win32::Win32UserInterface ui(instance);
+  const win32::DesktopServices services = win32::platformServices();
+  win32::Win32UserInterface ui(instance, services);
   ResultsWindow results(ui);
-  win32::DesktopContext context{instance, *api, ui, results, document, modules};
+  win32::DesktopContext context{instance, services, *api, ui, results, document, modules};
 
   win32::MainFrame frame(context, ui);
   if (!frame.create(show)) {
