@@ -46,12 +46,13 @@ bool setLog(CommandEnvironment& env, const std::vector<std::string>& modules, co
   }
   std::vector<std::string> files = modules;
   for (auto& other : page.otherModules()) files.push_back(std::move(other));
-  env.results.setPath(env.logPath, env.logStorage, newLogModeFor(files));
+  std::vector<std::string> backups;
   if (page.saveOptions().backup)
-    for (const auto& module : modules) files.push_back(backupPathOf(module));
-  const auto module = moduleNamedByLog(env.logPath, files);
-  if (module) env.ui.showMessage(moduleAsLogMessage(*module));
-  return !module;
+    for (const auto& module : modules) backups.push_back(backupPathOf(module));
+  auto checked = logAgainstModules(env.logPath, files, backups);
+  env.results.setPath(env.logPath, env.logStorage, checked.mode);
+  if (checked.moduleNamed) env.ui.showMessage(moduleAsLogMessage(*checked.moduleNamed));
+  return !checked.moduleNamed;
 }
 
 // A run that keeps backups never writes one over a file of the run, nor backs up a backup;

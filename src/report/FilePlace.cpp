@@ -26,14 +26,25 @@ std::filesystem::path placeOfNew(const std::filesystem::path& path) {
   return error ? absolute.lexically_normal() : resolved;
 }
 
+#ifndef _WIN32
+std::string existingKey(std::uint64_t device, std::uint64_t inode) {
+  return "file " + std::to_string(device) + ":" + std::to_string(inode);
+}
+#endif
+
 }  // namespace
+
+#ifndef _WIN32
+FilePlace::FilePlace(const std::filesystem::path& path, std::uint64_t device, std::uint64_t inode)
+    : path_(path), exists_(true), key_(existingKey(device, inode)) {}
+#endif
 
 FilePlace::FilePlace(const std::filesystem::path& path) : path_(path) {
 #ifndef _WIN32
   struct stat status {};
   exists_ = ::stat(path.c_str(), &status) == 0;
   if (exists_) {
-    key_ = "file " + std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+    key_ = existingKey(status.st_dev, status.st_ino);
     return;
   }
 #else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,10 @@ class FilePlace {
   explicit FilePlace(const std::filesystem::path& path);
   // A path as the program's strings hold it (ANSI code page on Windows).
   explicit FilePlace(const std::string& path) : FilePlace(nativePath(path)) {}
+#ifndef _WIN32
+  // An existing file whose status was read already.
+  FilePlace(const std::filesystem::path& path, std::uint64_t device, std::uint64_t inode);
+#endif
 
   bool sameFileAs(const FilePlace& other) const;
   // Equal for two places exactly when they are the same file, for looking up many at once.

@@ -20,6 +20,16 @@ std::optional<std::string> moduleNamedByLog(const std::string& logPath,
 // be read grants nothing.
 NewLogMode newLogModeFor(const std::vector<std::string>& modules);
 
+// Both of the above for a run that reads the modules `read` and writes the files `written` besides
+// (its backups): the mode of a new log for `read`, and the first of `read` then `written` that the
+// log would write over. Each file's status is read once, which counts on a long list.
+struct LogAgainstModules {
+  NewLogMode mode;
+  std::optional<std::string> moduleNamed;
+};
+LogAgainstModules logAgainstModules(const std::string& logPath, const std::vector<std::string>& read,
+                                    const std::vector<std::string>& written);
+
 // The refusal of such a log: "Cannot Use Module '" + path + "' As Log File".
 MessageRequest moduleAsLogMessage(const std::string& modulePath);
 

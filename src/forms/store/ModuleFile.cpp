@@ -22,19 +22,21 @@ constexpr int kOpenFailed = 1;
 // A path whose file is replaced between its open and its lock is opened again, a few times.
 constexpr int kLockAttempts = 3;
 
-// A regular file's descriptor, in blocking mode again; -1 for anything else, without waiting
-// for a pipe's other end.
+// A regular file's descriptor, still in non-blocking mode, which a regular file's reads ignore
+// (see blocking()); -1 for anything else, without waiting for a pipe's other end.
 int openPlainFile(const std::string& path, struct stat& status) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return -1;
-  const int flags = ::fcntl(descriptor, F_GETFL);
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
-      ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
     return -1;
   }
   return descriptor;
 }
+
+// Puts the descriptor of a regular file in blocking mode, for the file system whose reads would
+// not wait otherwise; the only other status flag set at the open is the access mode.
+bool blocking(int descriptor) { return ::fcntl(descriptor, F_SETFL, O_RDONLY) == 0; }
 
 // The path with every link resolved, when it still names the file opened.
 std::optional<std::string> resolvedPathOf(const std::string& path, const struct stat& opened) {
@@ -68,6 +70,11 @@ int ModuleFile::open(const std::string& path, FileAccess access) {
       close();
       return held ? LoadStatus::InUseByAnotherRun : kOpenFailed;
     }
+    // The lock's descriptor outlives the load, and a copy of the module reads it again.
+    if (access == FileAccess::Change && !blocking(descriptor_)) {
+      close();
+      return kOpenFailed;
+    }
     // After the lock: another run's save may have put a new file at the path meanwhile.
     if (auto resolved = resolvedPathOf(path, opened)) {
       origin_ = {std::move(*resolved), identityOf(opened), nullptr};
@@ -81,12 +88,22 @@ int ModuleFile::open(const std::string& path, FileAccess access) {
 
 std::optional<std::size_t> ModuleFile::read(char* buffer, std::size_t capacity) const {
   std::size_t length = 0;
+  bool madeBlocking = false;
   while (length < capacity) {
-    const ssize_t got = ::pread(descriptor_, buffer + length, capacity - length, static_cast<off_t>(length));
+    const std::size_t asked = capacity - length;
+    const ssize_t got = ::pread(descriptor_, buffer + length, asked, static_cast<off_t>(length));
     if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EAGAIN && !madeBlocking) {
+      if (!blocking(descriptor_)) return std::nullopt;
+      madeBlocking = true;
+      continue;
+    }
     if (got < 0) return std::nullopt;
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
+    // A regular file reads short only at its end: once the size it had at the open is read, a
+    // short read is the end, and a file grown since then reads past that size.
+    if (static_cast<std::size_t>(got) < asked && length >= size()) break;
   }
   return length;
 }
