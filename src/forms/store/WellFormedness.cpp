@@ -93,17 +93,32 @@ class Walker {
                        [&](const Declaration& declaration) { return declaration.prefix == prefix; });
   }
 
+  // One pass over the attributes in the common case: only an attribute with a prefix of its own
+  // sends the check over them again in order, so that the first problem is the one reported.
   void element(pugi::xml_node node, int depth) {
     while (!scope_.empty() && scope_.back().depth >= depth) scope_.pop_back();
     // Declarations first: they hold for the element's own name and attributes.
+    bool prefixed = false;
+    std::optional<std::string> firstMarkupProblem;
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
       const std::string_view name = attribute.name();
-      if (!isNamespaceDeclaration(name)) continue;
-      if (depth > 0) check.declaresBelowRoot = true;
-      if (name != "xmlns") scope_.push_back({depth, localName(name)});
+      if (isNamespaceDeclaration(name)) {
+        if (depth > 0) check.declaresBelowRoot = true;
+        if (name != "xmlns") scope_.push_back({depth, localName(name)});
+      } else if (!prefixOf(name).empty()) {
+        prefixed = true;
+      }
+      if (!firstMarkupProblem)
+        if (auto problem = markupProblemIn(attribute.value()))
+          firstMarkupProblem =
+              *problem + " in the attribute " + std::string(name) + " of " + elementNamed(node);
     }
     if (!declared(prefixOf(node.name()))) {
       check.problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
+      return;
+    }
+    if (!prefixed) {
+      check.problem = std::move(firstMarkupProblem);
       return;
     }
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
