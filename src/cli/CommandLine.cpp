@@ -152,7 +152,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   app.footer(kExitStatuses);
 
   auto* compare = app.add_subcommand("compare", "Compare FORM_A with FORM_B (two forms or two libraries)");
-  compare->add_option("FORM_A", typed.formA, "The first module (.fmb or .pll)")
+  compare
+      ->add_option("FORM_A", typed.formA,
+                   "The first module (.fmb or .pll, or as the converter names them, NAME_fmb.xml)")
       ->type_name("")
       ->required()
       ->check(boxLimit(kCompareFormLimit));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "forms/ModuleBackup.h"
+#include "forms/ModuleFileNames.h"
 #include "ui/Messages.h"
 #include "ui/UpperCase.h"
 
@@ -40,6 +41,8 @@ bool isBackupPath(std::string_view path) {
 std::string moduleKindOf(const std::string& path) {
   std::string_view module = path;
   while (isBackupPath(module)) module.remove_suffix(kBackupSuffix.size());
+  if (kConverterNamesAreModules)
+    if (auto kind = converterKindOf(module)) return *kind;
   return upperCased(
       std::string(module.size() < kKindLength ? module : module.substr(module.size() - kKindLength)));
 }

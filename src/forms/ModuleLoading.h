@@ -18,8 +18,9 @@ enum class ModuleAccess { Read, ChangeForms, ChangeFormsAndLibraries };
 // Whether the path names a module's backup (ModuleBackup.h), whatever the case of its suffix.
 bool isBackupPath(std::string_view path);
 
-// The last three characters of the path, upper-cased (the whole path when shorter); a backup's
-// path takes the kind of its module's.
+// The last three characters of the path, upper-cased (the whole path when shorter), or, where
+// the converter's names are modules, the kind that such a name gives (ORDERS_fmb.xml: FMB); a
+// backup's path takes the kind of its module's.
 std::string moduleKindOf(const std::string& path);
 
 inline constexpr const char* kLibraryKind = "PLL";

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -17,73 +18,164 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Why a file or folder of a tree is not compared, by its kind where the kind tells.
+struct KindReason {
+  std::string_view kind;
+  const char* reason;
+};
+constexpr KindReason kKindReasons[] = {{"OLB", "an object library"}, {"MMB", "a menu"}};
 constexpr const char* kBackupReason = "a backup";
+constexpr const char* kOtherFileReason = "not a form or a library";
+constexpr const char* kRepositoryReason = "the repository's own files";
+constexpr const char* kLinkOutReason = "a link out of the tree";
+constexpr const char* kLinkToNothingReason = "a link to nothing";
+constexpr const char* kReachedTwiceReason = "a directory reached twice";
+constexpr const char* kLoopReason = "a link to a directory that holds it";
+constexpr std::string_view kRepositoryFolder = ".git";
 
-// A file by its name: what it sorts and pairs by.
-struct NamedFile {
+const char* skippedFileReason(const std::string& path) {
+  if (isBackupPath(path)) return kBackupReason;
+  const std::string kind = moduleKindOf(path);
+  for (const auto& row : kKindReasons)
+    if (row.kind == kind) return row.reason;
+  return kOtherFileReason;
+}
+
+bool isWithin(const fs::path& path, const fs::path& directory) {
+  auto [end, unused] = std::mismatch(directory.begin(), directory.end(), path.begin(), path.end());
+  return end == directory.end();
+}
+
+// A module by its path from the root: what it sorts and pairs by.
+struct NamedModule {
   std::string upperName;
-  std::string name;
-  std::string path;
+  const TreeModule* module;
 
-  explicit NamedFile(const std::string& filePath)
-      : upperName(upperCased(nativeText(nativePath(filePath).filename()))),
-        name(nativeText(nativePath(filePath).filename())),
-        path(filePath) {}
+  explicit NamedModule(const TreeModule& treeModule)
+      : upperName(upperCased(treeModule.relative)), module(&treeModule) {}
 
-  bool operator<(const NamedFile& other) const {
-    return std::tie(upperName, name) < std::tie(other.upperName, other.name);
+  bool operator<(const NamedModule& other) const {
+    return std::tie(upperName, module->relative) < std::tie(other.upperName, other.module->relative);
   }
 };
 
-std::vector<NamedFile> sortedByName(const std::vector<std::string>& paths) {
-  std::vector<NamedFile> files(paths.begin(), paths.end());
-  std::sort(files.begin(), files.end());
-  return files;
+std::vector<NamedModule> sortedByName(const std::vector<TreeModule>& modules) {
+  std::vector<NamedModule> named(modules.begin(), modules.end());
+  std::sort(named.begin(), named.end());
+  return named;
 }
 
-std::vector<std::string> pathsOf(const std::vector<NamedFile>& modules, const std::vector<bool>& paired) {
+std::vector<std::string> pathsOf(const std::vector<NamedModule>& modules, const std::vector<bool>& paired) {
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < modules.size(); ++i)
-    if (!paired[i]) paths.push_back(modules[i].path);
+    if (!paired[i]) paths.push_back(modules[i].module->path);
   return paths;
 }
 
+// One walk of a tree. Real folders are walked first and links to folders after them, so that a
+// folder that a link also reaches is compared under its own path.
+class TreeWalk {
+ public:
+  explicit TreeWalk(const std::string& root) : root_(nativePath(root)) {
+    std::error_code error;
+    canonicalRoot_ = fs::canonical(root_, error);
+  }
+
+  DirectoryFiles run() {
+    enter(root_, {}, canonicalRoot_);
+    while (!links_.empty()) {
+      const auto [path, relative] = std::move(links_.front());
+      links_.pop_front();
+      followDirectoryLink(path, relative);
+    }
+    std::sort(files_.skipped.begin(), files_.skipped.end(),
+              [](const SkippedFile& a, const SkippedFile& b) { return a.path < b.path; });
+    return std::move(files_);
+  }
+
+ private:
+  struct Link {
+    fs::path path;
+    std::string relative;
+  };
+
+  void enter(const fs::path& directory, const std::string& relative, const fs::path& canonical) {
+    visited_.insert(canonical);
+    std::error_code error;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
+      entries.push_back(*it);
+    if (error) skip(directory, error.message());
+    std::sort(entries.begin(), entries.end());
+    for (const auto& entry : entries) take(entry, relative);
+  }
+
+  void take(const fs::directory_entry& entry, const std::string& relative) {
+    const std::string name = nativeText(entry.path().filename());
+    const std::string childRelative = relative.empty() ? name : relative + "/" + name;
+    std::error_code error;
+    if (entry.is_symlink(error)) {
+      const fs::path target = fs::canonical(entry.path(), error);
+      if (error) return skip(entry.path(), kLinkToNothingReason);
+      if (!isWithin(target, canonicalRoot_)) return skip(entry.path(), kLinkOutReason);
+      if (fs::is_directory(target, error)) return links_.push_back({entry.path(), childRelative});
+      return takeFile(entry.path(), childRelative);
+    }
+    if (entry.is_directory(error)) {
+      if (name == kRepositoryFolder) return skip(entry.path(), kRepositoryReason);
+      std::error_code canonicalError;
+      return enter(entry.path(), childRelative, fs::canonical(entry.path(), canonicalError));
+    }
+    takeFile(entry.path(), childRelative);
+  }
+
+  void takeFile(const fs::path& path, const std::string& relative) {
+    const std::string text = nativeText(path);
+    // A backup of any file, not only of a module: a module's backup is not one of the modules.
+    if (!isBackupPath(text) && moduleTypeOf(text))
+      files_.modules.push_back({relative, text});
+    else
+      skip(path, skippedFileReason(text));
+  }
+
+  void followDirectoryLink(const fs::path& path, const std::string& relative) {
+    std::error_code error;
+    const fs::path target = fs::canonical(path, error);
+    if (!visited_.contains(target)) return enter(path, relative, target);
+    std::error_code parentError;
+    const fs::path holder = fs::canonical(path.parent_path(), parentError);
+    skip(path, isWithin(holder, target) ? kLoopReason : kReachedTwiceReason);
+  }
+
+  void skip(const fs::path& path, std::string reason) {
+    files_.skipped.push_back({nativeText(path), std::move(reason)});
+  }
+
+  fs::path root_;
+  fs::path canonicalRoot_;
+  std::set<fs::path> visited_;
+  std::deque<Link> links_;
+  DirectoryFiles files_;
+};
+
 }  // namespace
 
-DirectoryFiles filesIn(const std::string& directory) {
-  DirectoryFiles files;
-  std::vector<std::string> backups;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(nativePath(directory), error)) {
-    std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
-    const std::string path = nativeText(entry.path());
-    // A backup of any file, not only of a module: a module's backup is not one of the modules.
-    if (isBackupPath(path))
-      backups.push_back(path);
-    else if (moduleTypeOf(path))
-      files.modules.push_back(path);
-  }
-  // The directory's order is the file system's; the reports list by name.
-  for (const auto& backup : sortedByName(backups)) files.skipped.push_back({backup.path, kBackupReason});
-  return files;
-}
+DirectoryFiles filesIn(const std::string& root) { return TreeWalk(root).run(); }
 
-ModulePairing pairModules(const std::vector<std::string>& modulesA,
-                          const std::vector<std::string>& modulesB) {
+ModulePairing pairModules(const std::vector<TreeModule>& modulesA, const std::vector<TreeModule>& modulesB) {
   const auto a = sortedByName(modulesA), b = sortedByName(modulesB);
   std::vector<std::optional<std::size_t>> partnerOfA(a.size());
   std::vector<bool> pairedB(b.size(), false);
 
   std::unordered_map<std::string_view, std::size_t> exactB;
-  for (std::size_t j = 0; j < b.size(); ++j) exactB.emplace(b[j].name, j);
+  for (std::size_t j = 0; j < b.size(); ++j) exactB.emplace(b[j].module->relative, j);
   for (std::size_t i = 0; i < a.size(); ++i) {
-    auto found = exactB.find(a[i].name);
+    auto found = exactB.find(a[i].module->relative);
     if (found == exactB.end()) continue;
     partnerOfA[i] = found->second;
     pairedB[found->second] = true;
   }
-  std::unordered_map<std::string_view, std::deque<std::size_t>> leftInB;  // by upper-cased name, in order
+  std::unordered_map<std::string_view, std::deque<std::size_t>> leftInB;  // by upper-cased path, in order
   for (std::size_t j = 0; j < b.size(); ++j)
     if (!pairedB[j]) leftInB[b[j].upperName].push_back(j);
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -100,7 +192,7 @@ ModulePairing pairModules(const std::vector<std::string>& modulesA,
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (!partnerOfA[i]) continue;
     pairedA[i] = true;
-    pairing.pairs.emplace_back(a[i].path, b[*partnerOfA[i]].path);
+    pairing.pairs.emplace_back(a[i].module->path, b[*partnerOfA[i]].module->path);
   }
   pairing.onlyInA = pathsOf(a, pairedA);
   pairing.onlyInB = pathsOf(b, pairedB);

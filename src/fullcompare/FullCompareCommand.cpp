@@ -219,7 +219,14 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
   auto* inspection = dynamic_cast<ModuleElementView*>(&env.api);
   if (!inspection) inspection = &apiInspection;
   std::optional<DirectoryPlan> plan;
-  if (isDirectory(request.formA)) plan = planOf(request.formA, request.formB);
+  if (isDirectory(request.formA)) {
+    plan = planOf(request.formA, request.formB);
+    // Two trees without a module are more likely a mistaken path than two equal trees.
+    if (plan->pairing.pairs.empty() && plan->pairing.onlyInA.empty() && plan->pairing.onlyInB.empty()) {
+      env.ui.showMessage(informationMessage(std::string(kNoModuleInEitherDirectory)));
+      return outcome;
+    }
+  }
   if (!setLog(env, request, plan)) return outcome;
   outcome.ran = true;
 

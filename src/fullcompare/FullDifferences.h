@@ -83,7 +83,7 @@ struct ModuleError {
   std::string reason;
 };
 
-// A file that a directory comparison leaves out, and why ("a backup").
+// A file that a directory comparison leaves out, and why ("a backup", "an object library").
 struct SkippedFile {
   std::string path;
   std::string reason;
@@ -97,11 +97,9 @@ struct DirectoryComparison {
   std::vector<std::string> onlyInB;
   std::vector<SkippedFile> skipped;
   std::vector<ModuleError> errors;  // the pairs that were not compared
-
-  bool holdsNoModule() const { return pairs.empty() && onlyInA.empty() && onlyInB.empty() && errors.empty(); }
 };
 
-// What the text and the page say of two directories without a module between them.
+// Why two directories without a module between them are not compared.
 inline constexpr std::string_view kNoModuleInEitherDirectory = "No module in either directory.";
 
 }  // namespace torvane

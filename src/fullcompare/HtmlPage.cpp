@@ -441,8 +441,6 @@ std::string htmlPage(const DirectoryComparison& comparison, const std::string& d
   out += "<header>\n<h1>Full comparison of two directories</h1>\n";
   appendPaths(out, "Directory A", directoryA, "Directory B", directoryB);
   out += "</header>\n<main>\n";
-  if (comparison.holdsNoModule())
-    out += "<p class=\"identical\">" + std::string(kNoModuleInEitherDirectory) + "</p>\n";
   for (const FullComparison& pair : comparison.pairs) {
     out += "<details class=\"pair\" open><summary><h2>" + escaped(pair.pathA) + " / " + escaped(pair.pathB) +
            "</h2></summary>\n";

@@ -141,7 +141,6 @@ std::string textReport(const FullComparison& comparison) {
 
 std::string textReport(const DirectoryComparison& comparison) {
   std::string out;
-  if (comparison.holdsNoModule()) out = std::string(kNoModuleInEitherDirectory) + '\n';
   for (const auto& pair : comparison.pairs) {
     if (!out.empty()) out += '\n';
     out += textReport(pair);

@@ -227,18 +227,17 @@ TEST_F(CliCommands, FullCompareListsAModuleThatDoesNotLoad) {
       << run.out;
 }
 
-TEST_F(CliCommands, FullCompareOfDirectoriesWithoutModulesSaysSo) {
-  fs::create_directories(dir_.path() / "a");
+// A CI gate on trees whose modules it does not see must not pass.
+TEST_F(CliCommands, FullCompareOfDirectoriesWithoutModulesIsRefused) {
+  fs::create_directories(dir_.path() / "a/forms");
   fs::create_directories(dir_.path() / "b");
-  writeFile(dir_.path() / "a/notes.txt", "not a module");
-  const auto run = cli({"compare", "--full", "a", "b"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "No module in either directory.\n");
-  const auto page = cli({"compare", "--full", "--format", "html", "a", "b"});
-  EXPECT_EQ(page.status, 0);
-  EXPECT_NE(page.out.find("<main>\n<p class=\"identical\">No module in either directory.</p>\n</main>"),
-            std::string::npos)
-      << page.out;
+  writeFile(dir_.path() / "a/forms/stndrd20_olb.xml", "an object library");
+  for (const char* format : {"text", "json", "html"}) {
+    const auto run = cli({"compare", "--full", "--format", format, "a", "b"});
+    EXPECT_EQ(run.status, 2) << format;
+    EXPECT_EQ(run.out, "") << format;
+    EXPECT_NE(run.err.find("No module in either directory."), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
@@ -250,15 +249,42 @@ TEST_F(CliCommands, FindOverEverySampleInTheModuleListsOrder) {
   EXPECT_EQ(run.err, "Left out: ORDERS.fmb, listed already as ORDERS.fmb\n");
 }
 
-TEST_F(CliCommands, ARealExportOpensOnceRenamed) {
+TEST_F(CliCommands, ARealExportOpensUnderTheConvertersName) {
   TORVANE_NEED_REAL_EXPORTS();
-  fs::copy_file(realExportsDir() / "DYNAMIC_BUILD_fmb.xml", dir_.path() / "DYNAMIC_BUILD.fmb");
-  const auto run = cli({"find", "LV_TABLES", "--kinds", "lov", "DYNAMIC_BUILD.fmb"});
+  fs::copy_file(realExportsDir() / "DYNAMIC_BUILD_fmb.xml", dir_.path() / "DYNAMIC_BUILD_fmb.xml");
+  const auto run = cli({"find", "LV_TABLES", "--kinds", "lov", "DYNAMIC_BUILD_fmb.xml"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "SEARCH CRITERIA SPECIFIED ===> LV_TABLES\n\n\nFORM ===> DYNAMIC_BUILD.fmb\n\nLOV NAME ===> "
+            "SEARCH CRITERIA SPECIFIED ===> LV_TABLES\n\n\nFORM ===> DYNAMIC_BUILD_fmb.xml\n\nLOV NAME ===> "
             "LV_TABLES\n\n");
   EXPECT_EQ(run.err, "");
+  EXPECT_EQ(cli({"compare", "DYNAMIC_BUILD_fmb.xml", "DYNAMIC_BUILD_fmb.xml"}).status, 0);
+}
+
+// A repository as a Forms team keeps it: the converter's files in folders, beside the object
+// library that a form subclasses from.
+TEST_F(CliCommands, FullCompareOfTwoTreesWalksTheirFolders) {
+  TORVANE_NEED_REAL_EXPORTS();
+  for (const char* side : {"a", "b"}) {
+    fs::create_directories(dir_.path() / side / "forms");
+    copyWritable(realExportsDir() / "customers_fmb.xml", dir_.path() / side / "forms/customers_fmb.xml");
+    writeFile(dir_.path() / side / "forms/stndrd20_olb.xml", "");
+  }
+  std::string changed = readFile(dir_.path() / "b/forms/customers_fmb.xml");
+  changed.replace(changed.find("<Block Name=\"Controls\""), 22, "<Block Name=\"CONTROLX\"");
+  writeFile(dir_.path() / "b/forms/customers_fmb.xml", changed);
+  fs::create_directories(dir_.path() / "b/libs");
+  writeFile(dir_.path() / "b/libs/notes.txt", "");
+  const auto run = cli({"compare", "--full", "a", "b"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out.rfind("Form A: a/forms/customers_fmb.xml\nForm B: b/forms/customers_fmb.xml\n", 0), 0u)
+      << run.out;
+  EXPECT_NE(run.out.find("BLOCK CONTROLX *** NEW ***"), std::string::npos) << run.out;
+  EXPECT_TRUE(
+      run.out.ends_with("Not compared: a/forms/stndrd20_olb.xml (an object library)\n"
+                        "Not compared: b/forms/stndrd20_olb.xml (an object library)\n"
+                        "Not compared: b/libs/notes.txt (not a form or a library)\n"))
+      << run.out;
 }
 
 // The Summit CUSTOMERS form names its blocks Controls, NavigationControls, Navigator and Customers.

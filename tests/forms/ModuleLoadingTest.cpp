@@ -1,3 +1,4 @@
+#include "forms/ModuleFileNames.h"
 #include "forms/ModuleLoading.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,14 @@ TEST(ModuleLoading, KindIsTheLastThreeCharactersUpperCasedOfTheModuleABackupKeep
       {".bak", ""},
       {"empbak", "BAK"},
       {"emp.fmb.bak2", "AK2"},
+      // The Forms converter's names, in any case, where the platform reads them.
+      {"forms/ORDERS_fmb.xml", kConverterNamesAreModules ? "FMB" : "XML"},
+      {"libs/UTIL_PLL.XML", kConverterNamesAreModules ? "PLL" : "XML"},
+      {"stndrd20_olb.xml", kConverterNamesAreModules ? "OLB" : "XML"},
+      {"main_mmb.xml.bak", kConverterNamesAreModules ? "MMB" : "XML"},
+      {"_fmb.xml", "XML"},
+      {"notes_txt.xml", "XML"},
+      {"ORDERSfmb.xml", "XML"},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(moduleKindOf(path), kind) << path;
 }

@@ -256,6 +256,29 @@ TEST(StoreEdit, SubclassRecordsTheParentAndInheritsItsValues) {
             LoadStatus::SubclassParentMissing);
 }
 
+// A template kept as the converter writes it names the binary module, which the child then finds
+// under the converter's name.
+TEST(StoreEdit, SubclassFromAConvertersFileNamesTheBinaryModule) {
+  TempDir dir;
+  fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "template_fmb.xml");
+  writeFile(dir.path() / "target_fmb.xml", kSmallForm);
+  StoreSession s;
+  TemplateContext source(s, dir.file("template_fmb.xml"));
+  ObjectHandle parentAlert = nullptr, alert = nullptr;
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Alerts, parentAlert);
+  ModuleHandle form = s.form(dir.file("target_fmb.xml"));
+  s.store.createObject(K::Alert, s.context, form, alert, "ASK_TOO");
+  ASSERT_EQ(s.store.subclassObject(K::Alert, s.context, alert, parentAlert), 0);
+  source.destroy();
+  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  EXPECT_NE(readFile(dir.path() / "target_fmb.xml").find("ParentFilename=\"template.fmb\""),
+            std::string::npos);
+  StoreSession reloaded;
+  ModuleHandle module = nullptr;
+  EXPECT_EQ(reloaded.store.loadForm(reloaded.context, module, dir.file("target_fmb.xml")),
+            LoadStatus::Loaded);
+}
+
 TEST(StoreEdit, AttachLibraryAddsItToTheAttachedLibraries) {
   TempDir dir;
   fs::copy_file(formsFixture("every_list.fmb"), dir.path() / "form.fmb");

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/ModuleFileNames.h"
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
 #include "forms/store/AtomicFile.h"
@@ -434,9 +435,11 @@ int ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHan
 }
 
 bool ModuleStore::findsParentModule(const std::string& modulePath, const std::string& parentPath) {
-  const auto found = store::foundParentModule(std::filesystem::path(modulePath).parent_path(),
-                                              std::filesystem::path(parentPath).filename().string(),
-                                              state_->searchPath(), *state_->listings);
+  // Looked for under the name that a reference records, the binary module's (T.fmb for T_fmb.xml).
+  const auto found =
+      store::foundParentModule(std::filesystem::path(modulePath).parent_path(),
+                               binaryFileName(std::filesystem::path(parentPath).filename().string()),
+                               state_->searchPath(), *state_->listings);
   std::error_code error;
   return found && std::filesystem::equivalent(*found, parentPath, error) && !error;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "forms/ModuleFileNames.h"
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
 #include "forms/store/ElementKinds.h"
@@ -182,8 +183,10 @@ bool subclassObject(StoreObject& object, const StoreObject& parent) {
   object.setAttribute("ParentModuleType", std::string(kFormModuleType));
   object.setAttribute("ParentType", std::to_string(parentTypeOf(parent.kind())));
   object.setAttribute("ParentName", std::string(rawAttribute(parent, nameAttribute)));
-  object.setAttribute("ParentFilename",
-                      encodeValue(std::filesystem::path(parent.module().path()).filename().string()));
+  // The binary module's name (T.fmb), which a converter's file name of it (T_fmb.xml) stands for.
+  object.setAttribute(
+      "ParentFilename",
+      encodeValue(binaryFileName(std::filesystem::path(parent.module().path()).filename().string())));
   return true;
 }
 

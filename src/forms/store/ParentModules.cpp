@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/ModuleFileNames.h"
 #include "forms/store/ValueCodec.h"
 #include "forms/store/XmlNames.h"
 
@@ -61,6 +62,22 @@ std::vector<std::filesystem::path> parentDirectories(const std::filesystem::path
   return directories;
 }
 
+// The lower-cased names a parent module file is found under in one directory, in that order: its
+// own, then the Forms converter's (stndrd20.olb, then stndrd20_olb.xml).
+std::vector<std::string> namesOfParentFile(std::string_view fileName) {
+  std::vector<std::string> names{lowerCasedName(fileName)};
+  if (auto converted = converterFileName(fileName)) names.push_back(lowerCasedName(*converted));
+  return names;
+}
+
+// The parent module file's name as the directory spells it, under the first of its names found.
+std::optional<std::string> parentFileIn(const std::filesystem::path& directory,
+                                        const std::vector<std::string>& names, DirectoryListings& listings) {
+  for (const auto& name : names)
+    if (auto spelling = listings.fileNamed(directory, name)) return spelling;
+  return std::nullopt;
+}
+
 // Calls visit with the parent module file that the element names, if it names one; what visit gives.
 template <typename Visit>
 bool visitElement(pugi::xml_node element, Visit& visit) {
@@ -99,8 +116,9 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
   forEachParentFileName(root, [&](std::string fileName) {
     std::string wanted = lowerCasedName(fileName);
     if (found.contains(wanted)) return true;
+    const auto names = namesOfParentFile(fileName);
     for (const auto& directory : directories)
-      if (listings.holds(directory, wanted)) {
+      if (parentFileIn(directory, names, listings)) {
         found.insert(std::move(wanted));
         return true;
       }
@@ -124,12 +142,12 @@ std::vector<std::string> parentModuleFileNames(pugi::xml_node element) {
 std::optional<std::filesystem::path> foundParentModule(const std::filesystem::path& moduleDirectory,
                                                        std::string_view fileName, std::string_view searchPath,
                                                        DirectoryListings& listings) {
-  const std::string wanted = lowerCasedName(fileName);
+  const auto names = namesOfParentFile(fileName);
   std::vector<std::filesystem::path> directories{moduleDirectory.empty() ? "." : moduleDirectory};
   for (auto& directory : searchDirectories(searchPath))
     if (directory.is_absolute()) directories.push_back(std::move(directory));
   for (const auto& directory : directories)
-    if (auto spelling = listings.fileNamed(directory, wanted)) return directory / *spelling;
+    if (auto spelling = parentFileIn(directory, names, listings)) return directory / *spelling;
   return std::nullopt;
 }
 

@@ -20,8 +20,8 @@ struct MissingParentModule {
 
 // The first parent module file that an element below root names (ParentFilename, with .fmb or
 // .olb added by ParentModuleType when it has no extension) and that exists neither beside the
-// module nor in a directory of the search path, matched without regard to case; none when
-// every one exists.
+// module nor in a directory of the search path, under its own name or the Forms converter's
+// (stndrd20_olb.xml), matched without regard to case; none when every one exists.
 std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
                                                        const std::filesystem::path& moduleDirectory,
                                                        std::string_view searchPath,
@@ -32,7 +32,8 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
 std::vector<std::string> parentModuleFileNames(pugi::xml_node element);
 
 // The parent module file of that name that a module in that directory would find: the first one,
-// matched without regard to case, beside it or in an absolute directory of the search path. A
+// matched without regard to case, beside it or in an absolute directory of the search path, in
+// each under its own name first, then under the Forms converter's. A
 // relative directory of the search path never counts, as Forms resolves it from wherever it was
 // started. None when no such directory holds one.
 std::optional<std::filesystem::path> foundParentModule(const std::filesystem::path& moduleDirectory,
