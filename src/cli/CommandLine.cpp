@@ -27,6 +27,7 @@ constexpr const char* kExitStatuses =
 struct TypedArguments {
   std::string formA, formB;
   std::string format = "text", ignore;
+  std::vector<std::string> labels;
   std::string text, kinds;
   bool all = false, plsqlCode = false, referenced = false;
   std::string templatePath, type, name;
@@ -106,8 +107,10 @@ void fillFields(const TypedArguments& typed, CliRequest& request) {
   request.compare.formB = typed.formB;
   request.fullCompare.formA = typed.formA;
   request.fullCompare.formB = typed.formB;
-  parseIgnoreList(typed.ignore, request.fullCompare.ignore);
+  parseIgnoreList(typed.ignore, request.fullCompare.comparison.ignore);
   parseReportFormat(typed.format, request.fullCompare.format);
+  if (!typed.labels.empty()) request.fullCompare.labelA = typed.labels.front();
+  if (typed.labels.size() > 1) request.fullCompare.labelB = typed.labels[1];
 
   FindPage page;
   tickKinds(typed.kinds, page);
@@ -177,9 +180,30 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
       ->type_name("W,W,...")
       ->check(kIgnoreList)
       ->needs(full);
+  compare
+      ->add_option("-U,--context", request.fullCompare.comparison.contextLines,
+                   "Lines of context around the changed lines of a PL/SQL text (default: " +
+                       std::to_string(kDefaultContextLines) + ")")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(full);
+  compare
+      ->add_option("--label", typed.labels,
+                   "The name of Form A in the report's header, given again the name of Form B "
+                   "(default: their paths)")
+      ->type_name("LABEL")
+      ->needs(full);
+  compare
+      ->add_flag("--brief", request.fullCompare.brief,
+                 "Name only what differs: the headings of the objects, or the modules of two directories")
+      ->needs(full);
   addOutputOptions(*compare, request, Changes::NoModule);
   compare->callback([&] {
     request.subcommand = Subcommand::Compare;
+    if (typed.labels.size() > 2)
+      throw CLI::ValidationError("--label", "at most two labels, one for each side");
+    if (request.fullCompare.brief && typed.format != "text")
+      throw CLI::ValidationError("--brief", "lists headings in the text report only");
     // The default comparison reads two module files; only the full one takes directories.
     if (request.full) return;
     for (const auto& [name, path] : {std::pair{"FORM_A", &typed.formA}, std::pair{"FORM_B", &typed.formB}})

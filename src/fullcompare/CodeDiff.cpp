@@ -182,13 +182,13 @@ std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
   return lines;
 }
 
-std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines) {
+std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines, int contextLines) {
   std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].change != LineChange::Same) changed.push_back(i);
 
   std::vector<TextHunk> hunks;
-  const auto context = static_cast<std::size_t>(kContextLines);
+  const auto context = static_cast<std::size_t>(std::max(contextLines, 0));
   std::size_t next = 0;
   while (next < changed.size()) {
     const std::size_t first = changed[next] >= context ? changed[next] - context : 0;
@@ -217,9 +217,10 @@ std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines) {
 }
 
 std::optional<TextDifference> diffCode(std::string property, const std::optional<std::string>& textA,
-                                       const std::optional<std::string>& textB, const IgnoreOptions& ignore) {
+                                       const std::optional<std::string>& textB, const IgnoreOptions& ignore,
+                                       int contextLines) {
   if (textA == textB) return std::nullopt;
-  auto hunks = hunksOf(diffLines(textA, textB, ignore));
+  auto hunks = hunksOf(diffLines(textA, textB, ignore), contextLines);
   if (hunks.empty()) return std::nullopt;
   return TextDifference{std::move(property), std::move(hunks)};
 }

@@ -10,9 +10,6 @@
 
 namespace torvane::full {
 
-// Lines of context around each run of changed lines.
-inline constexpr int kContextLines = 3;
-
 // The lines of a text: a final line break adds no empty line; NULL has none.
 std::vector<std::string> splitLines(const std::optional<std::string>& text);
 
@@ -26,11 +23,12 @@ std::vector<std::string> comparisonKeys(const std::vector<std::string>& lines, c
 std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
                                 const std::optional<std::string>& textB, const IgnoreOptions& ignore);
 
-// The changed runs of a diff with kContextLines of context, merged where they overlap.
-std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines);
+// The changed runs of a diff with that many lines of context, merged where they overlap.
+std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines, int contextLines);
 
 // The text difference of a PL/SQL or SQL property; nothing when the texts compare equal.
 std::optional<TextDifference> diffCode(std::string property, const std::optional<std::string>& textA,
-                                       const std::optional<std::string>& textB, const IgnoreOptions& ignore);
+                                       const std::optional<std::string>& textB, const IgnoreOptions& ignore,
+                                       int contextLines);
 
 }  // namespace torvane::full

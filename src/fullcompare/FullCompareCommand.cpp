@@ -72,7 +72,7 @@ std::string reportOf(const FullCompareRequest& request, const FullComparison& co
     case ReportFormat::Text:
       break;
   }
-  return textReport(comparison);
+  return request.brief ? briefReport(comparison) : textReport(comparison);
 }
 
 std::string reportOf(const FullCompareRequest& request, const DirectoryComparison& directories) {
@@ -80,11 +80,12 @@ std::string reportOf(const FullCompareRequest& request, const DirectoryCompariso
     case ReportFormat::Json:
       return jsonReport(directories);
     case ReportFormat::Html:
-      return htmlPage(directories, request.formA, request.formB);
+      return htmlPage(directories, request.labelA.value_or(request.formA),
+                      request.labelB.value_or(request.formB));
     case ReportFormat::Text:
       break;
   }
-  return textReport(directories);
+  return request.brief ? briefReport(directories) : textReport(directories);
 }
 
 int differencesIn(const FullComparison& comparison) { return static_cast<int>(comparison.objects.size()); }
@@ -115,7 +116,7 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
   Written written;
   for (const auto& [pathA, pathB] : plan.pairing.pairs) {
     atHand = {pathA, pathB};
-    auto compared = compareModuleFiles(env, inspection, pathA, pathB, request.ignore);
+    auto compared = compareModuleFiles(env, inspection, pathA, pathB, request.comparison);
     if (auto* comparison = std::get_if<FullComparison>(&compared)) {
       written.differences += differencesIn(*comparison);
       directories.pairs.push_back(std::move(*comparison));
@@ -132,7 +133,8 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
   written.differences += static_cast<int>(directories.onlyInA.size() + directories.onlyInB.size());
   written.report = reportOf(request, directories);
   auto kept = std::make_shared<const DirectoryComparison>(std::move(directories));
-  written.page = [kept, directoryA = request.formA, directoryB = request.formB] {
+  written.page = [kept, directoryA = request.labelA.value_or(request.formA),
+                  directoryB = request.labelB.value_or(request.formB)] {
     return htmlPage(*kept, directoryA, directoryB);
   };
   return written;
@@ -140,17 +142,21 @@ Written compareDirectories(CommandEnvironment& env, ModuleElementView& inspectio
 
 std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView& inspection,
                                       const FullCompareRequest& request) {
-  auto compared = compareModuleFiles(env, inspection, request.formA, request.formB, request.ignore);
+  auto compared = compareModuleFiles(env, inspection, request.formA, request.formB, request.comparison);
+  const std::string nameA = request.labelA.value_or(request.formA),
+                    nameB = request.labelB.value_or(request.formB);
   if (const auto* error = std::get_if<ModuleError>(&compared)) {
     // The text and the page of one pair have no place for a module that did not load (the user
     // was told); the document has, for the programs that read it.
     if (request.format != ReportFormat::Json) return std::nullopt;
-    FullComparison nothing{request.formA, request.formB, {}, {}, {}};
+    FullComparison nothing{nameA, nameB, {}, {}, {}};
     Written written{jsonReport(nothing, {*error}), 0, {}, {}};
     written.trouble.add(Trouble::Load);
     return written;
   }
   auto& comparison = std::get<FullComparison>(compared);
+  comparison.pathA = nameA;
+  comparison.pathB = nameB;
   Written written{reportOf(request, comparison), differencesIn(comparison), {}, {}};
   auto kept = std::make_shared<const FullComparison>(std::move(comparison));
   written.page = [kept] { return htmlPage(*kept); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "fullcompare/FullCompareOptions.h"
@@ -12,8 +13,12 @@ namespace torvane {
 struct FullCompareRequest {
   std::string formA;
   std::string formB;
-  IgnoreOptions ignore;
+  ComparisonOptions comparison;
   ReportFormat format = ReportFormat::Text;
+  // The names of the two sides in the report's header, in place of the paths (--label).
+  std::optional<std::string> labelA;
+  std::optional<std::string> labelB;
+  bool brief = false;  // the text names only what differs (--brief)
 };
 
 // Checks, loads and compares, writes the report to the log and shows it. The outcome's

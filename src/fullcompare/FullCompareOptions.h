@@ -13,6 +13,15 @@ struct IgnoreOptions {
   bool inherited = false;    // inherited: values inherited from the subclass parent
 };
 
+// Lines of context around each run of changed lines of a text, unless asked otherwise (-U N).
+inline constexpr int kDefaultContextLines = 3;
+
+// How a full comparison compares: what it leaves out and how much of a text it shows.
+struct ComparisonOptions {
+  IgnoreOptions ignore;
+  int contextLines = kDefaultContextLines;
+};
+
 // Reads a comma-separated list of the words above; the problem text is empty when it is valid.
 std::string parseIgnoreList(const std::string& list, IgnoreOptions& options);
 

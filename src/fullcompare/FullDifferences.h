@@ -77,6 +77,15 @@ struct FullComparison {
   std::vector<std::string> notes;         // what could not be compared, said once
 };
 
+// A name or a text of an object that holds characters that do not show (bidirectional
+// controls, zero-width characters): the object, the property ("Name" for its name) and the
+// characters' names ("U+202E"), each once.
+struct InvisibleCharacterWarning {
+  const ObjectDifference* object;
+  std::string property;
+  std::vector<std::string> characters;
+};
+
 // A module that did not load, and why, as the user was told.
 struct ModuleError {
   std::string path;

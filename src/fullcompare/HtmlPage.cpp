@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/NullText.h"
+#include "fullcompare/InvisibleCharacters.h"
 #include "ui/ByteEscape.h"
 #include "ui/Utf8Character.h"
 
@@ -71,6 +72,7 @@ details.object[data-status="moved"] { border-left-color: #0969da; }
 .hunk td.away::before { content: "moved \2192  "; color: #0969da; }
 .hunk td.here::before { content: "moved \2190  "; color: #0969da; }
 .hunk del { background: #ffc1c0; text-decoration: none; } .hunk ins { background: #abf2bc; text-decoration: none; }
+.invisible { background: #fff8c5; color: #cf222e; font-weight: bold; }
 .only li { font-family: "DejaVu Sans Mono", monospace; }
 @media print {
   body { margin: 0; font-size: 10pt; }
@@ -87,6 +89,14 @@ void appendEscaped(std::string& out, std::string_view text, bool markControls = 
   while (!text.empty()) {
     const auto byte = static_cast<unsigned char>(text[0]);
     const auto character = utf8CharacterAt(text);
+    // A character that changes how the text reads without showing itself is named and marked.
+    if (const auto invisible = invisibleCharacterAt(text)) {
+      const std::string name = characterName(invisible->code);
+      out += markControls ? "<span class=\"invisible\" title=\"" + name + "\">[" + name + "]</span>"
+                          : "[" + name + "]";
+      text.remove_prefix(invisible->length);
+      continue;
+    }
     if (!character) {
       out += static_cast<char>(0xC0 | (byte >> 6));
       out += static_cast<char>(0x80 | (byte & 0x3F));

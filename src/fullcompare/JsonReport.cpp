@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fullcompare/InvisibleCharacters.h"
 #include "fullcompare/PercentEncoding.h"
 
 namespace torvane {
@@ -77,12 +78,18 @@ const char* changeWord(LineChange change) {
   return "same";
 }
 
-json objectRecord(const ObjectDifference& object, const char* status) {
+// Who the object is: its kind, type, owners and name.
+json objectFields(const ObjectDifference& object) {
   json record = json::object();
   putText(record, "kind", object.kind);
   if (!object.subtype.empty()) putText(record, "subtype", object.subtype);
   putTexts(record, "owners", object.owners);
   putText(record, "name", object.name);
+  return record;
+}
+
+json objectRecord(const ObjectDifference& object, const char* status) {
+  json record = objectFields(object);
   record["status"] = status;
   return record;
 }
@@ -103,11 +110,11 @@ json hunkRecord(const TextHunk& hunk) {
           {"lines", std::move(lines)}};
 }
 
+// An object's records: a new or deleted object's own, then one for each property and text it
+// holds, under its status; a changed object's move, then one for each property and text changed.
 void addRecords(json& records, const ObjectDifference& object) {
-  if (object.status != ObjectStatus::Changed) {
-    records.push_back(objectRecord(object, statusWord(object.status)));
-    return;
-  }
+  const char* status = statusWord(object.status);
+  if (object.status != ObjectStatus::Changed) records.push_back(objectRecord(object, status));
   if (object.move) {
     json record = objectRecord(object, "moved");
     record["from"] = object.move->from;
@@ -115,14 +122,14 @@ void addRecords(json& records, const ObjectDifference& object) {
     records.push_back(std::move(record));
   }
   for (const auto& property : object.properties) {
-    json record = objectRecord(object, "changed");
+    json record = objectRecord(object, status);
     putText(record, "property", property.property);
     putValue(record, "formA", property.formA);
     putValue(record, "formB", property.formB);
     records.push_back(std::move(record));
   }
   for (const auto& text : object.texts) {
-    json record = objectRecord(object, "changed");
+    json record = objectRecord(object, status);
     putText(record, "property", text.property);
     json hunks = json::array();
     for (const auto& hunk : text.hunks) hunks.push_back(hunkRecord(hunk));
@@ -141,7 +148,17 @@ json comparisonRecord(const FullComparison& comparison) {
     putText(record, "kind", count.kind);
     summary.push_back(std::move(record));
   }
-  json document = {{"differences", std::move(records)}, {"summary", std::move(summary)}};
+  // The values keep their characters; the warnings say where the ones that do not show are.
+  json warnings = json::array();
+  for (const auto& warning : invisibleCharacterWarnings(comparison)) {
+    json record = objectFields(*warning.object);
+    putText(record, "property", warning.property);
+    record["characters"] = warning.characters;
+    warnings.push_back(std::move(record));
+  }
+  json document = {{"differences", std::move(records)},
+                   {"summary", std::move(summary)},
+                   {"warnings", std::move(warnings)}};
   putText(document, "formA", comparison.pathA);
   putText(document, "formB", comparison.pathB);
   putTexts(document, "notes", comparison.notes);

@@ -61,8 +61,8 @@ bool inheritedValue(const InspectedElement& element, const InspectedAttribute* w
 
 class Comparer {
  public:
-  Comparer(const InspectedModule& a, const InspectedModule& b, const IgnoreOptions& ignore)
-      : a_(a), b_(b), ignore_(ignore) {}
+  Comparer(const InspectedModule& a, const InspectedModule& b, const ComparisonOptions& options)
+      : a_(a), b_(b), ignore_(options.ignore), contextLines_(options.contextLines) {}
 
   FullComparison run() {
     const Sibling rootA = rootOf(a_), rootB = rootOf(b_);
@@ -113,7 +113,9 @@ class Comparer {
   }
 
   void reportOneSide(const Sibling& sibling, const ModuleSide& side, ObjectStatus status, bool root = false) {
-    record(differenceOf(sibling, status));
+    ObjectDifference difference = differenceOf(sibling, status);
+    listProperties(sibling, side, status, difference);
+    record(std::move(difference));
     if (!root) owners_.push_back(sibling.name);
     for (const auto& child : siblingsOf(*sibling.element, side)) reportOneSide(child, side, status);
     if (!root) owners_.pop_back();
@@ -128,6 +130,35 @@ class Comparer {
     if (!root) owners_.push_back(a.name);
     compareChildren(*a.element, *b.element);
     if (!root) owners_.pop_back();
+  }
+
+  // What a new or deleted object holds, against nothing on the other side, so that it can be
+  // reviewed: each property that the file writes as the object's own with a value other than
+  // Forms' default, each text whole, its name and type left to its heading.
+  void listProperties(const Sibling& sibling, const ModuleSide& side, ObjectStatus status,
+                      ObjectDifference& difference) const {
+    const InspectedElement& element = *sibling.element;
+    for (const auto& written : element.attributes) {
+      const std::string_view attribute = written.name;
+      // The heading names the object and its type already.
+      if (isBookkeeping(attribute) || attribute == sibling.kind.keyAttribute ||
+          attribute == sibling.kind.nameAttribute)
+        continue;
+      if (written.origin != ValueOrigin::Own || (ignore_.coordinates && isCoordinate(attribute))) continue;
+      const PropertyInfo* info = propertyOfAttribute(element, attribute);
+      auto value = propertyValue(side, element, attribute, info);
+      if (value == formsDefault(side, element, info)) continue;
+      std::string property = info ? std::string(info->displayName) : std::string(attribute);
+      std::optional<std::string> nothing;
+      auto& valueA = status == ObjectStatus::Deleted ? value : nothing;
+      auto& valueB = status == ObjectStatus::Deleted ? nothing : value;
+      if (isCodeText(attribute)) {
+        if (auto text = diffCode(std::move(property), valueA, valueB, ignore_, contextLines_))
+          difference.texts.push_back(std::move(*text));
+        continue;
+      }
+      difference.properties.push_back({std::move(property), valueA, valueB});
+    }
   }
 
   bool sameValue(const std::optional<std::string>& a, const std::optional<std::string>& b) const {
@@ -153,7 +184,7 @@ class Comparer {
     auto valueB = propertyValue(b_.side, elementB, attribute, info);
     std::string property = info ? std::string(info->displayName) : std::string(attribute);
     if (isCodeText(attribute)) {
-      if (auto text = diffCode(std::move(property), valueA, valueB, ignore_))
+      if (auto text = diffCode(std::move(property), valueA, valueB, ignore_, contextLines_))
         difference.texts.push_back(std::move(*text));
       return;
     }
@@ -249,6 +280,7 @@ class Comparer {
   const InspectedModule& a_;
   const InspectedModule& b_;
   const IgnoreOptions& ignore_;
+  int contextLines_;
   std::vector<std::string> owners_;
   FullComparison result_;
 };
@@ -256,8 +288,8 @@ class Comparer {
 }  // namespace
 
 FullComparison compareModules(const InspectedModule& a, const InspectedModule& b,
-                              const IgnoreOptions& ignore) {
-  return Comparer(a, b, ignore).run();
+                              const ComparisonOptions& options) {
+  return Comparer(a, b, options).run();
 }
 
 }  // namespace torvane::full

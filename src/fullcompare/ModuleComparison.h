@@ -17,6 +17,6 @@ struct InspectedModule {
 // Every difference between two modules, objects matched by kind, owner and name without
 // regard to case (same-named ones by their order), in a walk of the module tree.
 FullComparison compareModules(const InspectedModule& a, const InspectedModule& b,
-                              const IgnoreOptions& ignore);
+                              const ComparisonOptions& options);
 
 }  // namespace torvane::full

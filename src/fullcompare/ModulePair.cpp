@@ -69,7 +69,7 @@ class PairProgress {
 
 ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
                                 const std::string& pathA, const std::string& pathB,
-                                const IgnoreOptions& ignore) {
+                                const ComparisonOptions& options) {
   const ModuleType type = moduleTypeOfKind(pairKind(pathA, pathB)).value_or(ModuleType::Form);
   // Module B is read while module A loads; an empty side loads nothing.
   if (!isEmptyModule(pathB))
@@ -82,7 +82,7 @@ ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& insp
   const ComparedSide b(env, inspection, pathB, type);
   if (auto error = b.error(pathB)) return *error;
   progress.step();
-  FullComparison comparison = full::compareModules(a.inspected(), b.inspected(), ignore);
+  FullComparison comparison = full::compareModules(a.inspected(), b.inspected(), options);
   progress.step();
   comparison.pathA = pathA;
   comparison.pathB = pathB;

@@ -29,6 +29,6 @@ inline constexpr int kStepsPerPair = 3;
 // progress bar kStepsPerPair times however it ends.
 ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& inspection,
                                 const std::string& pathA, const std::string& pathB,
-                                const IgnoreOptions& ignore);
+                                const ComparisonOptions& options);
 
 }  // namespace torvane

@@ -1,6 +1,7 @@
 #include "fullcompare/PropertyValues.h"
 
 #include "forms/AttributeWords.h"
+#include "forms/KindDefaults.h"
 
 #include <map>
 #include <string>
@@ -89,6 +90,18 @@ std::optional<std::string> registeredDefault(const PropertyInfo* info) {
 }
 
 }  // namespace
+
+std::optional<std::string> formsDefault(const ModuleSide& side, const InspectedElement& element,
+                                        const PropertyInfo* info) {
+  if (!info) return std::nullopt;
+  if (const KindDefault* byKind = element.object ? findKindDefault(element.kind, info->code) : nullptr) {
+    if (byKind->sameAs == 0) return writtenValue(info->attribute, byKind->value, info);
+    const PropertyInfo* source = findProperty(byKind->sameAs);
+    if (!source) return std::nullopt;
+    return propertyValue(side, element, attributeName(*source, element.kind), source);
+  }
+  return registeredDefault(info);
+}
 
 const PropertyInfo* propertyOfAttribute(const InspectedElement& element, std::string_view attribute) {
   const auto& index = attributeIndex();

@@ -28,6 +28,11 @@ struct ModuleSide {
 std::optional<std::string> propertyValue(const ModuleSide& side, const InspectedElement& element,
                                          std::string_view attribute, const PropertyInfo* info);
 
+// Forms' default of the property for the element's kind (its table of defaults, else the
+// registry's), as propertyValue reads it; none for NULL and for an attribute without a property.
+std::optional<std::string> formsDefault(const ModuleSide& side, const InspectedElement& element,
+                                        const PropertyInfo* info);
+
 // The attribute of that local name; null when the element does not write it.
 const InspectedAttribute* findAttribute(const InspectedElement& element, std::string_view attribute);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/NullText.h"
+#include "fullcompare/InvisibleCharacters.h"
 #include "ui/ByteEscape.h"
 
 namespace torvane {
@@ -39,11 +40,12 @@ std::string padded(const std::optional<int>& number) {
   return text;
 }
 
-// A value over several lines keeps its indentation on each.
+// A value over several lines keeps its indentation on each; a character that does not show is
+// named in its place.
 void appendValue(std::string& out, std::string_view label, const std::optional<std::string>& value) {
   out += kValueIndent;
   out += label;
-  const std::string_view text = value ? std::string_view(*value) : kNullText;
+  const std::string text = value ? withInvisiblesShown(*value) : std::string(kNullText);
   for (char c : text) {
     out += c;
     if (c == '\n') out.append(kValueIndent).append(label.size(), ' ');
@@ -76,16 +78,21 @@ void appendHunk(std::string& out, const TextHunk& hunk) {
   for (const auto& line : hunk.lines) {
     out += kValueIndent;
     out += markerOf(line.change);
-    out += padded(line.lineA) + padded(line.lineB) + "  " + line.text + '\n';
+    out += padded(line.lineA) + padded(line.lineB) + "  " + withInvisiblesShown(line.text) + '\n';
   }
 }
 
+std::string headingOf(const ObjectDifference& object) {
+  return withInvisiblesShown(objectTitle(object)) + " *** " + statusText(object) + " ***\n";
+}
+
 void appendObject(std::string& out, const ObjectDifference& object) {
-  out += '\n' + objectTitle(object) + " *** " + statusText(object) + " ***\n";
+  out += '\n' + headingOf(object);
+  // What a new or deleted object holds has a value on its own side only.
   for (const auto& property : object.properties) {
     out += std::string(kPropertyIndent) + property.property + '\n';
-    appendValue(out, "Form A: ", property.formA);
-    appendValue(out, "Form B: ", property.formB);
+    if (object.status != ObjectStatus::New) appendValue(out, "Form A: ", property.formA);
+    if (object.status != ObjectStatus::Deleted) appendValue(out, "Form B: ", property.formB);
   }
   for (const auto& text : object.texts) {
     out += std::string(kPropertyIndent) + text.property + '\n';
@@ -152,6 +159,21 @@ std::string textReport(const DirectoryComparison& comparison) {
   for (const auto& path : comparison.onlyInB) out += "Only in Form B: " + withControlsEscaped(path) + '\n';
   for (const auto& error : comparison.errors) out += notCompared(withControlsEscaped(error.path), error.reason);
   for (const auto& file : comparison.skipped) out += notCompared(withControlsEscaped(file.path), file.reason);
+  return out;
+}
+
+std::string briefReport(const FullComparison& comparison) {
+  std::string out;
+  for (const auto& object : comparison.objects) out += headingOf(object);
+  return out;
+}
+
+std::string briefReport(const DirectoryComparison& comparison) {
+  std::string out;
+  for (const auto& pair : comparison.pairs)
+    if (!pair.objects.empty()) out += "Differ: " + pair.pathA + '\n';
+  for (const auto& path : comparison.onlyInA) out += "Only in A: " + path + '\n';
+  for (const auto& path : comparison.onlyInB) out += "Only in B: " + path + '\n';
   return out;
 }
 

@@ -13,6 +13,13 @@ std::string textReport(const FullComparison& comparison);
 // Each pair's report, then the modules found on one side only.
 std::string textReport(const DirectoryComparison& comparison);
 
+// Only what differs (--brief): the heading of each differing object, one to a line.
+std::string briefReport(const FullComparison& comparison);
+
+// Only which modules differ (--brief): "Differ: " + path A for each pair that does, then
+// "Only in A: " and "Only in B: " + path.
+std::string briefReport(const DirectoryComparison& comparison);
+
 // The heading of an object: its kind, its type in parentheses, its owners and name.
 std::string objectTitle(const ObjectDifference& object);
 

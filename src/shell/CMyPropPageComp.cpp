@@ -59,10 +59,14 @@ void CMyPropPageComp::pick(const QString& title, std::string CompareRequest::*fi
 void CMyPropPageComp::onCompare() {
   readControls();
   CommandEnvironment environment = context_.environment();
-  if (fullComparison_)
-    fullCompareCommand(environment, {fields_.formA, fields_.formB, {}, ReportFormat::Text});
-  else
+  if (fullComparison_) {
+    FullCompareRequest request;
+    request.formA = fields_.formA;
+    request.formB = fields_.formB;
+    fullCompareCommand(environment, request);
+  } else {
     compareCommand(environment, fields_);
+  }
 }
 
 }  // namespace torvane

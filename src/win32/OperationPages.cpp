@@ -267,10 +267,14 @@ class ComparePageWindow : public Page {
     } else if (control == IDC_COMPARE_BUTTON) {
       CommandEnvironment environment = context_.environment();
       CompareRequest request{text(page, IDC_COMPARE_FORM_A), text(page, IDC_COMPARE_FORM_B), {}, {}};
-      if (ticked(page, IDC_COMPARE_FULL))
-        fullCompareCommand(environment, {request.formA, request.formB, {}, ReportFormat::Text});
-      else
+      if (ticked(page, IDC_COMPARE_FULL)) {
+        FullCompareRequest full;
+        full.formA = request.formA;
+        full.formB = request.formB;
+        fullCompareCommand(environment, full);
+      } else {
         compareCommand(environment, request);
+      }
     }
   }
 };

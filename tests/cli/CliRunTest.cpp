@@ -196,6 +196,43 @@ TEST_F(CliCommands, FullCompareOfDirectoriesLosesNoModuleToANameAlikeInCaseAndNa
       << page.out;
 }
 
+TEST_F(CliCommands, FullCompareTakesLabelsContextAndBrief) {
+  auto run = cli({"compare", "--full", "-U", "0", "--label", "a/ORDERS.fmb", "--label", "b/ORDERS.fmb",
+                  "ORDERS.fmb", "ORDERS_V2.fmb"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("Form A: a/ORDERS.fmb\nForm B: b/ORDERS.fmb\n", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find(
+                "    Trigger Text\n        @@ Form A 4,0 Form B 5,1 @@\n        +         5  check_order;\n"),
+            std::string::npos)
+      << run.out;
+  run = cli({"compare", "--full", "--brief", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("FORM ORDERS *** CHANGED ***\nALERT DELETE_ALERT *** CHANGED ***\n"
+                          "ALERT SAVE_ALERT *** DELETED ***\n",
+                          0),
+            0u)
+      << run.out;
+  EXPECT_EQ(run.out.find("    "), std::string::npos) << run.out;
+
+  for (const char* side : {"a", "b"}) fs::create_directories(dir_.path() / side);
+  fs::copy_file(dir_.path() / "ORDERS.fmb", dir_.path() / "a/ORDERS.fmb");
+  fs::copy_file(dir_.path() / "ORDERS_V2.fmb", dir_.path() / "b/ORDERS.fmb");
+  fs::copy_file(dir_.path() / "ORDERS_LIB.pll", dir_.path() / "a/LIB.pll");
+  fs::copy_file(dir_.path() / "ORDERS_LIB.pll", dir_.path() / "b/LIB.pll");
+  fs::copy_file(dir_.path() / "ORDERS_LIB.pll", dir_.path() / "b/MORE.pll");
+  writeFile(dir_.path() / "a/notes.txt", "");
+  run = cli({"compare", "--full", "--brief", "a", "b"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "Differ: a/ORDERS.fmb\nOnly in B: b/MORE.pll\n");
+
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"compare", "--full", "--brief", "--format", "json", "a", "b"},
+           {"compare", "--full", "--label", "x", "--label", "y", "--label", "z", "a", "b"},
+           {"compare", "--full", "-U", "-1", "a", "b"},
+           {"compare", "--brief", "ORDERS.fmb", "ORDERS_V2.fmb"}})
+    EXPECT_EQ(cli(arguments).status, 2) << arguments[2];
+}
+
 TEST_F(CliCommands, FullCompareListsAModuleThatDoesNotLoad) {
   const std::string error =
       "  \"errors\": [\n    {\n      \"path\": \"MISSING.fmb\",\n"
@@ -204,7 +241,7 @@ TEST_F(CliCommands, FullCompareListsAModuleThatDoesNotLoad) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "{\n  \"differences\": [],\n" + error +
                          "  \"formA\": \"MISSING.fmb\",\n  \"formB\": \"ORDERS.fmb\",\n  \"notes\": [],\n"
-                         "  \"summary\": []\n}\n");
+                         "  \"summary\": [],\n  \"warnings\": []\n}\n");
   EXPECT_EQ(run.err, "Error: Could not Load Form MISSING.fmb\nReason: no such file\n");
   // The text of one pair has no place for it: the user was told.
   run = cli({"compare", "--full", "MISSING.fmb", "ORDERS.fmb"});

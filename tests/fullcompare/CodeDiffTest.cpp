@@ -102,7 +102,7 @@ TEST(CodeDiff, HunksHoldThreeLinesOfContextAndMergeWhenTheyMeet) {
   b[4] = "five";         // line 5
   b[11] = "twelve";      // line 12: 7 lines apart, one hunk
   b[25] = "twenty-six";  // line 26: a hunk of its own
-  const auto hunks = hunksOf(diffLines(joined(a), joined(b), {}));
+  const auto hunks = hunksOf(diffLines(joined(a), joined(b), {}), kDefaultContextLines);
   ASSERT_EQ(hunks.size(), 2u);
   EXPECT_EQ(hunks[0].startA, 2);
   EXPECT_EQ(hunks[0].countA, 14);  // 2..15
@@ -112,7 +112,7 @@ TEST(CodeDiff, HunksHoldThreeLinesOfContextAndMergeWhenTheyMeet) {
 }
 
 TEST(CodeDiff, NullAgainstATextListsEveryLineOnOneSide) {
-  const auto text = diffCode("Trigger Text", std::nullopt, "a;\nb;", {});
+  const auto text = diffCode("Trigger Text", std::nullopt, "a;\nb;", {}, kDefaultContextLines);
   ASSERT_TRUE(text);
   ASSERT_EQ(text->hunks.size(), 1u);
   EXPECT_EQ(text->hunks[0].startA, 0);
@@ -136,7 +136,8 @@ TEST(CodeDiff, IgnoredDifferencesGiveNoTextDifference) {
       {"x := 1;", "x := 2;", {.letterCase = true, .whitespace = true, .comments = true}, true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(diffCode("Text", c.a, c.b, c.ignore).has_value(), c.differs) << c.a << " / " << c.b;
+    EXPECT_EQ(diffCode("Text", c.a, c.b, c.ignore, kDefaultContextLines).has_value(), c.differs)
+        << c.a << " / " << c.b;
 }
 
 TEST(CodeDiff, SplitLinesKeepsEmptyLinesButNoFinalOne) {

@@ -22,7 +22,7 @@ FullComparison fullComparison(const std::string& pathA, const std::string& pathB
   CommandEnvironment env{store, ui, results, ""};
   ModuleElementView& inspection =
       view == ModuleView::Store ? static_cast<ModuleElementView&>(store) : apiOnly;
-  auto compared = compareModuleFiles(env, inspection, pathA, pathB, ignore);
+  auto compared = compareModuleFiles(env, inspection, pathA, pathB, {ignore, kDefaultContextLines});
   auto* comparison = std::get_if<FullComparison>(&compared);
   EXPECT_TRUE(comparison) << pathA << " / " << pathB;
   return comparison ? std::move(*comparison) : FullComparison{};
@@ -32,8 +32,10 @@ std::vector<std::string> differenceLines(const FullComparison& comparison) {
   std::vector<std::string> lines;
   for (const auto& object : comparison.objects) {
     const std::string title = objectTitle(object);
+    // What a new or deleted object holds is listed with it, not a difference of its own.
     if (object.status == ObjectStatus::New) lines.push_back(title + " new");
     if (object.status == ObjectStatus::Deleted) lines.push_back(title + " deleted");
+    if (object.status != ObjectStatus::Changed) continue;
     if (object.move)
       lines.push_back(title + " moved " + std::to_string(object.move->from) + " to " +
                       std::to_string(object.move->to));

@@ -17,7 +17,7 @@ FullComparison fullComparison(const std::string& pathA, const std::string& pathB
                               const IgnoreOptions& ignore = {}, ModuleView view = ModuleView::Store);
 
 // Each difference in one line: "KIND owner.name status[ property]", a text difference's
-// property marked "(text)".
+// property marked "(text)"; a new or deleted object in one line, without what it holds.
 std::vector<std::string> differenceLines(const FullComparison& comparison);
 
 }  // namespace torvane::testing

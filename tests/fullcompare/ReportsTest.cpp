@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FullComparisonRun.h"
+#include "fullcompare/HtmlPage.h"
 #include "fullcompare/JsonReport.h"
 #include "fullcompare/PercentEncoding.h"
 #include "fullcompare/TextReport.h"
@@ -40,9 +41,8 @@ TEST(FullReports, JsonHasOneRecordPerDifference) {
   const auto document = nlohmann::json::parse(jsonReport(comparison, {}));
   std::size_t expected = 0;
   for (const auto& object : comparison.objects)
-    expected += object.status != ObjectStatus::Changed
-                    ? 1
-                    : object.properties.size() + object.texts.size() + (object.move ? 1 : 0);
+    expected += object.properties.size() + object.texts.size() +
+                (object.status != ObjectStatus::Changed || object.move ? 1 : 0);
   EXPECT_EQ(document["differences"].size(), expected);
   EXPECT_EQ(document["formA"], "ORDERS.fmb");
   for (const auto& record : document["differences"]) {
@@ -143,6 +143,54 @@ TEST(FullReports, JsonOfNamesThatAreNotUtf8ParsesAndKeepsTheirBytes) {
                           {"formA", "1"},
                           {"formB", "2"}},
                      }));
+}
+
+// A new trigger is reviewed whole in every format, and a character that changes how its name or
+// a line reads is shown in the text, marked in the page and listed in the document, its value kept.
+TEST(FullReports, ANewTriggerIsListedWholeAndInvisibleCharactersAreShown) {
+  TempDir dir;
+  const std::string rlo = "\xE2\x80\xAE", zwsp = "\xE2\x80\x8B";
+  const std::string form =
+      "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+      "<Module version=\"60000000\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+      "<FormModule Name=\"F\">\n<Block Name=\"B\">\n</Block>\n</FormModule>\n</Module>\n";
+  writeFile(dir.path() / "A.fmb", form);
+  std::string edited = form;
+  edited.replace(edited.find("</Block>"), 0,
+                 "<Trigger Name=\"KEY" + zwsp + "-COMMIT\" TriggerText=\"BEGIN&#10;  x := 'a" + rlo +
+                     "b';&#10;END;\" Comment=\"new\"/>\n");
+  writeFile(dir.path() / "B.fmb", edited);
+  const auto comparison = fullComparison(dir.file("A.fmb"), dir.file("B.fmb"));
+
+  EXPECT_EQ(textReport(comparison), "Form A: " + dir.file("A.fmb") + "\nForm B: " + dir.file("B.fmb") +
+                                        "\n\nTRIGGER B.KEY[U+200B]-COMMIT *** NEW ***\n"
+                                        "    Comments\n        Form B: new\n"
+                                        "    Trigger Text\n"
+                                        "        @@ Form A 0,0 Form B 1,3 @@\n"
+                                        "        +         1  BEGIN\n"
+                                        "        +         2    x := 'a[U+202E]b';\n"
+                                        "        +         3  END;\n"
+                                        "\nSummary: 0 changed, 1 new, 0 deleted, 0 moved\n"
+                                        "    TRIGGER: 0 changed, 1 new, 0 deleted, 0 moved\n");
+  EXPECT_EQ(briefReport(comparison), "TRIGGER B.KEY[U+200B]-COMMIT *** NEW ***\n");
+
+  const auto document = nlohmann::json::parse(jsonReport(comparison, {}));
+  ASSERT_EQ(document["differences"].size(), 3u) << document.dump(2);
+  EXPECT_EQ(document["differences"][0]["status"], "new");
+  EXPECT_EQ(document["differences"][1]["property"], "Comments");
+  EXPECT_EQ(document["differences"][1]["formB"], "new");
+  EXPECT_EQ(document["differences"][2]["status"], "new");
+  EXPECT_EQ(document["differences"][2]["hunks"][0]["lines"][1]["text"], "  x := 'a" + rlo + "b';");
+  EXPECT_EQ(document["warnings"],
+            nlohmann::json::parse(R"([{"kind": "TRIGGER", "owners": ["B"], "name": "KEY\u200b-COMMIT",
+                                      "property": "Name", "characters": ["U+200B"]},
+                                     {"kind": "TRIGGER", "owners": ["B"], "name": "KEY\u200b-COMMIT",
+                                      "property": "Trigger Text", "characters": ["U+202E"]}])"));
+
+  const std::string page = htmlPage(comparison);
+  EXPECT_NE(page.find("x := &#39;a<span class=\"invisible\" title=\"U+202E\">[U+202E]</span>b&#39;;"),
+            std::string::npos);
+  EXPECT_EQ(page.find(rlo), std::string::npos) << "the character itself would turn the page's text";
 }
 
 }  // namespace

@@ -276,7 +276,10 @@ TEST_P(NewLogModeTest, GrantsNoMoreThanEveryModuleRead) {
        }},
       {"Full comparison",
        [&] {
-         fullCompareCommand(env, {first, forms_.back(), {}, ReportFormat::Text});
+         FullCompareRequest request;
+         request.formA = first;
+         request.formB = forms_.back();
+         fullCompareCommand(env, request);
        }},
   };
   for (const auto& [name, command] : commands)
