@@ -41,6 +41,25 @@ class ModuleElementView {
   // What the view leaves out of every form, for a report to say once; null when it holds
   // everything the module file holds.
   virtual const char* notCompared() const { return nullptr; }
+
+  // How the modules loaded from now on find their parent modules, for a comparison that reads
+  // each module as its file writes it: with parentsOptional, a module whose parent module file is
+  // not found loads all the same (no parent's value is read); parent modules are also looked for
+  // in the directories given, after those of the search path. A view that never reads parent
+  // modules ignores it.
+  virtual void setParentSearch(bool parentsOptional, std::vector<std::string> moreDirectories) {
+    static_cast<void>(parentsOptional);
+    static_cast<void>(moreDirectories);
+  }
+  // The first parent module file that a loaded module names and that was not found; none when
+  // every one was, or when the module did not load without one.
+  virtual std::optional<std::string> missingParentModule(ContextHandle context, ModuleHandle module,
+                                                         ObjectKind moduleKind) {
+    static_cast<void>(context);
+    static_cast<void>(module);
+    static_cast<void>(moduleKind);
+    return std::nullopt;
+  }
 };
 
 }  // namespace torvane

@@ -212,6 +212,21 @@ void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, cons
   outcome.entries = written->differences;
 }
 
+// For one run: the comparison reads each module as its file writes it, so a module whose parent
+// module is not found is compared all the same.
+class ParentSearch {
+ public:
+  ParentSearch(ModuleElementView& view, std::vector<std::string> moreDirectories) : view_(view) {
+    view_.setParentSearch(true, std::move(moreDirectories));
+  }
+  ~ParentSearch() { view_.setParentSearch(false, {}); }
+  ParentSearch(const ParentSearch&) = delete;
+  ParentSearch& operator=(const ParentSearch&) = delete;
+
+ private:
+  ModuleElementView& view_;
+};
+
 }  // namespace
 
 CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequest& request) {
@@ -224,6 +239,7 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
   ApiElementView apiInspection(env.api);
   auto* inspection = dynamic_cast<ModuleElementView*>(&env.api);
   if (!inspection) inspection = &apiInspection;
+  const ParentSearch parentSearch(*inspection, request.parentDirectories);
   std::optional<DirectoryPlan> plan;
   if (isDirectory(request.formA)) {
     plan = planOf(request.formA, request.formB);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fullcompare/FullCompareOptions.h"
 #include "operation/CommandEnvironment.h"
@@ -19,6 +20,8 @@ struct FullCompareRequest {
   std::optional<std::string> labelA;
   std::optional<std::string> labelB;
   bool brief = false;  // the text names only what differs (--brief)
+  // Where parent modules are also looked for, after the module's own directory and the search path.
+  std::vector<std::string> parentDirectories;
 };
 
 // Checks, loads and compares, writes the report to the log and shows it. The outcome's

@@ -1,5 +1,6 @@
 #include "fullcompare/ModulePair.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "compare/SideModule.h"
@@ -22,10 +23,12 @@ class ComparedSide {
     if (isEmptyModule(path)) return;
     module_.emplace(env.api, env.ui, env.results, path, type);
     if (!module_->loaded()) return;
-    tree_ = inspection.inspectModule(
-        module_->context(), module_->module(),
-        type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
+    const ObjectKind kind = type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule;
+    tree_ = inspection.inspectModule(module_->context(), module_->module(), kind);
+    missingParent_ = inspection.missingParentModule(module_->context(), module_->module(), kind);
   }
+
+  const std::optional<std::string>& missingParent() const { return missingParent_; }
 
   // Nothing for a side that is compared; a module that loaded but whose tree the view could not
   // read (no module of its context) fails as unread.
@@ -42,6 +45,7 @@ class ComparedSide {
  private:
   std::optional<SideModule> module_;
   std::optional<InspectedElement> tree_;
+  std::optional<std::string> missingParent_;
 };
 
 // Steps the progress bar as each part of a pair's work ends, and the steps left when it ends
@@ -64,6 +68,12 @@ class PairProgress {
   UserInterface& ui_;
   int left_ = kStepsPerPair;
 };
+
+// What the report says of a parent module file that a side names and that was not found.
+std::string missingParentNote(const std::string& fileName) {
+  return "The parent module " + fileName +
+         " was not found: its objects' values are compared as the subclassed objects write them.";
+}
 
 }  // namespace
 
@@ -88,6 +98,12 @@ ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& insp
   comparison.pathB = pathB;
   if (type == ModuleType::Form)
     if (const char* left = inspection.notCompared()) comparison.notes.push_back(left);
+  for (const ComparedSide* side : {&a, &b})
+    if (const auto& missing = side->missingParent()) {
+      std::string note = missingParentNote(*missing);
+      if (std::find(comparison.notes.begin(), comparison.notes.end(), note) == comparison.notes.end())
+        comparison.notes.push_back(std::move(note));
+    }
   // Two empty sides hold nothing new or deleted, which both notes would claim.
   const bool emptyA = isEmptyModule(pathA), emptyB = isEmptyModule(pathB);
   if (emptyA && !emptyB) comparison.notes.push_back("Form A is empty: every object is NEW.");

@@ -196,6 +196,29 @@ TEST_F(CliCommands, FullCompareOfDirectoriesLosesNoModuleToANameAlikeInCaseAndNa
       << page.out;
 }
 
+// The full comparison reads no parent's value, so a form whose object library is not beside it
+// compares all the same; the default comparison needs the parent, as Forms does.
+TEST_F(CliCommands, FullCompareOfAFormWhoseParentIsMissingSaysSoOnce) {
+  TORVANE_NEED_REAL_EXPORTS();
+  copyWritable(realExportsDir() / "customers_fmb.xml", dir_.path() / "customers_fmb.xml");
+  std::string renamed = file("customers_fmb.xml");
+  renamed.replace(renamed.find("<Block Name=\"Controls\""), 22, "<Block Name=\"CONTROLX\"");
+  writeFile(dir_.path() / "renamed_fmb.xml", renamed);
+  auto run = cli({"compare", "--full", "customers_fmb.xml", "renamed_fmb.xml"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::string note =
+      "Note: The parent module stndrd20.olb was not found: its objects' values are compared as the "
+      "subclassed "
+      "objects write them.\n";
+  EXPECT_EQ(run.out.rfind("Form A: customers_fmb.xml\nForm B: renamed_fmb.xml\n" + note + "\n", 0), 0u)
+      << run.out;
+  EXPECT_EQ(run.out.find(note, run.out.find(note) + 1), std::string::npos) << "said once";
+  run = cli({"compare", "customers_fmb.xml", "renamed_fmb.xml"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Subclassed Module could not be found, Form customers_fmb.xml"), std::string::npos)
+      << run.err;
+}
+
 TEST_F(CliCommands, FullCompareTakesLabelsContextAndBrief) {
   auto run = cli({"compare", "--full", "-U", "0", "--label", "a/ORDERS.fmb", "--label", "b/ORDERS.fmb",
                   "ORDERS.fmb", "ORDERS_V2.fmb"});

@@ -170,10 +170,13 @@ ReadResult read(const ReadRequest& request) {
                                    std::string(kRootElement) + " root of the namespace " +
                                    std::string(kFormsNamespace));
   if (parentsNamed) {
-    if (const auto missing = missingParentModule(module->document().document_element(),
-                                                 std::filesystem::path(request.path).parent_path(),
-                                                 request.searchPath, request.listings))
-      return failed(LoadStatus::SubclassParentMissing, missingParentFailure(*missing));
+    if (auto missing = missingParentModule(module->document().document_element(),
+                                           std::filesystem::path(request.path).parent_path(),
+                                           request.searchPath, request.listings)) {
+      if (!request.parentsOptional)
+        return failed(LoadStatus::SubclassParentMissing, missingParentFailure(*missing));
+      module->noteMissingParent(std::move(missing->fileName));
+    }
   }
   module->indexModule(moduleElement, request.moduleKind, withObjects);
   module->keepOrigin(file.takeOrigin());

@@ -22,6 +22,8 @@ struct ReadRequest {
   // The only text the module is read for, if any: a module that cannot hold it is read without
   // the objects below its module object.
   const SoughtText* sought = nullptr;
+  // A module whose parent module file is not found loads all the same, noting the file.
+  bool parentsOptional = false;
 };
 
 struct ReadResult {

@@ -80,7 +80,10 @@ struct ModuleStore::State {
       : options(std::move(options)), listings(std::move(listings)) {}
 
   ModuleStoreOptions options;
-  bool worker = false;  // made by createWorker for a walk over many modules
+  // As the full comparison asks (setParentSearch).
+  bool parentsOptional = false;
+  std::string moreParentDirectories;  // joined as a search path is
+  bool worker = false;                // made by createWorker for a walk over many modules
   // Declared before the contexts, whose modules unregister their objects when they go.
   store::LiveObjects live;
   // Shared with the workers, which look in the same directories.
@@ -126,9 +129,14 @@ struct ModuleStore::State {
   }
 
   std::string searchPath() const {
-    if (options.searchPath) return *options.searchPath;
-    const char* variable = std::getenv(kSearchPathVariable);
-    return variable ? variable : "";
+    std::string path;
+    if (options.searchPath) {
+      path = *options.searchPath;
+    } else if (const char* variable = std::getenv(kSearchPathVariable)) {
+      path = variable;
+    }
+    if (moreParentDirectories.empty()) return path;
+    return path.empty() ? moreParentDirectories : path + ";" + moreParentDirectories;
   }
 
   int load(ContextHandle contextHandle, ModuleHandle& module, const std::string& path, ObjectKind kind,
@@ -150,7 +158,7 @@ struct ModuleStore::State {
 
   store::ReadRequest request(const std::string& path, ObjectKind kind, store::FileAccess access,
                              const store::SoughtText* sought = nullptr) const {
-    return {path, kind, access, options.maximumModuleBytes, searchPath(), *listings, sought};
+    return {path, kind, access, options.maximumModuleBytes, searchPath(), *listings, sought, parentsOptional};
   }
 
   // What was read ahead, when it is the module asked for; it is then no longer kept.
@@ -478,6 +486,19 @@ int ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectH
     return value->inherited ? kApiYes : kAnswerNo;
   // A subclassed object writes only what it sets itself; everything else comes from its parent.
   return isSubclassed(kind, context, object);
+}
+
+void ModuleStore::setParentSearch(bool parentsOptional, std::vector<std::string> moreDirectories) {
+  state_->parentsOptional = parentsOptional;
+  state_->moreParentDirectories.clear();
+  for (const auto& directory : moreDirectories)
+    state_->moreParentDirectories += (state_->moreParentDirectories.empty() ? "" : ";") + directory;
+}
+
+std::optional<std::string> ModuleStore::missingParentModule(ContextHandle context, ModuleHandle module,
+                                                            ObjectKind moduleKind) {
+  const StoreModule* found = state_->heldModule(context, module, moduleKind);
+  return found ? found->missingParent() : std::nullopt;
 }
 
 std::optional<InspectedElement> ModuleStore::inspectModule(ContextHandle context, ModuleHandle module,

@@ -99,6 +99,9 @@ class ModuleStore : public FormsApi, public ModuleElementView {
 
   std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,
                                                 ObjectKind moduleKind) override;
+  void setParentSearch(bool parentsOptional, std::vector<std::string> moreDirectories) override;
+  std::optional<std::string> missingParentModule(ContextHandle context, ModuleHandle module,
+                                                 ObjectKind moduleKind) override;
 
  protected:
   // Called by a save once the temporary file is written, just before the file is checked for the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,9 @@ class StoreModule {
   bool inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const;
   // Some element below the root declares a namespace, so a prefix is looked up element by element.
   void noteDeclarationsBelowRoot() { declaresBelowRoot_ = true; }
+  // A parent module file that it names and that was not found, when it was loaded without it.
+  void noteMissingParent(std::string fileName) { missingParent_ = std::move(fileName); }
+  const std::optional<std::string>& missingParent() const { return missingParent_; }
 
   // Its objects, and those made from now on, become known to the live objects as handles. A
   // module is read without them, so that it can be read on another thread.
@@ -75,6 +79,7 @@ class StoreModule {
   FileOrigin origin_;
   std::string_view buffer_;
   bool declaresBelowRoot_ = false;
+  std::optional<std::string> missingParent_;
   pugi::xml_document document_;
   StoreObject* moduleObject_ = nullptr;
   bool retired_ = false;
