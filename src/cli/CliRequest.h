@@ -15,7 +15,7 @@
 
 namespace torvane {
 
-enum class Subcommand { Compare, Find, Destroy, Template, Names, Replace };
+enum class Subcommand { Compare, Find, Destroy, Template, Names, Replace, GitDiff, Show };
 
 // One run of torvane-cli: the page fields filled from the arguments. Only the fields
 // of the chosen subcommand are used.
@@ -32,8 +32,9 @@ struct CliRequest {
   DestroyRequest destroy;
   TemplateRequest copyReference;  // names uses its templatePath and type
   ReplaceRequest replace;
-  SaveOptions save;  // destroy and template: --dry-run and --backup
-  std::vector<std::string> modules;
+  SaveOptions save;                       // destroy and template: --dry-run and --backup
+  std::vector<std::string> modules;       // show: the one module
+  std::vector<std::string> gitArguments;  // git-diff: as git passes them
 };
 
 }  // namespace torvane

@@ -19,7 +19,8 @@ constexpr const char* kExitStatuses =
     "  find      0 at least one hit, 1 no hit, 2 trouble\n"
     "  replace   0 something replaced, 1 nothing matched, 2 trouble\n"
     "  destroy, template   0 a form changed, 1 no form changed, 2 trouble\n"
-    "  names     0 completed, 2 trouble\n"
+    "  names, show   0 completed, 2 trouble\n"
+    "  git-diff  0 completed (differences or not, a module not compared named), 2 a usage error\n"
     "  Trouble is a refused check, a cancelled confirmation, a module, template or log\n"
     "  that could not be opened, a form that could not be saved, or a usage error.";
 
@@ -301,6 +302,29 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   addTypeOption(*names, typed);
   names->footer(typesFooter());
   names->callback([&] { request.subcommand = Subcommand::Names; });
+
+  auto* gitDiff = app.add_subcommand(
+      "git-diff",
+      "git's external diff: the full report of one changed module, labelled with its repository path");
+  gitDiff
+      ->add_option("ARGUMENTS", request.gitArguments,
+                   "As git passes them: PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE [NEW-PATH "
+                   "SIMILARITY], or the PATH of an unmerged file")
+      ->type_name("")
+      ->required();
+  gitDiff->callback([&] {
+    request.subcommand = Subcommand::GitDiff;
+    request.logStorage = ReportStorage::Memory;
+  });
+
+  auto* show = app.add_subcommand(
+      "show",
+      "Print the canonical text of MODULE, for git's textconv (one line per object, then its properties)");
+  show->add_option("MODULE", request.modules, "The form or library")->type_name("")->required()->expected(1);
+  show->callback([&] {
+    request.subcommand = Subcommand::Show;
+    request.logStorage = ReportStorage::Memory;
+  });
 
   try {
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

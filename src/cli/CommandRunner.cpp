@@ -11,6 +11,8 @@
 #include "compare/CompareCommand.h"
 #include "destroy/DestroyCommand.h"
 #include "find/FindCommand.h"
+#include "fullcompare/GitDiffCommand.h"
+#include "fullcompare/ShowCommand.h"
 #include "operation/CommandEnvironment.h"
 #include "replace/ReplaceCommand.h"
 #include "report/ResultsWindow.h"
@@ -34,6 +36,8 @@ const char* noChangeNote(Subcommand subcommand) {
     case Subcommand::Compare:
     case Subcommand::Find:
     case Subcommand::Names:
+    case Subcommand::GitDiff:
+    case Subcommand::Show:
       return nullptr;
   }
   return nullptr;
@@ -92,6 +96,10 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, Te
       return replaceCommand(env, request.replace, modulesToWalk(request, ui));
     case Subcommand::Names:
       return listNames(request, env, out);
+    case Subcommand::GitDiff:
+      return gitDiffCommand(env, request.gitArguments);
+    case Subcommand::Show:
+      return showCommand(env, request.modules.front());
   }
   return {};
 }

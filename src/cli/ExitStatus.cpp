@@ -14,6 +14,8 @@ int exitStatusFor(Subcommand subcommand, const CommandOutcome& outcome) {
     case Subcommand::Template:
       return outcome.formsChanged > 0 ? ExitStatus::Success : ExitStatus::NoResult;
     case Subcommand::Names:
+    case Subcommand::GitDiff:
+    case Subcommand::Show:
       return ExitStatus::Success;
   }
   return ExitStatus::Trouble;

@@ -21,4 +21,11 @@ class ApiElementView : public ModuleElementView {
   FormsApi& api_;
 };
 
+// The view that sees all a module file holds: the API's own (the module store) where it has
+// one, the fallback over the API alone otherwise.
+inline ModuleElementView& elementViewOf(FormsApi& api, ApiElementView& fallback) {
+  auto* own = dynamic_cast<ModuleElementView*>(&api);
+  return own ? *own : fallback;
+}
+
 }  // namespace torvane

@@ -131,6 +131,7 @@ class TreeWalk {
 
   void takeFile(const fs::path& path, const std::string& relative) {
     const std::string text = nativeText(path);
+    if (!isBackupPath(text)) noteModuleDirectory(path.parent_path(), moduleKindOf(text));
     // A backup of any file, not only of a module: a module's backup is not one of the modules.
     if (!isBackupPath(text) && moduleTypeOf(text))
       files_.modules.push_back({relative, text});
@@ -145,6 +146,17 @@ class TreeWalk {
     std::error_code parentError;
     const fs::path holder = fs::canonical(path.parent_path(), parentError);
     skip(path, isWithin(holder, target) ? kLoopReason : kReachedTwiceReason);
+  }
+
+  void noteModuleDirectory(const fs::path& directory, const std::string& kind) {
+    const bool module =
+        moduleTypeOfKind(kind) || std::any_of(std::begin(kKindReasons), std::end(kKindReasons),
+                                              [&](const KindReason& row) { return row.kind == kind; });
+    if (!module) return;
+    auto& directories = files_.moduleDirectories;
+    std::string text = nativeText(directory);
+    if (std::find(directories.begin(), directories.end(), text) == directories.end())
+      directories.push_back(std::move(text));
   }
 
   void skip(const fs::path& path, std::string reason) {

@@ -18,6 +18,9 @@ struct TreeModule {
 struct DirectoryFiles {
   std::vector<TreeModule> modules;   // its forms and libraries, in every folder below the root
   std::vector<SkippedFile> skipped;  // what it leaves out and names, each once, in path order
+  // The folders that hold a form, a library, an object library or a menu, where a parent module
+  // may be, in the order walked.
+  std::vector<std::string> moduleDirectories;
 };
 
 // Walks the tree from its root. A symbolic link within the tree is followed, to a directory

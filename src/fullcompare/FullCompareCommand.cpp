@@ -212,21 +212,6 @@ void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, cons
   outcome.entries = written->differences;
 }
 
-// For one run: the comparison reads each module as its file writes it, so a module whose parent
-// module is not found is compared all the same.
-class ParentSearch {
- public:
-  ParentSearch(ModuleElementView& view, std::vector<std::string> moreDirectories) : view_(view) {
-    view_.setParentSearch(true, std::move(moreDirectories));
-  }
-  ~ParentSearch() { view_.setParentSearch(false, {}); }
-  ParentSearch(const ParentSearch&) = delete;
-  ParentSearch& operator=(const ParentSearch&) = delete;
-
- private:
-  ModuleElementView& view_;
-};
-
 }  // namespace
 
 CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequest& request) {
@@ -237,8 +222,7 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
   }
   // The module store sees all the file holds; the Forms library only what its API reaches.
   ApiElementView apiInspection(env.api);
-  auto* inspection = dynamic_cast<ModuleElementView*>(&env.api);
-  if (!inspection) inspection = &apiInspection;
+  ModuleElementView* inspection = &elementViewOf(env.api, apiInspection);
   const ParentSearch parentSearch(*inspection, request.parentDirectories);
   std::optional<DirectoryPlan> plan;
   if (isDirectory(request.formA)) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "forms/ModuleElementView.h"
 #include "forms/ModuleLoading.h"
@@ -21,6 +23,22 @@ std::string pairKind(const std::string& pathA, const std::string& pathB);
 
 // Two modules compared, or the one that did not load (shown to the user) and why.
 using ComparedPair = std::variant<FullComparison, ModuleError>;
+
+// For one run: the full comparison reads each module as its file writes it, so a module whose
+// parent module is not found is compared all the same; parent modules are also looked for in
+// the directories given.
+class ParentSearch {
+ public:
+  ParentSearch(ModuleElementView& view, std::vector<std::string> moreDirectories) : view_(view) {
+    view_.setParentSearch(true, std::move(moreDirectories));
+  }
+  ~ParentSearch() { view_.setParentSearch(false, {}); }
+  ParentSearch(const ParentSearch&) = delete;
+  ParentSearch& operator=(const ParentSearch&) = delete;
+
+ private:
+  ModuleElementView& view_;
+};
 
 // The progress bar's steps of one pair: module A loaded, module B loaded, the two compared.
 inline constexpr int kStepsPerPair = 3;

@@ -7,10 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "FullComparisonRun.h"
+#include "fullcompare/GitArguments.h"
 #include "fullcompare/HtmlPage.h"
 #include "fullcompare/JsonReport.h"
+#include "fullcompare/ModuleText.h"
 #include "fullcompare/PercentEncoding.h"
 #include "fullcompare/TextReport.h"
+#include "support/RealExports.h"
 #include "support/TempDir.h"
 
 namespace torvane::testing {
@@ -191,6 +194,52 @@ TEST(FullReports, ANewTriggerIsListedWholeAndInvisibleCharactersAreShown) {
   EXPECT_NE(page.find("x := &#39;a<span class=\"invisible\" title=\"U+202E\">[U+202E]</span>b&#39;;"),
             std::string::npos);
   EXPECT_EQ(page.find(rlo), std::string::npos) << "the character itself would turn the page's text";
+}
+
+// The text that git's textconv shows: one line per object, its own values under it in the order
+// of their names, a text's lines below its name.
+TEST(ModuleText, ListsEachObjectAndWhatItHoldsTheSameForBothExportModes) {
+  TempDir dir;
+  writeFile(dir.path() / "A.fmb",
+            "<?xml version = '1.0' encoding = 'UTF-8'?>\n"
+            "<Module version=\"60000000\" xmlns=\"http://xmlns.oracle.com/Forms\">\n"
+            "<FormModule Name=\"F\" Title=\"Two&#10;lines\">\n<Block Name=\"B\" Comment=\"c\">\n"
+            "<Trigger Name=\"KEY-COMMIT\" TriggerText=\"BEGIN&#10;&#10;  COMMIT;&#10;END;\"/>\n"
+            "</Block>\n</FormModule>\n</Module>\n");
+  EXPECT_EQ(moduleText(fullComparison("/dev/null", dir.file("A.fmb"))),
+            "FORM F\n    Title: Two\n        lines\nBLOCK B\n    Comments: c\nTRIGGER B.KEY-COMMIT\n"
+            "    Trigger Text:\n        BEGIN\n\n          COMMIT;\n        END;\n");
+
+  TORVANE_NEED_REAL_EXPORTS();
+  const auto textOf = [](const char* stem) {
+    return moduleText(
+        fullComparison("/dev/null", (realExportsDir() / (std::string(stem) + "_fmb.xml")).string()));
+  };
+  const std::string dumpAll = textOf("khalidh_QAFE_FORM1");
+  EXPECT_EQ(dumpAll, textOf("pratikdas_QAFE_FORM1"));
+  EXPECT_EQ(dumpAll, textOf("khalidh_QAFE_FORM1")) << "from run to run";
+  EXPECT_NE(dumpAll.find("\n    "), std::string::npos) << dumpAll;
+}
+
+TEST(GitArguments, AreReadAsGitsExternalDiffPassesThem) {
+  const auto changed = [](std::vector<std::string> arguments) {
+    const auto read = readGitDiffArguments(arguments);
+    const auto* change = std::get_if<GitChangedPath>(&read);
+    return change ? change->a.path + "=" + change->a.file + " " + change->b.path + "=" + change->b.file
+                  : std::string("none");
+  };
+  EXPECT_EQ(changed({"f/A_fmb.xml", "/tmp/x_A_fmb.xml", "1a", "100644", "f/A_fmb.xml", "2b", "100644"}),
+            "f/A_fmb.xml=/tmp/x_A_fmb.xml f/A_fmb.xml=f/A_fmb.xml");
+  EXPECT_EQ(changed({"f/a_fmb.xml", "/tmp/x", "1a", "100644", "/tmp/y", "1a", "100644", "f/A_fmb.xml",
+                     "similarity index 100%"}),
+            "f/a_fmb.xml=/tmp/x f/A_fmb.xml=/tmp/y");
+  const auto unmerged = readGitDiffArguments({"f/A_fmb.xml"});
+  ASSERT_TRUE(std::holds_alternative<GitUnmergedPath>(unmerged));
+  EXPECT_EQ(std::get<GitUnmergedPath>(unmerged).path, "f/A_fmb.xml");
+  for (std::size_t count : {0u, 2u, 8u, 10u})
+    EXPECT_TRUE(
+        std::holds_alternative<std::string>(readGitDiffArguments(std::vector<std::string>(count, "x"))))
+        << count;
 }
 
 }  // namespace
