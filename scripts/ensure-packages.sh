@@ -31,6 +31,6 @@ TORVANE_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libcli11-dev libicu-dev libdtl-dev nlohmann-json3-dev libacl1-dev libattr1-dev
   qt6-base-dev qtbase5-dev libx11-dev
-  clang-format poppler-utils fonts-dejavu-core git
+  clang-format poppler-utils fonts-dejavu-core git python3-jsonschema
   chromium xvfb xauth
 )

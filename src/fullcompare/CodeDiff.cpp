@@ -222,7 +222,7 @@ std::optional<TextDifference> diffCode(std::string property, const std::optional
   if (textA == textB) return std::nullopt;
   auto hunks = hunksOf(diffLines(textA, textB, ignore), contextLines);
   if (hunks.empty()) return std::nullopt;
-  return TextDifference{std::move(property), std::move(hunks)};
+  return TextDifference{std::move(property), std::nullopt, std::move(hunks)};
 }
 
 }  // namespace torvane::full

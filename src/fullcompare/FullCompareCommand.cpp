@@ -66,7 +66,7 @@ DirectoryPlan planOf(const std::string& directoryA, const std::string& directory
 std::string reportOf(const FullCompareRequest& request, const FullComparison& comparison) {
   switch (request.format) {
     case ReportFormat::Json:
-      return jsonReport(comparison, {});
+      return jsonReport(comparison, {}, request.comparison.ignore);
     case ReportFormat::Html:
       return htmlPage(comparison);
     case ReportFormat::Text:
@@ -78,7 +78,7 @@ std::string reportOf(const FullCompareRequest& request, const FullComparison& co
 std::string reportOf(const FullCompareRequest& request, const DirectoryComparison& directories) {
   switch (request.format) {
     case ReportFormat::Json:
-      return jsonReport(directories);
+      return jsonReport(directories, request.comparison.ignore);
     case ReportFormat::Html:
       return htmlPage(directories, request.labelA.value_or(request.formA),
                       request.labelB.value_or(request.formB));
@@ -150,7 +150,7 @@ std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView
     // was told); the document has, for the programs that read it.
     if (request.format != ReportFormat::Json) return std::nullopt;
     FullComparison nothing{nameA, nameB, {}, {}, {}};
-    Written written{jsonReport(nothing, {*error}), 0, {}, {}};
+    Written written{jsonReport(nothing, {*error}, request.comparison.ignore), 0, {}, {}};
     written.trouble.add(Trouble::Load);
     return written;
   }

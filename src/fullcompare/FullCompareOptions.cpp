@@ -57,6 +57,13 @@ std::string ignoreWords() {
   return text;
 }
 
+std::vector<std::string> ignoredWords(const IgnoreOptions& options) {
+  std::vector<std::string> words;
+  for (const auto& entry : kIgnoreWords)
+    if (options.*entry.flag) words.emplace_back(entry.word);
+  return words;
+}
+
 std::string reportFormatWords() {
   std::string text;
   for (std::size_t i = 0; i < kFormatWords.size(); ++i) {

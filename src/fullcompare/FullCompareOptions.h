@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -27,6 +28,9 @@ std::string parseIgnoreList(const std::string& list, IgnoreOptions& options);
 
 // The words that parseIgnoreList takes, for help texts.
 std::string ignoreWords();
+
+// The words of the options that are set, in the order of the help text.
+std::vector<std::string> ignoredWords(const IgnoreOptions& options);
 
 enum class ReportFormat { Text, Json, Html };
 

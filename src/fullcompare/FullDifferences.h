@@ -11,7 +11,8 @@ namespace torvane {
 
 // A property that differs; a side without a value (NULL) holds nullopt.
 struct PropertyDifference {
-  std::string property;  // as the property registry names it
+  std::string property;     // as the property registry names it, else the attribute's name
+  std::optional<int> code;  // the property code; none for an attribute that no code reads
   std::optional<std::string> formA;
   std::optional<std::string> formB;
 };
@@ -38,6 +39,7 @@ struct TextHunk {
 // A PL/SQL text (trigger, program unit, query, where clause...) that differs.
 struct TextDifference {
   std::string property;
+  std::optional<int> code;  // as a property's
   std::vector<TextHunk> hunks;
 };
 
@@ -49,10 +51,16 @@ struct Move {
   int to = 0;
 };
 
+// An object that owns another: its kind as the reports head it, and its name.
+struct OwnerName {
+  std::string kind;
+  std::string name;
+};
+
 struct ObjectDifference {
-  std::string kind;                 // "BLOCK", "ITEM", "PROGRAM UNIT", ...
-  std::string subtype;              // for program units: "PACKAGE SPEC", "PACKAGE BODY", ...
-  std::vector<std::string> owners;  // the names of its owners, outermost first
+  std::string kind;               // "BLOCK", "ITEM", "PROGRAM UNIT", ...
+  std::string subtype;            // for program units: "PACKAGE SPEC", "PACKAGE BODY", ...
+  std::vector<OwnerName> owners;  // its owners, outermost first, the module left out
   std::string name;
   ObjectStatus status = ObjectStatus::Changed;
   std::optional<Move> move;  // reported as moved among its siblings

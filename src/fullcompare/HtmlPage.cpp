@@ -148,7 +148,7 @@ std::string escaped(std::string_view text, bool markControls = true) {
 
 std::string objectPath(const ObjectDifference& object) {
   std::string path;
-  for (const std::string& owner : object.owners) path += owner + ".";
+  for (const OwnerName& owner : object.owners) path += owner.name + ".";
   return path + object.name;
 }
 

@@ -15,6 +15,10 @@ using nlohmann::json;
 
 // The key of an object's list of the keys whose texts are percent-encoded.
 constexpr const char* kPercentEncoded = "percentEncoded";
+// What the document is, for a program that reads it; the version grows with any change that
+// such a program could notice.
+constexpr const char* kFormatName = "torvane-full-comparison";
+constexpr int kFormatVersion = 1;
 
 // Every text goes into the document through these: UTF-8 as it is, any other text
 // percent-encoded and its key named in the object's "percentEncoded".
@@ -83,9 +87,26 @@ json objectFields(const ObjectDifference& object) {
   json record = json::object();
   putText(record, "kind", object.kind);
   if (!object.subtype.empty()) putText(record, "subtype", object.subtype);
-  putTexts(record, "owners", object.owners);
+  json owners = json::array();
+  for (const auto& owner : object.owners) {
+    json named = json::object();
+    putText(named, "kind", owner.kind);
+    putText(named, "name", owner.name);
+    owners.push_back(std::move(named));
+  }
+  record["owners"] = std::move(owners);
   putText(record, "name", object.name);
   return record;
+}
+
+// A property by the name the text report gives it, with its code; an attribute that no code
+// reads keeps the file's name and says so.
+void putProperty(json& record, const std::string& property, const std::optional<int>& code) {
+  putText(record, "property", property);
+  if (code)
+    record["code"] = *code;
+  else
+    record["attribute"] = true;
 }
 
 json objectRecord(const ObjectDifference& object, const char* status) {
@@ -123,14 +144,14 @@ void addRecords(json& records, const ObjectDifference& object) {
   }
   for (const auto& property : object.properties) {
     json record = objectRecord(object, status);
-    putText(record, "property", property.property);
+    putProperty(record, property.property, property.code);
     putValue(record, "formA", property.formA);
     putValue(record, "formB", property.formB);
     records.push_back(std::move(record));
   }
   for (const auto& text : object.texts) {
     json record = objectRecord(object, status);
-    putText(record, "property", text.property);
+    putProperty(record, text.property, text.code);
     json hunks = json::array();
     for (const auto& hunk : text.hunks) hunks.push_back(hunkRecord(hunk));
     record["hunks"] = std::move(hunks);
@@ -178,18 +199,26 @@ json pathsAndReasons(const std::vector<Entry>& entries) {
   return list;
 }
 
+// What every document says of itself: its format and the --ignore words applied.
+void putHeader(json& document, const IgnoreOptions& ignore) {
+  document["format"] = {{"name", kFormatName}, {"version", kFormatVersion}};
+  document["ignore"] = ignoredWords(ignore);
+}
+
 // Every text is UTF-8 by now; every character beyond ASCII is escaped.
 std::string written(const json& document) { return document.dump(2, ' ', true); }
 
 }  // namespace
 
-std::string jsonReport(const FullComparison& comparison, const std::vector<ModuleError>& errors) {
+std::string jsonReport(const FullComparison& comparison, const std::vector<ModuleError>& errors,
+                       const IgnoreOptions& ignore) {
   json document = comparisonRecord(comparison);
+  putHeader(document, ignore);
   document["errors"] = pathsAndReasons(errors);
   return written(document);
 }
 
-std::string jsonReport(const DirectoryComparison& comparison) {
+std::string jsonReport(const DirectoryComparison& comparison, const IgnoreOptions& ignore) {
   json pairs = json::array();
   for (const auto& pair : comparison.pairs) pairs.push_back(comparisonRecord(pair));
   json document = {{"pairs", std::move(pairs)},
@@ -197,6 +226,7 @@ std::string jsonReport(const DirectoryComparison& comparison) {
                    {"errors", pathsAndReasons(comparison.errors)}};
   putTexts(document, "onlyInA", comparison.onlyInA);
   putTexts(document, "onlyInB", comparison.onlyInB);
+  putHeader(document, ignore);
   return written(document);
 }
 

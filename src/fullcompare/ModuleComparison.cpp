@@ -116,7 +116,7 @@ class Comparer {
     ObjectDifference difference = differenceOf(sibling, status);
     listProperties(sibling, side, status, difference);
     record(std::move(difference));
-    if (!root) owners_.push_back(sibling.name);
+    if (!root) owners_.push_back({sibling.label, sibling.name});
     for (const auto& child : siblingsOf(*sibling.element, side)) reportOneSide(child, side, status);
     if (!root) owners_.pop_back();
   }
@@ -127,7 +127,7 @@ class Comparer {
     compareProperties(a, b, difference);
     if (difference.move || !difference.properties.empty() || !difference.texts.empty())
       record(std::move(difference));
-    if (!root) owners_.push_back(a.name);
+    if (!root) owners_.push_back({a.label, a.name});
     compareChildren(*a.element, *b.element);
     if (!root) owners_.pop_back();
   }
@@ -148,17 +148,27 @@ class Comparer {
       const PropertyInfo* info = propertyOfAttribute(element, attribute);
       auto value = propertyValue(side, element, attribute, info);
       if (value == formsDefault(side, element, info)) continue;
-      std::string property = info ? std::string(info->displayName) : std::string(attribute);
       std::optional<std::string> nothing;
       auto& valueA = status == ObjectStatus::Deleted ? value : nothing;
       auto& valueB = status == ObjectStatus::Deleted ? nothing : value;
-      if (isCodeText(attribute)) {
-        if (auto text = diffCode(std::move(property), valueA, valueB, ignore_, contextLines_))
-          difference.texts.push_back(std::move(*text));
-        continue;
-      }
-      difference.properties.push_back({std::move(property), valueA, valueB});
+      addDifference(attribute, info, valueA, valueB, difference);
     }
+  }
+
+  // The difference of one property's two values, under the name and code the reports give it.
+  void addDifference(std::string_view attribute, const PropertyInfo* info, std::optional<std::string> valueA,
+                     std::optional<std::string> valueB, ObjectDifference& difference) const {
+    std::string property = info ? std::string(info->displayName) : std::string(attribute);
+    const std::optional<int> code = info ? std::optional<int>(info->code) : std::nullopt;
+    if (isCodeText(attribute)) {
+      if (auto text = diffCode(std::move(property), valueA, valueB, ignore_, contextLines_)) {
+        text->code = code;
+        difference.texts.push_back(std::move(*text));
+      }
+      return;
+    }
+    if (!sameValue(valueA, valueB))
+      difference.properties.push_back({std::move(property), code, std::move(valueA), std::move(valueB)});
   }
 
   bool sameValue(const std::optional<std::string>& a, const std::optional<std::string>& b) const {
@@ -182,14 +192,7 @@ class Comparer {
     const PropertyInfo* info = propertyOfAttribute(elementA, attribute);
     auto valueA = propertyValue(a_.side, elementA, attribute, info);
     auto valueB = propertyValue(b_.side, elementB, attribute, info);
-    std::string property = info ? std::string(info->displayName) : std::string(attribute);
-    if (isCodeText(attribute)) {
-      if (auto text = diffCode(std::move(property), valueA, valueB, ignore_, contextLines_))
-        difference.texts.push_back(std::move(*text));
-      return;
-    }
-    if (!sameValue(valueA, valueB))
-      difference.properties.push_back({std::move(property), std::move(valueA), std::move(valueB)});
+    addDifference(attribute, info, std::move(valueA), std::move(valueB), difference);
   }
 
   // The same attributes with the same values and origins, in the same order: nothing differs,
@@ -281,7 +284,7 @@ class Comparer {
   const InspectedModule& b_;
   const IgnoreOptions& ignore_;
   int contextLines_;
-  std::vector<std::string> owners_;
+  std::vector<OwnerName> owners_;
   FullComparison result_;
 };
 

@@ -133,7 +133,7 @@ std::string objectTitle(const ObjectDifference& object) {
   std::string title = object.kind;
   if (!object.subtype.empty()) title += " (" + object.subtype + ")";
   title += ' ';
-  for (const auto& owner : object.owners) title += owner + '.';
+  for (const auto& owner : object.owners) title += owner.name + '.';
   return title + object.name;
 }
 

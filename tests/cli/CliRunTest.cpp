@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "CliProcess.h"
+#include "support/JsonOutputs.h"
 #include "support/RealExports.h"
 #include "support/TempDir.h"
 
@@ -29,7 +31,15 @@ class CliCommands : public ::testing::Test {
     for (const auto& sample : fs::directory_iterator(kSamples))
       copyWritable(sample.path(), dir_.path() / sample.path().filename());
   }
-  CliRun cli(const std::vector<std::string>& arguments) { return runCli(arguments, dir_.path()); }
+  // A document that a run prints is kept for the schema test.
+  CliRun cli(const std::vector<std::string>& arguments) {
+    CliRun run = runCli(arguments, dir_.path());
+    const auto format = std::find(arguments.begin(), arguments.end(), "--format");
+    if (format != arguments.end() && format + 1 != arguments.end() && format[1] == "json" &&
+        run.out.starts_with('{'))
+      keptJson(run.out);
+    return run;
+  }
   std::string file(const std::string& name) const { return readFile(dir_.path() / name); }
   bool exists(const std::string& name) const { return fs::exists(dir_.path() / name); }
   std::string log() const { return file("Torvane.log"); }
@@ -228,6 +238,17 @@ TEST_F(CliCommands, FullCompareTakesLabelsContextAndBrief) {
                 "    Trigger Text\n        @@ Form A 4,0 Form B 5,1 @@\n        +         5  check_order;\n"),
             std::string::npos)
       << run.out;
+  // The document names its format and the words applied; an owner carries its kind, a
+  // property its code, an attribute that no code reads says so.
+  run = cli({"compare", "--full", "--format", "json", "--ignore", "comments,case", "--label", "a", "--label",
+             "b", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  EXPECT_EQ(run.status, 1);
+  for (const char* part :
+       {"\"format\": {\n    \"name\": \"torvane-full-comparison\",\n    \"version\": 1\n  }",
+        "\"ignore\": [\n    \"case\",\n    \"comments\"\n  ]", "\"formA\": \"a\"",
+        "\"owners\": [\n        {\n          \"kind\": \"BLOCK\",\n          \"name\": \"ORDERS\"\n",
+        "\"code\": "})
+    EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
   run = cli({"compare", "--full", "--brief", "ORDERS.fmb", "ORDERS_V2.fmb"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out.rfind("FORM ORDERS *** CHANGED ***\nALERT DELETE_ALERT *** CHANGED ***\n"
@@ -262,9 +283,13 @@ TEST_F(CliCommands, FullCompareListsAModuleThatDoesNotLoad) {
       "      \"reason\": \"Could not Load Form MISSING.fmb: no such file\"\n    }\n  ],\n";
   auto run = cli({"compare", "--full", "--format", "json", "MISSING.fmb", "ORDERS.fmb"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "{\n  \"differences\": [],\n" + error +
-                         "  \"formA\": \"MISSING.fmb\",\n  \"formB\": \"ORDERS.fmb\",\n  \"notes\": [],\n"
-                         "  \"summary\": [],\n  \"warnings\": []\n}\n");
+  EXPECT_EQ(run.out,
+            "{\n  \"differences\": [],\n" + error +
+                "  \"formA\": \"MISSING.fmb\",\n  \"formB\": \"ORDERS.fmb\",\n"
+                "  \"format\": {\n    \"name\": \"torvane-full-comparison\",\n    \"version\": 1\n  },\n"
+                "  \"ignore\": [],\n"
+                "  \"notes\": [],\n"
+                "  \"summary\": [],\n  \"warnings\": []\n}\n");
   EXPECT_EQ(run.err, "Error: Could not Load Form MISSING.fmb\nReason: no such file\n");
   // The text of one pair has no place for it: the user was told.
   run = cli({"compare", "--full", "MISSING.fmb", "ORDERS.fmb"});

@@ -52,13 +52,13 @@ FullComparison hostileComparison() {
   comparison.notes = {"note " + hostile};
   ObjectDifference block;
   block.kind = "BLOCK" + hostile;
-  block.owners = {"OWNER" + hostile};
+  block.owners = {{"BLOCK", "OWNER" + hostile}};
   block.name = "NAME" + hostile;
-  block.properties = {{"Prop" + hostile, "value" + hostile, std::nullopt}};
+  block.properties = {{"Prop" + hostile, std::nullopt, "value" + hostile, std::nullopt}};
   TextHunk hunk{1, 1, 1, 1, {}};
   hunk.lines = {{LineChange::Deleted, 1, std::nullopt, "x := '" + hostile + "';"},
                 {LineChange::Inserted, std::nullopt, 1, "y := '" + hostile + "';"}};
-  block.texts = {{"Trigger Text" + hostile, {hunk}}};
+  block.texts = {{"Trigger Text" + hostile, std::nullopt, {hunk}}};
   comparison.objects = {block};
   return comparison;
 }
@@ -94,7 +94,7 @@ TEST(HtmlPage, MarksTheChangedWordsOfAChangedLineSideBySide) {
     trigger.name = "WHEN-NEW-FORM-INSTANCE";
     TextHunk hunk{4, 3, 4, 3, {}};
     hunk.lines = {{LineChange::Same, 4, 4, "begin"}, first, second, {LineChange::Same, 6, 6, "end;"}};
-    trigger.texts = {{"Trigger Text", {hunk}}};
+    trigger.texts = {{"Trigger Text", std::nullopt, {hunk}}};
     comparison.objects = {trigger};
     comparison.counts = {{"TRIGGER", 1, 0, 0, 0}};
     const std::string page = htmlPage(comparison);
@@ -124,7 +124,7 @@ TEST(HtmlPage, ShowsBytesThatAreNotUtf8AsLatin1AndControlsAsEscapes) {
     ObjectDifference alert;
     alert.kind = "ALERT";
     alert.name = "A";
-    alert.properties = {{"Alert Message", c.value, "x"}};
+    alert.properties = {{"Alert Message", std::nullopt, c.value, "x"}};
     comparison.objects = {alert};
     EXPECT_NE(htmlPage(comparison).find("<td class=\"a\">" + c.shown + "</td>"), std::string::npos)
         << "value '" << c.value << "'";
@@ -137,7 +137,7 @@ TEST(HtmlPage, NamesAMovedObjectAndModulesOfOneDirectoryOnly) {
   pair.pathB = "b/orders.fmb";
   ObjectDifference item;
   item.kind = "ITEM";
-  item.owners = {"ORDER_LINES"};
+  item.owners = {{"BLOCK", "ORDER_LINES"}};
   item.name = "QUANTITY";
   item.move = Move{2, 5};
   pair.objects = {item};

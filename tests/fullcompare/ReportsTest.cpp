@@ -13,6 +13,7 @@
 #include "fullcompare/ModuleText.h"
 #include "fullcompare/PercentEncoding.h"
 #include "fullcompare/TextReport.h"
+#include "support/JsonOutputs.h"
 #include "support/RealExports.h"
 #include "support/TempDir.h"
 
@@ -41,7 +42,7 @@ TEST(FullReports, TextReportOfTheSamples) {
 
 TEST(FullReports, JsonHasOneRecordPerDifference) {
   const auto comparison = samplesComparison("ORDERS.fmb", "ORDERS_V2.fmb");
-  const auto document = nlohmann::json::parse(jsonReport(comparison, {}));
+  const auto document = nlohmann::json::parse(keptJson(jsonReport(comparison, {}, {})));
   std::size_t expected = 0;
   for (const auto& object : comparison.objects)
     expected += object.properties.size() + object.texts.size() +
@@ -114,8 +115,8 @@ TEST(FullReports, JsonOfNamesThatAreNotUtf8ParsesAndKeepsTheirBytes) {
   edited.replace(edited.find("=\"1\""), 4, "=\"2\"");
   edited.replace(edited.find("caf\xE9 50%"), 8, "caf\xC3\xA9");
   writeFile(dir.path() / "B.fmb", edited);
-  const auto document =
-      nlohmann::json::parse(jsonReport(fullComparison(dir.file("A.fmb"), dir.file("B.fmb")), {}));
+  const auto document = nlohmann::json::parse(
+      keptJson(jsonReport(fullComparison(dir.file("A.fmb"), dir.file("B.fmb")), {}, {})));
 
   // Each record's fields as bytes, decoded where the record says so.
   std::vector<std::map<std::string, std::string>> records;
@@ -127,10 +128,22 @@ TEST(FullReports, JsonOfNamesThatAreNotUtf8ParsesAndKeepsTheirBytes) {
     std::map<std::string, std::string> fields{{"owners", ""}};
     for (const char* key : {"kind", "name", "property", "formA", "formB"})
       fields[key] = bytes(key, record[key].get<std::string>());
-    for (const auto& owner : record["owners"])
-      fields["owners"] += bytes("owners", owner.get<std::string>()) + ".";
+    for (const auto& owner : record["owners"]) {
+      const auto ownerEncoded = owner.value("percentEncoded", nlohmann::json::array());
+      const std::string name = owner["name"];
+      fields["owners"] += (std::find(ownerEncoded.begin(), ownerEncoded.end(), "name") != ownerEncoded.end()
+                               ? percentDecoded(name)
+                               : name) +
+                          ".";
+    }
     records.push_back(fields);
   }
+  // Comments has a property code; the element's own attribute has none and keeps its name.
+  ASSERT_EQ(document["differences"].size(), 2u);
+  EXPECT_TRUE(document["differences"][0]["code"].is_number());
+  EXPECT_FALSE(document["differences"][0].contains("attribute"));
+  EXPECT_EQ(document["differences"][1]["attribute"], true);
+  EXPECT_FALSE(document["differences"][1].contains("code"));
   using Fields = std::map<std::string, std::string>;
   EXPECT_EQ(records, (std::vector<Fields>{
                          {{"kind", "BLOCK"},
@@ -177,17 +190,19 @@ TEST(FullReports, ANewTriggerIsListedWholeAndInvisibleCharactersAreShown) {
                                         "    TRIGGER: 0 changed, 1 new, 0 deleted, 0 moved\n");
   EXPECT_EQ(briefReport(comparison), "TRIGGER B.KEY[U+200B]-COMMIT *** NEW ***\n");
 
-  const auto document = nlohmann::json::parse(jsonReport(comparison, {}));
+  const auto document = nlohmann::json::parse(keptJson(jsonReport(comparison, {}, {})));
   ASSERT_EQ(document["differences"].size(), 3u) << document.dump(2);
   EXPECT_EQ(document["differences"][0]["status"], "new");
   EXPECT_EQ(document["differences"][1]["property"], "Comments");
   EXPECT_EQ(document["differences"][1]["formB"], "new");
   EXPECT_EQ(document["differences"][2]["status"], "new");
   EXPECT_EQ(document["differences"][2]["hunks"][0]["lines"][1]["text"], "  x := 'a" + rlo + "b';");
-  EXPECT_EQ(document["warnings"],
-            nlohmann::json::parse(R"([{"kind": "TRIGGER", "owners": ["B"], "name": "KEY\u200b-COMMIT",
+  EXPECT_EQ(
+      document["warnings"],
+      nlohmann::json::parse(
+          R"([{"kind": "TRIGGER", "owners": [{"kind": "BLOCK", "name": "B"}], "name": "KEY\u200b-COMMIT",
                                       "property": "Name", "characters": ["U+200B"]},
-                                     {"kind": "TRIGGER", "owners": ["B"], "name": "KEY\u200b-COMMIT",
+                                     {"kind": "TRIGGER", "owners": [{"kind": "BLOCK", "name": "B"}], "name": "KEY\u200b-COMMIT",
                                       "property": "Trigger Text", "characters": ["U+202E"]}])"));
 
   const std::string page = htmlPage(comparison);
