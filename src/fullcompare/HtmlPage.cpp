@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "forms/NullText.h"
 #include "fullcompare/InvisibleCharacters.h"
+#include "fullcompare/TextReport.h"
 #include "ui/ByteEscape.h"
 #include "ui/Utf8Character.h"
 
@@ -64,15 +66,22 @@ details.object[data-status="moved"] { border-left-color: #0969da; }
         font-size: 12.5px; border: 1px solid #d0d7de; }
 .hunk col.num { width: 3.5em; }
 .hunk th { background: #ddf4ff; color: #57606a; text-align: left; font-weight: normal; padding: 2px 8px; }
-.hunk td { padding: 0 6px; white-space: pre-wrap; overflow-wrap: anywhere; vertical-align: top; }
+.hunk td { padding: 0 6px; white-space: pre-wrap; overflow-wrap: anywhere; vertical-align: top; tab-size: 4; }
 .hunk td.none { background: #f6f8fa; }
-.hunk td.num { color: #8c959f; text-align: right; user-select: none; }
+.hunk td.num { color: #8c959f; text-align: right; user-select: none; white-space: nowrap; }
 .hunk td.del { background: #ffebe9; } .hunk td.ins { background: #e6ffec; }
 .hunk td.away, .hunk td.here { background: #ddf4ff; }
 .hunk td.away::before { content: "moved \2192  "; color: #0969da; }
 .hunk td.here::before { content: "moved \2190  "; color: #0969da; }
 .hunk del { background: #ffc1c0; text-decoration: none; } .hunk ins { background: #abf2bc; text-decoration: none; }
 .invisible { background: #fff8c5; color: #cf222e; font-weight: bold; }
+details.pair > summary > h2 { display: inline; font-size: 1.15em; }
+.nav { margin-left: 1em; font-family: "DejaVu Sans", sans-serif; font-size: .85em; }
+.nav a, .counts a, .pairs a { color: #0969da; text-decoration: none; margin-right: .6em; }
+.pairs { margin: 0 0 1em 0; font-size: 13px; }
+.pairs th, .pairs td { border: 1px solid #d0d7de; padding: 2px 8px; text-align: left; }
+.pairs thead th { background: #f6f8fa; }
+.pairs td.path { font-family: "DejaVu Sans Mono", monospace; }
 .only li { font-family: "DejaVu Sans Mono", monospace; }
 @media print {
   body { margin: 0; font-size: 10pt; }
@@ -176,7 +185,14 @@ void appendValueCell(std::string& out, const std::optional<std::string>& value, 
   out += side;
   out += "\">";
   if (value) {
-    appendEscaped(out, *value);
+    // A line break is shown as one (the cell keeps its white space); other controls as \xNN.
+    std::string_view text = *value;
+    for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+      appendEscaped(out, text.substr(0, end));
+      out += '\n';
+      text.remove_prefix(end + 1);
+    }
+    appendEscaped(out, text);
   } else {
     out += "<span class=\"null\">";
     out += kNullText;
@@ -289,8 +305,7 @@ bool leftSide(LineChange change) { return change == LineChange::Deleted || chang
 // its added lines, a changed pair with its changed words marked.
 void appendHunk(std::string& out, const TextHunk& hunk) {
   out += "<table class=\"hunk\"><colgroup><col class=\"num\"><col><col class=\"num\"><col></colgroup>\n";
-  out += "<tr><th colspan=\"4\">@@ -" + std::to_string(hunk.startA) + "," + std::to_string(hunk.countA) +
-         " +" + std::to_string(hunk.startB) + "," + std::to_string(hunk.countB) + " @@</th></tr>\n";
+  out += "<tr><th colspan=\"4\">" + hunkHeading(hunk) + "</th></tr>\n";
   const std::vector<DiffLine>& lines = hunk.lines;
   std::size_t i = 0;
   while (i < lines.size()) {
@@ -320,9 +335,38 @@ void appendHunk(std::string& out, const TextHunk& hunk) {
   out += "</table>\n";
 }
 
-void appendObject(std::string& out, const ObjectDifference& object) {
+// The ids of one page, numbered in page order: a pair's section "p1", a kind's "k1", a change
+// "c1". The counts link to the kinds' sections, and each change to the one before and after it,
+// across the pairs of a directory's page.
+class PageIds {
+ public:
+  explicit PageIds(std::size_t changes) : changes_(changes) {}
+  std::string nextPair() { return "p" + std::to_string(++pairs_); }
+  std::string nextKind() { return "k" + std::to_string(++kinds_); }
+  std::size_t nextChange() { return ++change_; }
+  std::size_t changes() const { return changes_; }
+
+ private:
+  std::size_t changes_;
+  std::size_t pairs_ = 0;
+  std::size_t kinds_ = 0;
+  std::size_t change_ = 0;
+};
+
+std::string changeId(std::size_t number) { return "c" + std::to_string(number); }
+
+// Plain anchors to the change before and the one after, where there are such.
+void appendChangeLinks(std::string& out, std::size_t number, std::size_t changes) {
+  out += "<span class=\"nav\">";
+  if (number > 1) out += "<a href=\"#" + changeId(number - 1) + "\">previous</a>";
+  if (number < changes) out += "<a href=\"#" + changeId(number + 1) + "\">next</a>";
+  out += "</span>";
+}
+
+void appendObject(std::string& out, const ObjectDifference& object, PageIds& ids) {
   const StatusShown status = statusShown(object);
-  out += "<details class=\"object\" data-status=\"";
+  const std::size_t number = ids.nextChange();
+  out += "<details class=\"object\" id=\"" + changeId(number) + "\" data-status=\"";
   out += status.name;
   out += "\" open><summary><span class=\"status ";
   out += status.name;
@@ -340,6 +384,7 @@ void appendObject(std::string& out, const ObjectDifference& object) {
     out += "<span class=\"move\">moved from position " + std::to_string(object.move->from) + " to " +
            std::to_string(object.move->to) + "</span>";
   }
+  appendChangeLinks(out, number, ids.changes());
   out += "</summary>\n";
   appendProperties(out, object.properties);
   for (const TextDifference& text : object.texts) {
@@ -358,13 +403,22 @@ void appendCountCells(std::string& out, const KindCount& count) {
   }
 }
 
-void appendCounts(std::string& out, const std::vector<KindCount>& counts) {
+// The counts per kind, each kind linked to its section.
+void appendCounts(std::string& out, const std::vector<KindCount>& counts,
+                  const std::vector<std::string>& kinds, const std::vector<std::string>& kindIds) {
   out +=
       "<table class=\"counts\"><thead><tr><th>Kind</th><th>Changed</th><th>New</th><th>Deleted</th>"
       "<th>Moved</th></tr></thead><tbody>\n";
   KindCount total{"Total"};
   for (const KindCount& count : counts) {
-    out += "<tr data-kind=\"" + escaped(count.kind, false) + "\"><td>" + escaped(count.kind) + "</td>";
+    const auto section = std::find(kinds.begin(), kinds.end(), count.kind);
+    const std::string name = escaped(count.kind);
+    out += "<tr data-kind=\"" + escaped(count.kind, false) + "\"><td>";
+    out += section == kinds.end()
+               ? name
+               : "<a href=\"#" + kindIds[static_cast<std::size_t>(section - kinds.begin())] + "\">" + name +
+                     "</a>";
+    out += "</td>";
     appendCountCells(out, count);
     out += "</tr>\n";
     total.changed += count.changed;
@@ -378,27 +432,31 @@ void appendCounts(std::string& out, const std::vector<KindCount>& counts) {
 }
 
 // The differences of one pair of modules: notes, counts and a section per kind.
-void appendComparisonBody(std::string& out, const FullComparison& comparison) {
+void appendComparisonBody(std::string& out, const FullComparison& comparison, PageIds& ids) {
   for (const std::string& note : comparison.notes) out += "<p class=\"note\">" + escaped(note) + "</p>\n";
   if (comparison.objects.empty()) {
     out += "<p class=\"identical\">No differences.</p>\n";
     return;
   }
+  std::vector<std::string> kinds, kindIds;
+  for (const ObjectDifference& object : comparison.objects) {
+    if (std::find(kinds.begin(), kinds.end(), object.kind) != kinds.end()) continue;
+    kinds.push_back(object.kind);
+    kindIds.push_back(ids.nextKind());
+  }
   // The counts beside the sections where the window is wide enough, above them otherwise.
   out += "<div class=\"layout\"><aside>\n";
-  appendCounts(out, comparison.counts);
+  appendCounts(out, comparison.counts, kinds, kindIds);
   out += "</aside>\n<div class=\"sections\">\n";
-  std::vector<std::string> kinds;
-  for (const ObjectDifference& object : comparison.objects) {
-    if (std::find(kinds.begin(), kinds.end(), object.kind) == kinds.end()) kinds.push_back(object.kind);
-  }
-  for (const std::string& kind : kinds) {
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    const std::string& kind = kinds[k];
     const auto inKind = [&](const ObjectDifference& object) { return object.kind == kind; };
     const auto count = std::count_if(comparison.objects.begin(), comparison.objects.end(), inKind);
-    out += "<details class=\"kind\" data-kind=\"" + escaped(kind, false) + "\" open><summary>" +
-           escaped(kind) + " <span class=\"kind-count\">(" + std::to_string(count) + ")</span></summary>\n";
+    out += "<details class=\"kind\" id=\"" + kindIds[k] + "\" data-kind=\"" + escaped(kind, false) +
+           "\" open><summary>" + escaped(kind) + " <span class=\"kind-count\">(" + std::to_string(count) +
+           ")</span></summary>\n";
     for (const ObjectDifference& object : comparison.objects) {
-      if (inKind(object)) appendObject(out, object);
+      if (inKind(object)) appendObject(out, object, ids);
     }
     out += "</details>\n";
   }
@@ -428,6 +486,45 @@ std::string pageStart(std::string_view title) {
 
 constexpr std::string_view pageEnd = "</body>\n</html>\n";
 
+constexpr const char* kOnlyInAId = "only-in-a";
+constexpr const char* kOnlyInBId = "only-in-b";
+constexpr const char* kNotComparedId = "not-compared";
+
+void appendPairRow(std::string& out, const std::string& path, const std::string& id, std::string_view state) {
+  out += "<tr><td class=\"path\"><a href=\"#" + id + "\">" + escaped(path) + "</a></td><td>";
+  out += state;
+  out += "</td></tr>\n";
+}
+
+// What the page holds, first: the pairs that differ, the modules of one side only and the
+// pairs that failed, each linked to its section; the identical pairs folded under one line.
+void appendPairsTable(std::string& out, const DirectoryComparison& comparison,
+                      const std::vector<std::string>& pairIds) {
+  out += "<table class=\"pairs\"><thead><tr><th>Module</th><th>State</th></tr></thead><tbody>\n";
+  std::vector<const FullComparison*> identical;
+  for (std::size_t i = 0; i < comparison.pairs.size(); ++i) {
+    const FullComparison& pair = comparison.pairs[i];
+    if (pair.objects.empty()) {
+      identical.push_back(&pair);
+      continue;
+    }
+    const std::size_t count = pair.objects.size();
+    appendPairRow(out, pair.pathA + " / " + pair.pathB, pairIds[i],
+                  "changed (" + std::to_string(count) + (count == 1 ? " difference)" : " differences)"));
+  }
+  for (const std::string& path : comparison.onlyInA) appendPairRow(out, path, kOnlyInAId, "only in A");
+  for (const std::string& path : comparison.onlyInB) appendPairRow(out, path, kOnlyInBId, "only in B");
+  for (const ModuleError& error : comparison.errors) appendPairRow(out, error.path, kNotComparedId, "failed");
+  out += "</tbody></table>\n";
+  if (identical.empty()) return;
+  out += "<details class=\"identical-pairs\"><summary class=\"identical\">" +
+         std::to_string(identical.size()) + (identical.size() == 1 ? " identical pair" : " identical pairs") +
+         "</summary><ul>\n";
+  for (const FullComparison* pair : identical)
+    out += "<li>" + escaped(pair->pathA) + " / " + escaped(pair->pathB) + "</li>\n";
+  out += "</ul></details>\n";
+}
+
 std::string notComparedItem(std::string_view path, std::string_view reason) {
   return "<li>" + escaped(path) + " (" + escaped(reason) + ")</li>\n";
 }
@@ -439,7 +536,8 @@ std::string htmlPage(const FullComparison& comparison) {
   out += "<header>\n<h1>Full comparison</h1>\n";
   appendPaths(out, "Form A", comparison.pathA, "Form B", comparison.pathB);
   out += "</header>\n<main>\n";
-  appendComparisonBody(out, comparison);
+  PageIds ids(comparison.objects.size());
+  appendComparisonBody(out, comparison, ids);
   out += "</main>\n";
   out += pageEnd;
   return out;
@@ -451,23 +549,38 @@ std::string htmlPage(const DirectoryComparison& comparison, const std::string& d
   out += "<header>\n<h1>Full comparison of two directories</h1>\n";
   appendPaths(out, "Directory A", directoryA, "Directory B", directoryB);
   out += "</header>\n<main>\n";
-  for (const FullComparison& pair : comparison.pairs) {
-    out += "<details class=\"pair\" open><summary><h2>" + escaped(pair.pathA) + " / " + escaped(pair.pathB) +
-           "</h2></summary>\n";
-    appendComparisonBody(out, pair);
+  std::size_t changes = 0;
+  for (const FullComparison& pair : comparison.pairs) changes += pair.objects.size();
+  PageIds ids(changes);
+  std::vector<std::string> pairIds;
+  for (const FullComparison& pair : comparison.pairs)
+    pairIds.push_back(pair.objects.empty() ? std::string() : ids.nextPair());
+  appendPairsTable(out, comparison, pairIds);
+  // Identical pairs have their line in the table, and no section.
+  for (std::size_t i = 0; i < comparison.pairs.size(); ++i) {
+    const FullComparison& pair = comparison.pairs[i];
+    if (pair.objects.empty()) continue;
+    out += "<details class=\"pair\" id=\"" + pairIds[i] + "\" open><summary><h2>" + escaped(pair.pathA) +
+           " / " + escaped(pair.pathB) + "</h2></summary>\n";
+    appendComparisonBody(out, pair, ids);
     out += "</details>\n";
   }
-  for (const auto& [label, paths] : {std::pair{"Only in Directory A", &comparison.onlyInA},
-                                     std::pair{"Only in Directory B", &comparison.onlyInB}}) {
+  for (const auto& [label, id, paths] :
+       {std::tuple{"Only in Directory A", kOnlyInAId, &comparison.onlyInA},
+        std::tuple{"Only in Directory B", kOnlyInBId, &comparison.onlyInB}}) {
     if (paths->empty()) continue;
-    out += "<section class=\"only\"><h2>";
+    out += "<section class=\"only\" id=\"";
+    out += id;
+    out += "\"><h2>";
     out += label;
     out += "</h2><ul>\n";
     for (const std::string& path : *paths) out += "<li>" + escaped(path) + "</li>\n";
     out += "</ul></section>\n";
   }
   if (!comparison.errors.empty() || !comparison.skipped.empty()) {
-    out += "<section class=\"only\"><h2>Not compared</h2><ul>\n";
+    out += "<section class=\"only\" id=\"";
+    out += kNotComparedId;
+    out += "\"><h2>Not compared</h2><ul>\n";
     for (const ModuleError& error : comparison.errors) out += notComparedItem(error.path, error.reason);
     for (const SkippedFile& file : comparison.skipped) out += notComparedItem(file.path, file.reason);
     out += "</ul></section>\n";

@@ -73,8 +73,7 @@ std::string statusText(const ObjectDifference& object) {
 
 void appendHunk(std::string& out, const TextHunk& hunk) {
   out += kValueIndent;
-  out += "@@ Form A " + std::to_string(hunk.startA) + "," + std::to_string(hunk.countA) + " Form B " +
-         std::to_string(hunk.startB) + "," + std::to_string(hunk.countB) + " @@\n";
+  out += hunkHeading(hunk) + '\n';
   for (const auto& line : hunk.lines) {
     out += kValueIndent;
     out += markerOf(line.change);
@@ -128,6 +127,11 @@ std::string notCompared(const std::string& path, const std::string& reason) {
 }
 
 }  // namespace
+
+std::string hunkHeading(const TextHunk& hunk) {
+  return "@@ Form A " + std::to_string(hunk.startA) + "," + std::to_string(hunk.countA) + " Form B " +
+         std::to_string(hunk.startB) + "," + std::to_string(hunk.countB) + " @@";
+}
 
 std::string objectTitle(const ObjectDifference& object) {
   std::string title = object.kind;

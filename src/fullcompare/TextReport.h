@@ -20,6 +20,9 @@ std::string briefReport(const FullComparison& comparison);
 // "Only in A: " and "Only in B: " + path.
 std::string briefReport(const DirectoryComparison& comparison);
 
+// The heading of a hunk, as the text report and the page write it: "@@ Form A 2,3 Form B 2,4 @@".
+std::string hunkHeading(const TextHunk& hunk);
+
 // The heading of an object: its kind, its type in parentheses, its owners and name.
 std::string objectTitle(const ObjectDifference& object);
 

@@ -133,7 +133,7 @@ TEST_F(CliCommands, FullCompareReportsEveryDifferenceAndExitsOneWhenAnyIsFound) 
   EXPECT_EQ(run.out.rfind("<!DOCTYPE html>\n", 0), 0u) << run.out;
   EXPECT_TRUE(run.out.ends_with("</html>\n")) << run.out;
   EXPECT_NE(run.out.find("<th>Form B</th><td>ORDERS_V2.fmb</td>"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("<details class=\"kind\" data-kind=\"BLOCK\" open>"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("data-kind=\"BLOCK\" open><summary>BLOCK"), std::string::npos) << run.out;
   EXPECT_EQ(run.out, log());
   EXPECT_EQ(run.err, "");
 }

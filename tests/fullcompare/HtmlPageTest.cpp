@@ -9,12 +9,14 @@ namespace torvane {
 namespace {
 
 // The tags the page is made of; a module text must never add one.
-const std::set<std::string> pageTags = {
-    "!DOCTYPE", "html",  "head",     "meta", "title", "style", "body",    "header", "h1", "h2",
-    "main",     "table", "colgroup", "col",  "thead", "tbody", "tr",      "th",     "td", "details",
-    "summary",  "span",  "div",      "p",    "del",   "ins",   "section", "ul",     "li", "aside"};
+const std::set<std::string> pageTags = {"!DOCTYPE", "html",  "head", "meta", "title", "style",    "body",
+                                        "header",   "h1",    "h2",   "main", "table", "colgroup", "col",
+                                        "thead",    "tbody", "tr",   "th",   "td",    "details",  "summary",
+                                        "span",     "div",   "p",    "del",  "ins",   "section",  "ul",
+                                        "li",       "aside", "a"};
 
-// Every tag of the page, by name, and whether any of them carries an event handler or a link.
+// Every tag of the page, by name, and whether any of them carries an event handler or a link
+// that leads out of the page (an anchor within it, href="#...", runs nothing).
 struct Markup {
   std::multiset<std::string> tags;
   bool handlerOrLink = false;
@@ -33,9 +35,11 @@ Markup markupOf(const std::string& page) {
       if (c == '"') quoted = !quoted;
       if (!quoted) unquoted += c;
     }
-    for (const char* attribute : {" on", "href=", "src=", "action="}) {
+    for (const char* attribute : {" on", "src=", "action="}) {
       if (unquoted.find(attribute) != std::string::npos) markup.handlerOrLink = true;
     }
+    const std::size_t href = unquoted.find("href=");
+    if (href != std::string::npos && tag.find("href=\"#") == std::string::npos) markup.handlerOrLink = true;
   }
   return markup;
 }
@@ -98,7 +102,8 @@ TEST(HtmlPage, MarksTheChangedWordsOfAChangedLineSideBySide) {
     comparison.objects = {trigger};
     comparison.counts = {{"TRIGGER", 1, 0, 0, 0}};
     const std::string page = htmlPage(comparison);
-    EXPECT_NE(page.find("<th colspan=\"4\">@@ -4,3 +4,3 @@</th>"), std::string::npos);
+    // The text report's heading of the hunk.
+    EXPECT_NE(page.find("<th colspan=\"4\">@@ Form A 4,3 Form B 4,3 @@</th>"), std::string::npos);
     EXPECT_NE(page.find("<td class=\"num\">5</td><td class=\"del\">  x := <del>old_total</del>(a, b);</td>"
                         "<td class=\"num\">5</td><td class=\"ins\">  x := <ins>new_total</ins>(a, b);</td>"),
               std::string::npos)
@@ -151,6 +156,57 @@ TEST(HtmlPage, NamesAMovedObjectAndModulesOfOneDirectoryOnly) {
             std::string::npos);
   EXPECT_NE(page.find("<h2>Only in Directory B</h2><ul>\n<li>b/NEW.fmb</li>"), std::string::npos);
   EXPECT_EQ(page.find("Only in Directory A"), std::string::npos);
+}
+
+// A reader moves from the counts to a kind's section, and from each change to the next and the
+// previous, across the pairs of a directory; its table of pairs comes first.
+TEST(HtmlPage, LinksTheCountsAndEachChangeAndStartsADirectoryWithItsPairs) {
+  const auto pairOf = [](std::string name, std::vector<ObjectDifference> objects) {
+    FullComparison pair;
+    pair.pathA = "a/" + name;
+    pair.pathB = "b/" + name;
+    for (const auto& object : objects) pair.counts.push_back({object.kind, 1, 0, 0, 0});
+    pair.objects = std::move(objects);
+    return pair;
+  };
+  ObjectDifference alert;
+  alert.kind = "ALERT";
+  alert.name = "ASK";
+  alert.properties = {{"Message", 55, "One\nTwo", "One"}};
+  ObjectDifference block = alert;
+  block.kind = "BLOCK";
+  block.name = "B";
+  DirectoryComparison directories;
+  directories.pairs = {pairOf("A.fmb", {alert, block}), pairOf("SAME.fmb", {}), pairOf("C.fmb", {alert}),
+                       pairOf("SAME2.fmb", {})};
+  directories.onlyInA = {"a/OLD.fmb"};
+  directories.errors = {{"a/BAD.fmb", "Could not Load Form a/BAD.fmb: the file is empty"}};
+  const std::string page = htmlPage(directories, "a", "b");
+
+  const std::size_t table = page.find("<table class=\"pairs\">");
+  EXPECT_LT(table, page.find("<details class=\"pair\"")) << "the table of pairs comes first";
+  for (const char* part :
+       {"<td class=\"path\"><a href=\"#p1\">a/A.fmb / b/A.fmb</a></td><td>changed (2 differences)</td>",
+        "<td class=\"path\"><a href=\"#p2\">a/C.fmb / b/C.fmb</a></td><td>changed (1 difference)</td>",
+        "<td class=\"path\"><a href=\"#only-in-a\">a/OLD.fmb</a></td><td>only in A</td>",
+        "<td class=\"path\"><a href=\"#not-compared\">a/BAD.fmb</a></td><td>failed</td>",
+        "<summary class=\"identical\">2 identical pairs</summary><ul>\n<li>a/SAME.fmb / b/SAME.fmb</li>\n"
+        "<li>a/SAME2.fmb / b/SAME2.fmb</li>",
+        "<details class=\"pair\" id=\"p2\" open>", "<section class=\"only\" id=\"only-in-a\">",
+        "<section class=\"only\" id=\"not-compared\">",
+        // The counts link to the sections; the ids go on from pair to pair.
+        "<td><a href=\"#k1\">ALERT</a></td>", "<td><a href=\"#k3\">ALERT</a></td>",
+        "<details class=\"kind\" id=\"k3\" data-kind=\"ALERT\" open>",
+        // The first change links only on, the last only back, the others both ways.
+        "<details class=\"object\" id=\"c1\" data-status=\"changed\" open>",
+        "<span class=\"nav\"><a href=\"#c2\">next</a></span></summary>",
+        "<span class=\"nav\"><a href=\"#c1\">previous</a><a href=\"#c3\">next</a></span></summary>",
+        "<span class=\"nav\"><a href=\"#c2\">previous</a></span></summary>",
+        // A line break in a value is one on the page.
+        "<td class=\"a\">One\nTwo</td>"})
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  EXPECT_EQ(page.find("id=\"p3\""), std::string::npos) << "an identical pair has no section";
+  EXPECT_EQ(page.find("SAME.fmb</h2>"), std::string::npos);
 }
 
 }  // namespace
