@@ -4,6 +4,8 @@
 #   Compare of two generated forms (1% changed) at four sizes against the parser floor on one
 #   thread and on two (parse_floor, parse_floor --at-once), GNU diff and the program's own load
 #   of both forms (the names subcommand), with the CPU time of Compare and of the two-thread floor;
+#   the full comparison of the same pairs against the two-thread floor, its peak memory against
+#   the default comparison's;
 #   Find --all over 10,000 modules in one directory, one in seven subclassed, of a text in no
 #   module, in 1% and in every module, against LC_ALL=C grep -F -i -l of the same text over the
 #   same files (-c for the text in every module, which grep then reads whole, as Find must);
@@ -66,6 +68,7 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 # Every table, each command run as "$pin command": on every core, then on two.
 tables() {
   local pin=$1 scale modules n
+  local fullRows=()
   echo "| Compare | Size of each form | Torvane | Floor | Two-thread floor | diff | Load path | / floor | / two-thread floor | / diff | / load path | CPU | Two-thread floor CPU | CPU / floor CPU | Peak | Two-thread floor peak | Peak / floor peak | Load |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
   for scale in 1 2 4 8; do
@@ -81,8 +84,18 @@ tables() {
     p=$peakMb c=$cpu
     measure "$dir" "$atOnce"
     echo "| ${scale}x | $(megabytes "$dir/A.fmb") MB | $t s | $f s | $a s | $d s | $l s | $(ratio "$t" "$f") | $(ratio "$t" "$a") | $(ratio "$t" "$d") | $(ratio "$t" "$l") | $c s | $cpu s | $(ratio "$c" "$cpu") | $p MB | $peakMb MB | $(ratio "$p" "$peakMb") | $(load) |"
+    full="$pin '$cli' compare --full --quiet --log - A.fmb B.fmb"
+    interleaved "$dir" "$full" "$atOnce"
+    ft=${times[0]} fa=${times[1]}
+    measure "$dir" "$full"
+    fullRows+=("| ${scale}x | $(megabytes "$dir/A.fmb") MB | $ft s | $fa s | $(ratio "$ft" "$fa") | $peakMb MB | $p MB | $(ratio "$peakMb" "$p") | $(load) |")
     rm -rf "$dir"
   done
+
+  echo
+  echo "| Compare --full | Size of each form | Torvane | Two-thread floor | / two-thread floor | Peak | Compare peak | Peak / compare peak | Load |"
+  echo "|---|---|---|---|---|---|---|---|---|"
+  printf '%s\n' "${fullRows[@]}"
 
   echo
   echo "| Find --all | Modules | Text | Torvane | grep | / grep | CPU | grep CPU | CPU / grep CPU | Peak | Module files | Load |"
