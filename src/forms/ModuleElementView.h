@@ -1,5 +1,6 @@
 #pragma once
 
+#include <forward_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,18 @@ namespace torvane {
 enum class ValueOrigin { Own, Default, Inherited };
 
 struct InspectedAttribute {
-  std::string_view name;  // the local name, without a namespace prefix
-  std::string value;      // as a getter hands it out: character references decoded
+  std::string_view name;     // the local name, without a namespace prefix
+  std::string_view written;  // as the file writes it, valid while the module is loaded
   ValueOrigin origin = ValueOrigin::Own;
+  // Turns the written text into the one a getter hands out (character references decoded); null
+  // when they are the same. Decoded only when asked, since most values are compared as written.
+  std::string (*decode)(std::string_view) = nullptr;
+
+  std::string value() const { return decode ? decode(written) : std::string(written); }
+  // Written alike, so holding the same value.
+  bool writtenAs(const InspectedAttribute& other) const {
+    return written == other.written && decode == other.decode;
+  }
 };
 
 // One element of a module file and everything below it. Names stay valid while the module
@@ -26,6 +36,9 @@ struct InspectedElement {
   ObjectKind kind = ObjectKind::FormModule;    // the object's kind, when there is an object
   std::vector<InspectedAttribute> attributes;  // in file order, each local name once
   std::vector<InspectedElement> children;      // in file order
+  // Texts that a view made rather than read from the file, for attributes to point into: kept
+  // by the tree's root, where they stay put as the tree is moved.
+  std::forward_list<std::string> madeTexts;
 };
 
 // A read-only view of everything a module file holds, beyond what the Forms API reaches

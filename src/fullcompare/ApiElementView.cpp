@@ -1,5 +1,7 @@
 #include "fullcompare/ApiElementView.h"
 
+#include <forward_list>
+#include <string>
 #include <string_view>
 
 #include "forms/ListWalk.h"
@@ -22,7 +24,7 @@ class Inspector {
   Inspector(FormsApi& api, ContextHandle context) : api_(api), context_(context) {}
 
   InspectedElement inspect(std::string_view element, ObjectKind kind, ObjectHandle object) {
-    InspectedElement inspected{element, object, kind, {}, {}};
+    InspectedElement inspected{element, object, kind, {}, {}, {}};
     readProperties(inspected);
     for (const auto& row : kObjectLists) {
       if (row.owner != kind) continue;
@@ -31,13 +33,14 @@ class Inspector {
       for (ListWalk walk(api_, context_, kind, object, row.listCode, row.kind); !walk.done();
            walk.advance()) {
         InspectedElement child = inspect(row.element, row.kind, walk.current());
-        if (!row.type.empty())
-          child.attributes.push_back({kTypeAttribute, std::string(row.type), ValueOrigin::Own});
+        if (!row.type.empty()) child.attributes.push_back({kTypeAttribute, row.type, ValueOrigin::Own});
         inspected.children.push_back(std::move(child));
       }
     }
     return inspected;
   }
+
+  std::forward_list<std::string> takeTexts() { return std::move(texts_); }
 
  private:
   std::string_view subObjectElement(ObjectHandle item) {
@@ -72,13 +75,15 @@ class Inspector {
       if (!value) continue;
       const bool inherited =
           subclassed && api_.isPropInherited(element.kind, context_, element.object, info.code) == kApiYes;
-      element.attributes.push_back(
-          {name, std::move(*value), inherited ? ValueOrigin::Inherited : ValueOrigin::Own});
+      element.attributes.push_back({name, texts_.emplace_front(std::move(*value)),
+                                    inherited ? ValueOrigin::Inherited : ValueOrigin::Own});
     }
   }
 
   FormsApi& api_;
   ContextHandle context_;
+  // The texts read, which the tree's attributes point into; given to its root.
+  std::forward_list<std::string> texts_;
 };
 
 }  // namespace
@@ -86,8 +91,11 @@ class Inspector {
 std::optional<InspectedElement> ApiElementView::inspectModule(ContextHandle context, ModuleHandle module,
                                                               ObjectKind moduleKind) {
   if (!module) return std::nullopt;
-  return Inspector(api_, context)
-      .inspect(moduleKind == K::LibraryModule ? "LibraryModule" : "FormModule", moduleKind, module);
+  Inspector inspector(api_, context);
+  InspectedElement root =
+      inspector.inspect(moduleKind == K::LibraryModule ? "LibraryModule" : "FormModule", moduleKind, module);
+  root.madeTexts = inspector.takeTexts();
+  return root;
 }
 
 const char* ApiElementView::notCompared() const {

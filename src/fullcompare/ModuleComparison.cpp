@@ -52,7 +52,7 @@ std::vector<Sibling> siblingsOf(const InspectedElement& parent, const ModuleSide
 
 bool isSubclassed(const InspectedElement& element) {
   const auto* parent = findAttribute(element, kParentModule);
-  return parent && !parent->value.empty();
+  return parent && !parent->written.empty();
 }
 
 bool inheritedValue(const InspectedElement& element, const InspectedAttribute* written) {
@@ -200,7 +200,7 @@ class Comparer {
   static bool sameAttributes(const InspectedElement& a, const InspectedElement& b) {
     return std::equal(a.attributes.begin(), a.attributes.end(), b.attributes.begin(), b.attributes.end(),
                       [](const InspectedAttribute& x, const InspectedAttribute& y) {
-                        return x.name == y.name && x.origin == y.origin && x.value == y.value;
+                        return x.name == y.name && x.origin == y.origin && x.writtenAs(y);
                       });
   }
 

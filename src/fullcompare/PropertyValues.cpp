@@ -130,7 +130,7 @@ std::optional<std::string> propertyValue(const ModuleSide& side, const Inspected
   if (info && element.object && side.api)
     if (auto read = readThroughApi(side, element, *info)) return *read;
   if (const InspectedAttribute* written = findAttribute(element, attribute))
-    return writtenValue(attribute, written->value, info);
+    return writtenValue(attribute, written->value(), info);
   return registeredDefault(info);
 }
 

@@ -338,8 +338,8 @@ TEST(StoreRead, BlanksWrittenOutInAValueReadAsXmlReadsThem) {
   ASSERT_TRUE(inspected && inspected->children.size() == 1);
   const auto& attributes = inspected->children[0].attributes;
   ASSERT_EQ(attributes.size(), 3u);
-  EXPECT_EQ(attributes[1].value, "one two three four five");
-  EXPECT_EQ(attributes[2].value, "a\nb\nc\td\r");
+  EXPECT_EQ(attributes[1].value(), "one two three four five");
+  EXPECT_EQ(attributes[2].value(), "a\nb\nc\td\r");
 }
 
 TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubclassed) {

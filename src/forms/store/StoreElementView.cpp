@@ -44,9 +44,8 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
     // The first of several spellings of one property counts, as the getters read it.
     if (alreadyHas(inspected, localName(qualified))) continue;
     std::string_view raw = attribute.value();
-    inspected.attributes.push_back({localName(qualified),
-                                    needsDecoding(raw) ? decodeValue(raw) : std::string(raw),
-                                    originOf(qualified)});
+    inspected.attributes.push_back(
+        {localName(qualified), raw, originOf(qualified), needsDecoding(raw) ? &decodeValue : nullptr});
   }
   for (auto child : element.children())
     if (child.type() == pugi::node_element) inspected.children.push_back(inspect(module, child, objects));
