@@ -12,7 +12,9 @@ import sys
 from html.parser import HTMLParser
 
 FORBIDDEN = {"script", "img", "iframe", "object", "embed", "link", "form", "svg", "math", "base",
-             "frame", "video", "audio", "source", "input", "button", "a", "area"}
+             "frame", "video", "audio", "source", "input", "button", "area"}
+# A link may only move within the page: a fragment, and nothing that could fetch or open.
+ANCHOR_ATTRIBUTES = {"href", "id", "class", "title"}
 # The head of the page: its charset, security policy and referrer policy, a title, a style sheet.
 HEAD_ELEMENTS = {"meta": 3, "title": 1, "style": 1}
 
@@ -84,6 +86,10 @@ def main():
         page.feed(dom.read())
     failures = []
     forbidden = sorted({tag for tag, _ in page.elements if tag in FORBIDDEN})
+    outward = [attributes for tag, attributes in page.elements if tag == "a" and (
+        not (attributes.get("href") or "").startswith("#") or set(attributes) - ANCHOR_ATTRIBUTES)]
+    if outward:
+        failures.append(f"{len(outward)} links that leave the page, such as {outward[0]}")
     if forbidden:
         failures.append("elements that may run or fetch: " + ", ".join(forbidden))
     handlers = sorted({name for _, attributes in page.elements for name in attributes if name.startswith("on")})
