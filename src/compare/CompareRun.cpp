@@ -1,7 +1,5 @@
 #include "compare/CompareRun.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -11,26 +9,11 @@
 #include "compare/FormCompareSide.h"
 #include "compare/HelperThread.h"
 #include "compare/LibraryCompareSide.h"
+#include "compare/TwoThreads.h"
 #include "forms/ModuleLoading.h"
-#include "operation/UsableCores.h"
 #include "ui/Messages.h"
-#include "ui/NativePath.h"
 
 namespace torvane {
-
-namespace {
-
-// Modules smaller than this are compared on one thread: starting and waking a second one
-// would cost more than it saves.
-constexpr std::uintmax_t kModuleBytesWorthAThread = std::uintmax_t{256} << 10;
-
-std::uintmax_t fileBytes(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(nativePath(path), error);
-  return error ? 0 : size;
-}
-
-}  // namespace
 
 CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, ModuleType type,
                        std::string pathA, std::string pathB)
@@ -57,15 +40,10 @@ Troubles CompareRun::run() {
   return troubles;
 }
 
-bool CompareRun::sidesWorthTwoThreads() const {
-  return fileBytes(pathA_) >= kModuleBytesWorthAThread && fileBytes(pathB_) >= kModuleBytesWorthAThread &&
-         usableCores() >= 2;
-}
-
 bool CompareRun::compareLibraries() {
   advance(2);
   // Library B is read while library A loads.
-  if (sidesWorthTwoThreads()) api_.readAhead(pathB_, ObjectKind::LibraryModule);
+  if (modulesWorthTwoThreads(pathA_, pathB_)) api_.readAhead(pathB_, ObjectKind::LibraryModule);
   LibraryCompareSide a(api_, ui_, report_, pathA_);
   if (!a.loaded()) return false;
   advance(6);
@@ -78,7 +56,7 @@ bool CompareRun::compareLibraries() {
 }
 
 bool CompareRun::compareForms() {
-  const bool twoThreads = sidesWorthTwoThreads();
+  const bool twoThreads = modulesWorthTwoThreads(pathA_, pathB_);
   // Form B is read while form A loads.
   if (twoThreads) api_.readAhead(pathB_, ObjectKind::FormModule);
   FormCompareSide a(api_, ui_, report_, pathA_);

@@ -26,9 +26,6 @@ class CompareRun {
   // False when a module failed to load.
   bool compareLibraries();
   bool compareForms();
-  // Whether the two modules are large enough, and the process has the cores, for form B to be
-  // read and listed on a second thread while form A is.
-  bool sidesWorthTwoThreads() const;
   void advance(int steps);
 
   FormsApi& api_;

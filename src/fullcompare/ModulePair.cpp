@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
+#include "compare/HelperThread.h"
 #include "compare/SideModule.h"
+#include "compare/TwoThreads.h"
 #include "fullcompare/ModuleComparison.h"
 
 namespace torvane {
@@ -15,26 +18,39 @@ std::string pairKind(const std::string& pathA, const std::string& pathB) {
 
 namespace {
 
-// One side: loaded and inspected, or empty.
+// One side: loaded, then inspected, or empty.
 class ComparedSide {
  public:
-  ComparedSide(CommandEnvironment& env, ModuleElementView& inspection, const std::string& path,
-               ModuleType type) {
+  ComparedSide(CommandEnvironment& env, const std::string& path, ModuleType type)
+      : kind_(type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule) {
     if (isEmptyModule(path)) return;
     module_.emplace(env.api, env.ui, env.results, path, type);
-    if (!module_->loaded()) return;
-    const ObjectKind kind = type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule;
-    tree_ = inspection.inspectModule(module_->context(), module_->module(), kind);
-    missingParent_ = inspection.missingParentModule(module_->context(), module_->module(), kind);
   }
 
-  const std::optional<std::string>& missingParent() const { return missingParent_; }
+  // The module that did not load, as the user was told.
+  std::optional<ModuleError> loadError(const std::string& path) const {
+    if (!module_ || module_->loaded()) return std::nullopt;
+    return ModuleError{path, module_->failure()};
+  }
 
-  // Nothing for a side that is compared; a module that loaded but whose tree the view could not
-  // read (no module of its context) fails as unread.
-  std::optional<ModuleError> error(const std::string& path) const {
+  // Reads the element tree of a loaded module; only the view is read, so that the two sides of
+  // a pair may be inspected at once.
+  void inspect(ModuleElementView& inspection) {
+    if (!module_ || !module_->loaded()) return;
+    tree_ = inspection.inspectModule(module_->context(), module_->module(), kind_);
+  }
+
+  // The parent module file the module names and that was not found, after inspect.
+  std::optional<std::string> missingParent(ModuleElementView& inspection) const {
+    if (!tree_) return std::nullopt;
+    return inspection.missingParentModule(module_->context(), module_->module(), kind_);
+  }
+
+  // After inspect, nothing for a side that is compared; a module that loaded but whose tree the
+  // view could not read (no module of its context) fails as unread.
+  std::optional<ModuleError> readError(const std::string& path) const {
     if (!module_ || tree_) return std::nullopt;
-    return ModuleError{path, module_->loaded() ? "Could not Read " + path : module_->failure()};
+    return ModuleError{path, "Could not Read " + path};
   }
 
   full::InspectedModule inspected() const {
@@ -43,10 +59,30 @@ class ComparedSide {
   }
 
  private:
+  ObjectKind kind_;
   std::optional<SideModule> module_;
   std::optional<InspectedElement> tree_;
-  std::optional<std::string> missingParent_;
 };
+
+// Inspects both sides, side B on a thread of its own while side A is inspected where the view
+// reads two modules at once and the modules are worth it.
+void inspectBoth(CommandEnvironment& env, ModuleElementView& inspection, ComparedSide& a, ComparedSide& b,
+                 const std::string& pathA, const std::string& pathB) {
+  std::optional<HelperThread> sideB;
+  try {
+    if (env.api.readsModulesAtOnce() && modulesWorthTwoThreads(pathA, pathB)) sideB.emplace();
+  } catch (const std::system_error&) {
+    // No thread to spare: side B is inspected after side A.
+  }
+  if (!sideB) {
+    a.inspect(inspection);
+    b.inspect(inspection);
+    return;
+  }
+  sideB->start([&] { b.inspect(inspection); });
+  a.inspect(inspection);
+  sideB->wait();
+}
 
 // Steps the progress bar as each part of a pair's work ends, and the steps left when it ends
 // early, so that the bar follows the work of a directory of pairs too.
@@ -86,11 +122,14 @@ ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& insp
     env.api.readAhead(pathB,
                       type == ModuleType::Library ? ObjectKind::LibraryModule : ObjectKind::FormModule);
   PairProgress progress(env.ui);
-  const ComparedSide a(env, inspection, pathA, type);
-  if (auto error = a.error(pathA)) return *error;
+  ComparedSide a(env, pathA, type);
+  if (auto error = a.loadError(pathA)) return *error;
   progress.step();
-  const ComparedSide b(env, inspection, pathB, type);
-  if (auto error = b.error(pathB)) return *error;
+  ComparedSide b(env, pathB, type);
+  if (auto error = b.loadError(pathB)) return *error;
+  inspectBoth(env, inspection, a, b, pathA, pathB);
+  if (auto error = a.readError(pathA)) return *error;
+  if (auto error = b.readError(pathB)) return *error;
   progress.step();
   FullComparison comparison = full::compareModules(a.inspected(), b.inspected(), options);
   progress.step();
@@ -99,7 +138,7 @@ ComparedPair compareModuleFiles(CommandEnvironment& env, ModuleElementView& insp
   if (type == ModuleType::Form)
     if (const char* left = inspection.notCompared()) comparison.notes.push_back(left);
   for (const ComparedSide* side : {&a, &b})
-    if (const auto& missing = side->missingParent()) {
+    if (const auto missing = side->missingParent(inspection)) {
       std::string note = missingParentNote(*missing);
       if (std::find(comparison.notes.begin(), comparison.notes.end(), note) == comparison.notes.end())
         comparison.notes.push_back(std::move(note));
