@@ -127,6 +127,8 @@ class Comparer {
     compareProperties(a, b, difference);
     if (difference.move || !difference.properties.empty() || !difference.texts.empty())
       record(std::move(difference));
+    if (difference.properties.empty() && difference.texts.empty() && sameChildren(*a.element, *b.element))
+      return;
     if (!root) owners_.push_back({a.label, a.name});
     compareChildren(*a.element, *b.element);
     if (!root) owners_.pop_back();
@@ -201,6 +203,17 @@ class Comparer {
     return std::equal(a.attributes.begin(), a.attributes.end(), b.attributes.begin(), b.attributes.end(),
                       [](const InspectedAttribute& x, const InspectedAttribute& y) {
                         return x.name == y.name && x.origin == y.origin && x.writtenAs(y);
+                      });
+  }
+
+  // Children written alike, element by element down to the leaves: their pairs match in place and
+  // nothing of them differs, so they are not walked. A subclassed element is walked all the same,
+  // since what it inherits is read from parent modules that the sides may find apart.
+  static bool sameChildren(const InspectedElement& a, const InspectedElement& b) {
+    return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
+                      [](const InspectedElement& x, const InspectedElement& y) {
+                        return x.element == y.element && x.kind == y.kind && !isSubclassed(x) &&
+                               sameAttributes(x, y) && sameChildren(x, y);
                       });
   }
 
