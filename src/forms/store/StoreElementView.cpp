@@ -1,5 +1,7 @@
 #include "forms/store/StoreElementView.h"
 
+#include <cstddef>
+#include <iterator>
 #include <unordered_map>
 
 #include "forms/store/ValueCodec.h"
@@ -37,6 +39,9 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
     inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(found->second));
     inspected.kind = found->second->kind();
   }
+  // Sized once, as most elements hold many attributes and several children.
+  inspected.attributes.reserve(
+      static_cast<std::size_t>(std::distance(element.attributes_begin(), element.attributes_end())));
   for (auto attribute : element.attributes()) {
     std::string_view qualified = attribute.name();
     // Another namespace's attributes are kept in the file but are none of the module's values.
@@ -47,6 +52,9 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
     inspected.attributes.push_back(
         {localName(qualified), raw, originOf(qualified), needsDecoding(raw) ? &decodeValue : nullptr});
   }
+  std::size_t children = 0;
+  for (auto child : element.children()) children += child.type() == pugi::node_element ? 1 : 0;
+  inspected.children.reserve(children);
   for (auto child : element.children())
     if (child.type() == pugi::node_element) inspected.children.push_back(inspect(module, child, objects));
   return inspected;
