@@ -78,8 +78,6 @@ class PageBand {
   qsizetype end_;
 };
 
-constexpr int kTabColumns = 8;
-
 // The text with each tab as the spaces to the next stop. A layout on a printer measures a tab
 // stop in its own way in each Qt version (Qt 5 scales it by a resolution other than the glyphs'),
 // while spaces are as wide as the font's.

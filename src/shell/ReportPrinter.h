@@ -3,14 +3,13 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "report/PrintedPages.h"
+
 class QFont;
 class QPrinter;
 class QString;
 
 namespace torvane {
-
-// Every report goes to the printer under this job name.
-inline constexpr const char* kPrintJobName = "VeduvOzuz.Log";
 
 // A tab moves to the next of the stops every eight columns of the font, in the text box and on
 // paper alike. The text box's distance, in the font's own metrics; the print writes a tab as the

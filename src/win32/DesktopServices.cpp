@@ -1,6 +1,7 @@
 #include "win32/DesktopServices.h"
 
 #include "win32/FileDialogs.h"
+#include "win32/PrinterDialogs.h"
 
 namespace torvane::win32 {
 
@@ -15,6 +16,8 @@ DesktopServices platformServices() {
   };
   services.pickFiles = pickFiles;
   services.pickSaveFile = pickSaveFile;
+  services.pickPrinter = pickPrinter;
+  services.setUpPages = setUpPages;
   services.lockKeyOn = [](int key) { return (GetKeyState(key) & 1) != 0; };
   return services;
 }

@@ -2,9 +2,12 @@
 
 #include <richedit.h>
 
+#include <memory>
 #include <string>
 
 #include "report/ResultsWindow.h"
+#include "ui/Messages.h"
+#include "win32/ReportPrintout.h"
 #include "win32/Resource.h"
 #include "win32/Win32UserInterface.h"
 
@@ -71,11 +74,32 @@ void initialise(HWND dialog, DialogState& state) {
   state.results.loadInto(sink);
   SendMessageA(box, EM_SETSEL, 0, 0);
   ShowWindow(GetDlgItem(dialog, IDC_RESULTS_SAVE_HTML), state.results.offersHtmlPage() ? SW_SHOW : SW_HIDE);
-  // Printing is not there yet in this front end.
-  EnableWindow(GetDlgItem(dialog, ID_FILE_PRINT), FALSE);
-  EnableWindow(GetDlgItem(dialog, ID_FILE_PAGE_SETUP), FALSE);
   state.loaded();
   SetFocus(box);
+}
+
+// The text box's text in the ANSI code page, its line breaks as CR LF.
+std::string boxText(HWND box) {
+  GETTEXTLENGTHEX measure{GTL_USECRLF | GTL_NUMBYTES | GTL_PRECISE, CP_ACP};
+  const auto length = SendMessageA(box, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&measure), 0);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  GETTEXTEX how{static_cast<DWORD>(text.size()), GT_USECRLF, CP_ACP, nullptr, nullptr};
+  const auto copied =
+      SendMessageA(box, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
+
+// Prints the text box on the printer the user picks, the wait cursor on while it prints.
+void print(HWND dialog, DialogState& state) {
+  std::unique_ptr<PrintTarget> printer = state.ui.services().pickPrinter(dialog, state.ui.printerSettings());
+  if (printer == nullptr) return;
+  state.ui.setWaitCursor(true);
+  const std::size_t pages = printReport(*printer, boxText(GetDlgItem(dialog, IDC_RESULTS_TEXT)));
+  state.ui.setWaitCursor(false);
+  if (pages == 0)
+    state.ui.showMessage(message(MessageKind::Failure, MessageOwner::ResultsWindow,
+                                 "Cannot Print to '" + printer->name() + "'"));
 }
 
 INT_PTR CALLBACK resultsProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -99,6 +123,12 @@ INT_PTR CALLBACK resultsProcedure(HWND dialog, UINT message, WPARAM wParam, LPAR
         case IDOK:
         case IDCANCEL:
           EndDialog(dialog, IDOK);
+          return TRUE;
+        case ID_FILE_PRINT:
+          print(dialog, *state);
+          return TRUE;
+        case ID_FILE_PAGE_SETUP:
+          state->ui.services().setUpPages(dialog, state->ui.printerSettings());
           return TRUE;
         case IDC_RESULTS_SAVE_HTML:
           state->results.saveHtmlPage();

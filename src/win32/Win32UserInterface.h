@@ -4,6 +4,7 @@
 
 #include "ui/UserInterface.h"
 #include "win32/DesktopServices.h"
+#include "win32/Printer.h"
 
 namespace torvane::win32 {
 
@@ -31,6 +32,8 @@ class Win32UserInterface : public UserInterface {
   std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) override;
 
   const DesktopServices& services() const { return services_; }
+  // The printer settings of the run, which every results window prints with.
+  PrinterSettings& printerSettings() { return printerSettings_; }
   bool waiting() const { return waitCursor_; }
   // The window that a dialog opened now belongs to: the results window while it shows.
   HWND dialogOwner() const { return results_ != nullptr ? results_ : frame_; }
@@ -47,6 +50,7 @@ class Win32UserInterface : public UserInterface {
   HWND results_ = nullptr;
   HWND progress_ = nullptr;
   bool waitCursor_ = false;
+  PrinterSettings printerSettings_;
 };
 
 }  // namespace torvane::win32

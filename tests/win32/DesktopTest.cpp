@@ -23,6 +23,7 @@
 #include "report/ResultsWindow.h"
 #include "win32/DesktopContext.h"
 #include "win32/MainFrame.h"
+#include "win32/ReportPrintout.h"
 #include "win32/Resource.h"
 #include "win32/Win32UserInterface.h"
 
@@ -208,6 +209,94 @@ TEST_F(DesktopTest, CompareAndTheFullComparisonWriteTheCommandLinesLogs) {
                          module("ORDERS_V2.fmb") + "\"");
     fs::remove(document_->logPath());
   }
+}
+
+TEST_F(DesktopTest, PrintMakesOneJobOfTheReportFromThePageSetupChoiceKeptForTheRun) {
+  addModules({"CUSTOMERS.fmb", "ORDERS.fmb"});
+  HWND find = page(kFind);
+  SetDlgItemTextA(find, IDC_FIND_TEXT, "customer");
+  CheckDlgButton(find, IDC_FIND_SELECT_ALL, BST_CHECKED);
+  press(find, IDC_FIND_SELECT_ALL);
+  std::size_t reportPages = 0;
+  script_.dialogs.push_back([&](HWND dialog) {
+    press(dialog, ID_FILE_PAGE_SETUP);
+    press(dialog, ID_FILE_PRINT);
+    HDC memory = CreateCompatibleDC(nullptr);
+    reportPages = ReportPrintout(memory, readFile(document_->logPath())).pages().pageCount();
+    DeleteDC(memory);
+  });
+  press(find, IDC_FIND_SEARCH);
+  // The report shown again prints with the same choice; a cancelled print dialog prints nothing.
+  script_.dialogs.push_back([&](HWND dialog) {
+    press(dialog, ID_FILE_PRINT);
+    script_.printerPicked = false;
+    press(dialog, ID_FILE_PRINT);
+  });
+  ui_->showResults(*results_);
+  EXPECT_EQ(script_.pageSetups, 1U);
+  ASSERT_EQ(script_.printJobs.size(), 2U);
+  for (const ScriptedServices::PrintJob& job : script_.printJobs) {
+    EXPECT_EQ(job.name, "VeduvOzuz.Log");
+    EXPECT_EQ(job.pages, reportPages);
+    EXPECT_TRUE(job.ended);
+    EXPECT_NE(job.settings, nullptr);
+    EXPECT_EQ(job.settings, script_.printJobs.front().settings);
+  }
+  EXPECT_EQ(ui_->printerSettings().devMode, script_.printJobs.front().settings);
+}
+
+// Laid out and drawn on a memory device context of the screen: whole inches less an inch each side,
+// as many rows of the font as fit, every line of a long report on its page in order.
+TEST(ReportPrintoutTest, LaysALongReportOutPageByPageOnADeviceContext) {
+  constexpr std::size_t kLines = 200000;
+  std::string report;
+  for (std::size_t line = 1; line <= kLines; ++line) report += "line " + std::to_string(line) + "\n";
+  HDC dc = CreateCompatibleDC(nullptr);
+  const int inchX = GetDeviceCaps(dc, LOGPIXELSX);
+  const int inchY = GetDeviceCaps(dc, LOGPIXELSY);
+  const RECT expectedArea{inchX, inchY, GetDeviceCaps(dc, HORZRES) / inchX * inchX - inchX,
+                          GetDeviceCaps(dc, VERTRES) / inchY * inchY - inchY};
+  {
+    const ReportPrintout printout(dc, report);
+    EXPECT_TRUE(EqualRect(&printout.textArea(), &expectedArea));
+    TEXTMETRICA font{};
+    GetTextMetricsA(dc, &font);
+    EXPECT_EQ(font.tmPitchAndFamily & TMPF_FIXED_PITCH, 0) << "a fixed pitch reads as the bit clear";
+    const auto rowHeight = static_cast<std::size_t>(font.tmHeight + font.tmExternalLeading);
+    const auto height = static_cast<std::size_t>(expectedArea.bottom - expectedArea.top);
+    const std::size_t rows = height / rowHeight;
+    ASSERT_GT(rows, 1U);
+    const PrintedPages& pages = printout.pages();
+    ASSERT_EQ(pages.rowsPerPage(), rows);
+    ASSERT_EQ(pages.pageCount(), (kLines + rows - 1) / rows);
+    for (std::size_t index = 0; index < pages.pageCount(); ++index) {
+      const std::vector<std::string_view> page = pages.page(index);
+      const std::size_t first = index * rows + 1;
+      const std::size_t last = std::min(kLines, first + rows - 1);
+      ASSERT_EQ(page.size(), last - first + 1) << "page " << index;
+      ASSERT_EQ(page.front(), "line " + std::to_string(first)) << "page " << index;
+      ASSERT_EQ(page.back(), "line " + std::to_string(last)) << "page " << index;
+    }
+
+    // The first page is drawn: its first row has black in the text area, nothing left of it.
+    HBITMAP paper = CreateCompatibleBitmap(dc, expectedArea.right + inchX, expectedArea.bottom + inchY);
+    HGDIOBJ old = SelectObject(dc, paper);
+    PatBlt(dc, 0, 0, expectedArea.right + inchX, expectedArea.bottom + inchY, WHITENESS);
+    printout.draw(0);
+    auto inkIn = [dc](int left, int right, int top, int bottom) {
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+          if (GetPixel(dc, x, y) == RGB(0, 0, 0)) return true;
+      return false;
+    };
+    const int firstRowBottom = expectedArea.top + static_cast<int>(rowHeight);
+    EXPECT_TRUE(inkIn(expectedArea.left, expectedArea.left + 8 * font.tmAveCharWidth, expectedArea.top,
+                      firstRowBottom));
+    EXPECT_FALSE(inkIn(0, expectedArea.left, 0, firstRowBottom));
+    SelectObject(dc, old);
+    DeleteObject(paper);
+  }
+  DeleteDC(dc);
 }
 
 TEST_F(DesktopTest, ReplaceIsNotAvailableWithTheFormsLibrary) {

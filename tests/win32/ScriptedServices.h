@@ -34,6 +34,17 @@ class ScriptedServices {
   // The answers of the next open dialogs, in order; an unscripted one is cancelled.
   std::deque<std::vector<std::string>> files;
   std::map<int, bool> lockKeys;
+  // Whether the print dialog picks a printer: one that draws into memory and records its jobs.
+  bool printerPicked = true;
+
+  struct PrintJob {
+    std::string name;
+    std::size_t pages = 0;
+    bool ended = false;
+    HGLOBAL settings = nullptr;  // the printer settings' DEVMODE that the dialog started from
+  };
+  std::vector<PrintJob> printJobs;
+  std::size_t pageSetups = 0;
 
   std::vector<Message> messages;
   std::vector<int> dialogTemplates;  // the modal dialogs that were run
