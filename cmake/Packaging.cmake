@@ -43,6 +43,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 if(WIN32)
   set(CPACK_GENERATOR NSIS)
+  # The Forms library is Oracle's and is never installed or replaced: the programs find it beside
+  # themselves or on PATH, and the installer says so.
+  set(CPACK_NSIS_PACKAGE_NAME Torvane)
+  set(CPACK_NSIS_DISPLAY_NAME Torvane)
+  set(CPACK_PACKAGE_EXECUTABLES torvane Torvane)
+  set(CPACK_NSIS_MENU_LINKS "${CMAKE_INSTALL_DOCDIR}/README.md" "Torvane README")
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS
+      "DetailPrint 'Torvane looks for the Forms 6.0 library ifd2f60.dll in its own directory, then on PATH. This installer neither installs nor replaces it.'")
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 else()
   set(CPACK_GENERATOR DEB)
 endif()
