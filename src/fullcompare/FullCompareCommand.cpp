@@ -5,8 +5,8 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <variant>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "forms/ModuleElementView.h"
@@ -202,9 +202,7 @@ void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, cons
   }
 
   env.results.openForWriting();
-  std::string_view report = written->report;
-  if (report.ends_with('\n')) report.remove_suffix(1);
-  env.results.writeLine(report);
+  env.results.writeReport(written->report);
   outcome.trouble.add(written->trouble);
   if (!env.results.isOpen() || env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
   env.results.offerHtmlPage(pageNameFor(request), std::move(written->page));

@@ -96,9 +96,7 @@ CommandOutcome gitDiffCommand(CommandEnvironment& env, const std::vector<std::st
 
   env.results.setPath(env.logPath, ReportStorage::Memory);
   env.results.openForWriting();
-  std::string_view text = report;
-  if (text.ends_with('\n')) text.remove_suffix(1);
-  env.results.writeLine(text);
+  env.results.writeReport(report);
   env.results.closeAndShow();
   return outcome;
 }

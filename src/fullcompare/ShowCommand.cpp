@@ -32,9 +32,7 @@ CommandOutcome showCommand(CommandEnvironment& env, const std::string& path) {
   const std::string text = moduleText(std::get<FullComparison>(compared));
   env.results.setPath(env.logPath, ReportStorage::Memory);
   env.results.openForWriting();
-  std::string_view shown = text;
-  if (shown.ends_with('\n')) shown.remove_suffix(1);
-  env.results.writeLine(shown);
+  env.results.writeReport(text);
   env.results.closeAndShow();
   return outcome;
 }

@@ -53,6 +53,11 @@ void ResultsWindow::writeLine(std::string_view text) {
   ++linesWritten_;
 }
 
+void ResultsWindow::writeReport(std::string_view report) {
+  if (report.ends_with('\n')) report.remove_suffix(1);
+  writeLine(report);
+}
+
 void ResultsWindow::close() {
   if (report_.isOpen() && !report_.close()) noteWriteFailure();
 }

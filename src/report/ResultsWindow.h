@@ -32,6 +32,8 @@ class ResultsWindow {
   // Writer side, the comparison report.
   void openForWriting();
   void writeLine(std::string_view text);
+  // A report made whole beforehand, its lines ending in line breaks: written as its lines.
+  void writeReport(std::string_view report);
   void close();
   // False when the report could not be read back to be shown (the user was told).
   bool closeAndShow();
