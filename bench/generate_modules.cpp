@@ -39,13 +39,13 @@ void writeSmallForms(const std::filesystem::path& directory, int count, Set set)
       form.children.insert(form.children.begin(),
                            XmlElement{"Alert", {{"Name", "OBSOLETE"}, {"Title", "OLD_TITLE"}}, {}});
     else
-      form.children.insert(form.children.begin(),
-                           XmlElement{"Alert",
-                                      {{"Name", "MARK"},
-                                       {"Title", i % kSomeModulesEvery == 0
-                                                     ? "TEXT_IN_EVERY_MODULE TEXT_IN_SOME_MODULES"
-                                                     : "TEXT_IN_EVERY_MODULE"}},
-                                      {}});
+      form.children.insert(
+          form.children.begin(),
+          XmlElement{"Alert",
+                     {{"Name", "MARK"},
+                      {"Title", i % kSomeModulesEvery == 0 ? "TEXT_IN_EVERY_MODULE TEXT_IN_SOME_MODULES"
+                                                           : "TEXT_IN_EVERY_MODULE"}},
+                     {}});
     writeModule(directory / ("F" + std::to_string(i) + ".fmb"), form);
   }
 }

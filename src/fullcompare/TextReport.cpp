@@ -161,7 +161,8 @@ std::string textReport(const DirectoryComparison& comparison) {
     out += '\n';
   for (const auto& path : comparison.onlyInA) out += "Only in Form A: " + withControlsEscaped(path) + '\n';
   for (const auto& path : comparison.onlyInB) out += "Only in Form B: " + withControlsEscaped(path) + '\n';
-  for (const auto& error : comparison.errors) out += notCompared(withControlsEscaped(error.path), error.reason);
+  for (const auto& error : comparison.errors)
+    out += notCompared(withControlsEscaped(error.path), error.reason);
   for (const auto& file : comparison.skipped) out += notCompared(withControlsEscaped(file.path), file.reason);
   return out;
 }

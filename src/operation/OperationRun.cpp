@@ -152,8 +152,8 @@ ModuleType OperationRun::savedType() const {
 
 void OperationRun::noteModuleNotSaved() {
   writeModuleHeader();
-  writeText(
-      formatEntry(savedType() == ModuleType::Library ? kLibraryNotSaved : kFormNotSaved, {withControlsEscaped(modulePath_)}));
+  writeText(formatEntry(savedType() == ModuleType::Library ? kLibraryNotSaved : kFormNotSaved,
+                        {withControlsEscaped(modulePath_)}));
   flushLog();
   noteTrouble(Trouble::Save);
 }

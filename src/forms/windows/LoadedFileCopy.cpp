@@ -73,8 +73,8 @@ bool writeCopy(const std::string& copyPath, const std::string& content, const st
     }
   }
   std::error_code error;
-  std::filesystem::permissions(temporary, std::filesystem::status(nativePath(modulePath), error).permissions(),
-                               error);
+  std::filesystem::permissions(temporary,
+                               std::filesystem::status(nativePath(modulePath), error).permissions(), error);
   std::filesystem::rename(temporary, nativePath(copyPath), error);
   if (!error) return true;
   std::filesystem::remove(temporary, error);
