@@ -79,6 +79,15 @@ INT_PTR CALLBACK viewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lP
     SetWindowLongPtrA(view, DWLP_USER, lParam);
     return TRUE;
   }
+  // Enter anywhere in the sheet reaches the view, the dialog that holds it, as its OK: the sheet
+  // is given it, and presses the current page's button.
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    HWND sheet = GetFocus();
+    while (sheet != nullptr && GetParent(sheet) != view) sheet = GetParent(sheet);
+    if (sheet != nullptr && PropSheet_GetCurrentPageHwnd(sheet) != nullptr)
+      SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return TRUE;
+  }
   if (message == WM_VKEYTOITEM && LOWORD(wParam) == VK_DELETE) {
     PostMessageA(GetParent(view), WM_COMMAND, ID_FILE_REMOVE, 0);
     return -2;

@@ -79,6 +79,8 @@ class Page {
   virtual ~Page() = default;
   virtual void initialise(HWND page) = 0;
   virtual void command(HWND page, int control, int notification) = 0;
+  // The button that Enter presses on the page; 0 for none.
+  virtual int defaultButton() const { return 0; }
 
  protected:
   DesktopContext& context_;
@@ -122,6 +124,7 @@ const std::array<int, kFindBoxes.size()> kFindBoxControls = [] {
 class FindPageWindow : public Page {
  public:
   using Page::Page;
+  int defaultButton() const override { return IDC_FIND_SEARCH; }
   void initialise(HWND page) override {
     limit(page, IDC_FIND_TEXT, kSearchTextLimit);
     for (std::size_t i = 0; i < kFindBoxes.size(); ++i)
@@ -175,6 +178,7 @@ constexpr std::array<OptionBox, 3> kReplaceOptions = {{
 class ReplacePageWindow : public Page {
  public:
   using Page::Page;
+  int defaultButton() const override { return IDC_REPLACE_BUTTON; }
   void initialise(HWND page) override {
     limit(page, IDC_REPLACE_TEXT, kReplaceTextLimit);
     limit(page, IDC_REPLACE_WITH, kReplaceTextLimit);
@@ -201,6 +205,7 @@ class ReplacePageWindow : public Page {
 class TemplatePageWindow : public Page {
  public:
   using Page::Page;
+  int defaultButton() const override { return IDC_TEMPLATE_COPY_REF; }
   void initialise(HWND page) override {
     limit(page, IDC_TEMPLATE_PATH, kTemplatePathLimit);
     fillTypeList(page, IDC_TEMPLATE_TYPE);
@@ -237,6 +242,7 @@ class TemplatePageWindow : public Page {
 class DestroyPageWindow : public Page {
  public:
   using Page::Page;
+  int defaultButton() const override { return IDC_DESTROY_BUTTON; }
   void initialise(HWND page) override {
     limit(page, IDC_DESTROY_NAME, kDestroyNameLimit);
     fillTypeList(page, IDC_DESTROY_TYPE);
@@ -252,6 +258,7 @@ class DestroyPageWindow : public Page {
 class ComparePageWindow : public Page {
  public:
   using Page::Page;
+  int defaultButton() const override { return IDC_COMPARE_BUTTON; }
   void initialise(HWND page) override {
     limit(page, IDC_COMPARE_FORM_A, kCompareFormLimit);
     limit(page, IDC_COMPARE_FORM_B, kCompareFormLimit);
@@ -309,6 +316,14 @@ std::unique_ptr<Page> pageFor(int templateId, DesktopContext& context) {
   }
 }
 
+void pressDefaultButton(HWND window) {
+  auto* page = window != nullptr ? reinterpret_cast<Page*>(GetWindowLongPtrA(window, DWLP_USER)) : nullptr;
+  if (page == nullptr || page->defaultButton() == 0) return;
+  HWND button = GetDlgItem(window, page->defaultButton());
+  if (button != nullptr && IsWindowEnabled(button) != FALSE)
+    page->command(window, page->defaultButton(), BN_CLICKED);
+}
+
 }  // namespace
 
 INT_PTR CALLBACK pageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -328,9 +343,12 @@ INT_PTR CALLBACK pageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
       return TRUE;
     case WM_NOTIFY: {
       // Enter and Escape reach the sheet as its hidden OK and Cancel: the sheet is part of the
-      // view and never closes.
+      // view and never closes, and Enter presses the page's own button.
       const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
       if (code == PSN_APPLY) {
+        // The sheet asks every page in turn and stops at the first that refuses, so whichever
+        // page is asked presses the current page's button, once, as Enter does in a dialog.
+        pressDefaultButton(PropSheet_GetCurrentPageHwnd(GetParent(window)));
         SetWindowLongPtrA(window, DWLP_MSGRESULT, PSNRET_INVALID_NOCHANGEPAGE);
         return TRUE;
       }

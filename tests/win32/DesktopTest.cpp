@@ -155,7 +155,7 @@ class DesktopTest : public ::testing::Test {
 };
 
 // The pages in tab order.
-constexpr int kFind = 0, kReplace = 1, kTemplate = 2, kDestroy = 3, kCompare = 4;
+constexpr int kFind = 0, kReplace = 1, kTemplate = 2, kDestroy = 3, kCompare = 4, kSettings = 5;
 
 TEST_F(DesktopTest, FindWritesTheCommandLinesLogAndShowsItInTheResultsWindow) {
   addModules({"CUSTOMERS.fmb", "ORDERS.fmb", "ORDERS_V2.fmb", "ORDERS_LIB.pll"});
@@ -209,6 +209,37 @@ TEST_F(DesktopTest, CompareAndTheFullComparisonWriteTheCommandLinesLogs) {
                          module("ORDERS_V2.fmb") + "\"");
     fs::remove(document_->logPath());
   }
+}
+
+// Enter in a page's box presses that page's button, through the frame's dialog keys as the
+// message loop passes them; the page of settings has no button and Enter does nothing there.
+TEST_F(DesktopTest, EnterPressesTheCurrentPagesButton) {
+  addModules({"CUSTOMERS.fmb", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  auto enter = [this](HWND page, int box) {
+    HWND control = GetDlgItem(page, box);
+    SetFocus(control);
+    EXPECT_EQ(GetFocus(), control);
+    MSG key{control, WM_KEYDOWN, VK_RETURN, 0x001C0001, 0, {}};
+    EXPECT_TRUE(frame_->takesDialogMessage(key));
+  };
+  HWND destroy = page(kDestroy);
+  choose(destroy, IDC_DESTROY_TYPE, "Alert");
+  SetDlgItemTextA(destroy, IDC_DESTROY_NAME, "DELETE_ALERT");
+  script_.messageAnswers.push_back(IDCANCEL);
+  enter(destroy, IDC_DESTROY_NAME);
+  ASSERT_EQ(script_.messages.size(), 1U) << "Destroy asks first";
+  EXPECT_TRUE(script_.dialogTemplates.empty());
+
+  HWND find = page(kFind);
+  SetDlgItemTextA(find, IDC_FIND_TEXT, "customer");
+  CheckDlgButton(find, IDC_FIND_SELECT_ALL, BST_CHECKED);
+  press(find, IDC_FIND_SELECT_ALL);
+  enter(find, IDC_FIND_TEXT);
+  EXPECT_EQ(script_.dialogTemplates, std::vector<int>{IDD_RESULTS});
+
+  enter(page(kSettings), IDC_SETTINGS_LOG_FILE);
+  EXPECT_EQ(script_.dialogTemplates.size(), 1U);
+  EXPECT_EQ(script_.messages.size(), 1U);
 }
 
 TEST_F(DesktopTest, PrintMakesOneJobOfTheReportFromThePageSetupChoiceKeptForTheRun) {
