@@ -21,8 +21,9 @@ ensure_packages g++-mingw-w64-i686-posix dpkg-dev wine wine32:i386
 # The desktop program's windows on an X server, with the fonts its templates name; xwd and
 # ImageMagick turn the screen into a PNG.
 ensure_packages fonts-wine xvfb xauth x11-apps imagemagick python3
-# The desktop program's tests build GoogleTest from its source for the cross toolchain.
-ensure_packages googletest
+# The desktop program's tests build GoogleTest from its source for the cross toolchain; CPack
+# builds the installer with NSIS.
+ensure_packages googletest nsis
 
 # pugixml.cpp for the stand-in's module store comes from Debian's source package, since no
 # MinGW build of it is packaged. The source entries mirror the binary ones: same archives,
@@ -101,6 +102,7 @@ fail() {
 }
 
 # Runs one command line in a directory with each build; leaves status, output and log files.
+windows_cli=$work/bin-complete/torvane-cli.exe
 run_one() {
   local dir=$1 label=$2
   shift 2
@@ -108,7 +110,7 @@ run_one() {
   if [ "$label" = linux ]; then
     (cd "$dir" && "$linux_cli" "$@" >"$dir/.stdout" 2>"$dir/.stderr") || status=$?
   else
-    (cd "$dir" && wine "$work/bin-complete/torvane-cli.exe" "$@" >"$dir/.stdout" 2>"$dir/.stderr") || status=$?
+    (cd "$dir" && wine "$windows_cli" "$@" >"$dir/.stdout" 2>"$dir/.stderr") || status=$?
   fi
   echo "$status" >"$dir/.status"
 }
@@ -391,6 +393,45 @@ rm -rf "$binding_dir" && mkdir -p "$binding_dir" && cp "$root/samples/ORDERS.fmb
 echo "-- Every ordinal called is the one the table lists for that operation and kind"
 wine "$cross/tests/windows/ordinal_record_check.exe" "$record" || fail "the ordinal record check"
 
+echo "-- The installer, silently under Wine"
+# install_check WHAT TEST: one line of the installer's checks.
+install_check() {
+  if eval "$2"; then echo "ok: $1"; else fail "$1"; fi
+}
+(cd "$cross" && cpack -G NSIS >"$work/cpack.log" 2>&1) || fail "cpack -G NSIS: $(tail -n 20 "$work/cpack.log")"
+installer=$(compgen -G "$cross/torvane-*-win32.exe" | head -n 1 || true)
+installed=$WINEPREFIX/drive_c/Torvane
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Torvane"
+rm -rf "$installed"
+if [ -n "$installer" ] && wine "$installer" /S '/D=C:\Torvane' >"$work/install.log" 2>&1; then
+  install_check "the installer puts both programs, the help page and the README in place" \
+    '[ -f "$installed/bin/torvane.exe" ] && [ -f "$installed/bin/torvane-cli.exe" ] &&
+     [ -f "$installed/bin/torvane.html" ] && [ -f "$installed/share/doc/torvane/README.md" ] &&
+     [ -f "$menu/Torvane.lnk" ]'
+  install_check "the installer puts no ifd2f60.dll" \
+    '[ -z "$(find "$installed" -iname ifd2f60.dll)" ]'
+  # The installed program finds the stand-in on PATH, as it finds Oracle's library.
+  windows_cli=$installed/bin/torvane-cli.exe
+  export WINEPATH
+  WINEPATH=$(windows_path "$stand_ins/complete")
+  scenario installed
+  step compare ORDERS.fmb ORDERS_V2.fmb
+  step find customer --all CUSTOMERS.fmb ORDERS.fmb ORDERS_LIB.pll
+  step destroy --yes --type ALERT --name DELETE_ALERT ORDERS.fmb CUSTOMERS.fmb
+  unset WINEPATH
+  windows_cli=$work/bin-complete/torvane-cli.exe
+  # The uninstaller runs a copy of itself from a temporary directory and returns at once.
+  wine "$installed/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || true
+  for _ in $(seq 60); do
+    [ -e "$installed" ] || [ -e "$menu" ] || break
+    sleep 1
+  done
+  install_check "the uninstaller removes the programs and the Start-menu entries" \
+    '[ ! -e "$installed" ] && [ ! -e "$menu" ]'
+else
+  fail "the installer ${installer:-(none built)} did not run: $(cat "$work/install.log" 2>/dev/null)"
+fi
+
 echo "-- The desktop program on an X server"
 # Debian's Wine does not take the fonts-wine package's fonts by itself: "MS Sans Serif" and the
 # rest are copied into the prefix, so that the templates' dialog units are those of Windows.
@@ -404,10 +445,14 @@ cp "$cross/src/win32/torvane.exe" "$work/bin-complete/"
 # that torvane-cli.exe beside it writes on the same inputs.
 cp "$cross/tests/win32/desktop_tests.exe" "$work/bin-complete/"
 samples_path=$(windows_path "$root/samples")
+screenshots_path=$(windows_path "$screenshots")
 # A Wine server started without a display keeps its desktop without one: each X session gets a
 # server of its own.
 wineserver -k || true
-if TORVANE_SAMPLES_DIR=$samples_path xvfb-run -a -s "-screen 0 1024x768x24" \
+rm -f "$screenshots"/windows-*.bmp "$screenshots"/windows-*.png
+# The suite also takes each page and the results window, as the screen shows them, as BMP files.
+if TORVANE_SAMPLES_DIR=$samples_path TORVANE_SCREENSHOT_DIR=$screenshots_path \
+  xvfb-run -a -s "-screen 0 1024x768x24" \
   wine "$work/bin-complete/desktop_tests.exe" >"$work/desktop-tests.log" 2>&1; then
   echo "ok: the desktop program's pages ($(grep -c '^\[       OK \]' "$work/desktop-tests.log") tests)"
 else
@@ -425,11 +470,25 @@ shoot_desktop() {
   ' _ "$work" "$png" >"$work/desktop.log" 2>&1 || true
   [ -s "$png.xwd" ] && /usr/bin/convert "$png.xwd" -trim "$png" && rm -f "$png.xwd"
 }
-if shoot_desktop "$screenshots/windows-main.png" && [ -s "$screenshots/windows-main.png" ]; then
+# shows_something PNG: the picture exists and is not of one colour or nearly so, as a screen
+# with no window, or a window not painted, is.
+shows_something() {
+  [ -s "$1" ] && [ "$(/usr/bin/identify -format '%k' "$1")" -ge 16 ]
+}
+if shoot_desktop "$screenshots/windows-main.png" && shows_something "$screenshots/windows-main.png"; then
   echo "ok: the desktop program's main window, in $screenshots/windows-main.png"
 else
   fail "the desktop program's main window did not show: $(cat "$work/desktop.log")"
 fi
+for shown in find replace template destroy compare settings results; do
+  picture=$screenshots/windows-$shown.png
+  if [ -s "${picture%.png}.bmp" ] && /usr/bin/convert "${picture%.png}.bmp" "$picture" && shows_something "$picture"; then
+    rm -f "${picture%.png}.bmp"
+    echo "ok: the picture of the desktop program's $shown window, in $picture"
+  else
+    fail "the picture of the desktop program's $shown window: missing, or blank"
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "windows: $failures failures" >&2

@@ -68,6 +68,50 @@ DWORD runCommandLine(const fs::path& directory, const std::string& arguments) {
   return status;
 }
 
+// Lets the windows paint what they were sent.
+void pumpMessages() {
+  for (int round = 0; round < 10; ++round) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(50);
+  }
+}
+
+// Writes what the screen shows of the window as a 24-bit BMP file.
+bool saveScreenshot(HWND window, const fs::path& file) {
+  pumpMessages();
+  RECT area;
+  GetWindowRect(window, &area);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  std::vector<char> pixels(stride * static_cast<std::size_t>(height));
+  const int rows = GetDIBits(memory, picture, 0, static_cast<UINT>(height), pixels.data(),
+                             reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  if (rows != height) return false;
+  BITMAPFILEHEADER fileHeader{};
+  fileHeader.bfType = 0x4D42;  // "BM"
+  fileHeader.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  fileHeader.bfSize = static_cast<DWORD>(fileHeader.bfOffBits + pixels.size());
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&fileHeader), sizeof(fileHeader));
+  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+  return out.good();
+}
+
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -240,6 +284,30 @@ TEST_F(DesktopTest, EnterPressesTheCurrentPagesButton) {
   enter(page(kSettings), IDC_SETTINGS_LOG_FILE);
   EXPECT_EQ(script_.dialogTemplates.size(), 1U);
   EXPECT_EQ(script_.messages.size(), 1U);
+}
+
+// Not a check: the stage asks for pictures of each page and of the results window, and looks
+// at them.
+TEST_F(DesktopTest, ScreenshotsOfEveryPageAndTheResultsWindow) {
+  const char* directory = std::getenv("TORVANE_SCREENSHOT_DIR");
+  if (directory == nullptr) GTEST_SKIP() << "TORVANE_SCREENSHOT_DIR names where the pictures go";
+  addModules({"CUSTOMERS.fmb", "ORDERS.fmb", "ORDERS_V2.fmb"});
+  SetForegroundWindow(frame_->window());
+  constexpr std::array<const char*, 6> kNames = {"find",    "replace", "template",
+                                                 "destroy", "compare", "settings"};
+  for (std::size_t index = 0; index < kNames.size(); ++index) {
+    page(static_cast<int>(index));
+    EXPECT_TRUE(saveScreenshot(frame_->window(),
+                               fs::path(directory) / ("windows-" + std::string(kNames[index]) + ".bmp")));
+  }
+  HWND find = page(kFind);
+  SetDlgItemTextA(find, IDC_FIND_TEXT, "customer");
+  CheckDlgButton(find, IDC_FIND_SELECT_ALL, BST_CHECKED);
+  press(find, IDC_FIND_SELECT_ALL);
+  script_.dialogs.push_back([directory](HWND dialog) {
+    EXPECT_TRUE(saveScreenshot(dialog, fs::path(directory) / "windows-results.bmp"));
+  });
+  press(find, IDC_FIND_SEARCH);
 }
 
 TEST_F(DesktopTest, PrintMakesOneJobOfTheReportFromThePageSetupChoiceKeptForTheRun) {
