@@ -94,10 +94,7 @@ CommandOutcome gitDiffCommand(CommandEnvironment& env, const std::vector<std::st
   else
     report = reportOf(env, std::get<GitChangedPath>(read));
 
-  env.results.setPath(env.logPath, ReportStorage::Memory);
-  env.results.openForWriting();
-  env.results.writeReport(report);
-  env.results.closeAndShow();
+  env.results.showReportInMemory(env.logPath, report);
   return outcome;
 }
 

@@ -29,11 +29,7 @@ CommandOutcome showCommand(CommandEnvironment& env, const std::string& path) {
     outcome.trouble.add(Trouble::Load);
     return outcome;
   }
-  const std::string text = moduleText(std::get<FullComparison>(compared));
-  env.results.setPath(env.logPath, ReportStorage::Memory);
-  env.results.openForWriting();
-  env.results.writeReport(text);
-  env.results.closeAndShow();
+  env.results.showReportInMemory(env.logPath, moduleText(std::get<FullComparison>(compared)));
   return outcome;
 }
 

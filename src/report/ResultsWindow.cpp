@@ -58,6 +58,13 @@ void ResultsWindow::writeReport(std::string_view report) {
   writeLine(report);
 }
 
+bool ResultsWindow::showReportInMemory(const std::string& name, std::string_view report) {
+  setPath(name, ReportStorage::Memory);
+  openForWriting();
+  writeReport(report);
+  return closeAndShow();
+}
+
 void ResultsWindow::close() {
   if (report_.isOpen() && !report_.close()) noteWriteFailure();
 }

@@ -34,6 +34,8 @@ class ResultsWindow {
   void writeLine(std::string_view text);
   // A report made whole beforehand, its lines ending in line breaks: written as its lines.
   void writeReport(std::string_view report);
+  // Such a report, kept in memory under that name rather than in a file, and shown.
+  bool showReportInMemory(const std::string& name, std::string_view report);
   void close();
   // False when the report could not be read back to be shown (the user was told).
   bool closeAndShow();

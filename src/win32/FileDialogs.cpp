@@ -49,13 +49,9 @@ std::wstring filterList(const char* filter) {
 
 constexpr DWORD kBufferLength = 32 * 1024;
 
-}  // namespace
-
-std::vector<std::string> pickFiles(HWND owner, UserInterface& ui, const std::string& title,
-                                   const char* filter, bool multiple) {
-  std::wstring buffer(kBufferLength, L'\0');
-  const std::wstring filters = filterList(filter);
-  const std::wstring caption = wide(title);
+// The dialog's fields that opening and saving share; the texts must outlive the dialog.
+OPENFILENAMEW dialogOf(HWND owner, const std::wstring& filters, std::wstring& buffer,
+                       const std::wstring& caption, const wchar_t* extension, DWORD flags) {
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = owner;
@@ -63,9 +59,20 @@ std::vector<std::string> pickFiles(HWND owner, UserInterface& ui, const std::str
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = kBufferLength;
   dialog.lpstrTitle = caption.c_str();
-  dialog.lpstrDefExt = L"fmb";
-  dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
-                 (multiple ? OFN_ALLOWMULTISELECT : 0);
+  dialog.lpstrDefExt = extension;
+  dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | flags;
+  return dialog;
+}
+
+}  // namespace
+
+std::vector<std::string> pickFiles(HWND owner, UserInterface& ui, const std::string& title,
+                                   const char* filter, bool multiple) {
+  std::wstring buffer(kBufferLength, L'\0');
+  const std::wstring filters = filterList(filter);
+  const std::wstring caption = wide(title);
+  OPENFILENAMEW dialog = dialogOf(owner, filters, buffer, caption, L"fmb",
+                                  OFN_FILEMUSTEXIST | (multiple ? OFN_ALLOWMULTISELECT : 0));
   if (GetOpenFileNameW(&dialog) == FALSE) return {};
   // One file: its full path. Several: the directory, then each name, each ended by a null.
   std::vector<std::wstring> parts;
@@ -91,15 +98,8 @@ std::optional<std::string> pickSaveFile(HWND owner, UserInterface& ui, const Sav
   const std::wstring filters = filterList(request.filter.c_str());
   const std::wstring caption = wide(request.caption);
   const std::wstring extension = wide(request.extension);
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = owner;
-  dialog.lpstrFilter = filters.c_str();
-  dialog.lpstrFile = buffer.data();
-  dialog.nMaxFile = kBufferLength;
-  dialog.lpstrTitle = caption.c_str();
-  dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  OPENFILENAMEW dialog = dialogOf(owner, filters, buffer, caption,
+                                  extension.empty() ? nullptr : extension.c_str(), OFN_OVERWRITEPROMPT);
   if (GetSaveFileNameW(&dialog) == FALSE) return std::nullopt;
   return fitting(ui, buffer.c_str());
 }
