@@ -212,6 +212,13 @@ void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, cons
 
 }  // namespace
 
+FullCompareRequest fullCompareRequestOf(std::string formA, std::string formB) {
+  FullCompareRequest request;
+  request.formA = std::move(formA);
+  request.formB = std::move(formB);
+  return request;
+}
+
 CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequest& request) {
   CommandOutcome outcome;
   if (const std::string text = refusal(request); !text.empty()) {

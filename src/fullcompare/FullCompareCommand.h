@@ -24,6 +24,10 @@ struct FullCompareRequest {
   std::vector<std::string> parentDirectories;
 };
 
+// The request of the Compare page's "Full comparison" box: the two paths, a text report and
+// every other choice as the command line leaves it by default.
+FullCompareRequest fullCompareRequestOf(std::string formA, std::string formB);
+
 // Checks, loads and compares, writes the report to the log and shows it. The outcome's
 // entries count the differences.
 CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequest& request);

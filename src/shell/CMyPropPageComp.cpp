@@ -59,14 +59,10 @@ void CMyPropPageComp::pick(const QString& title, std::string CompareRequest::*fi
 void CMyPropPageComp::onCompare() {
   readControls();
   CommandEnvironment environment = context_.environment();
-  if (fullComparison_) {
-    FullCompareRequest request;
-    request.formA = fields_.formA;
-    request.formB = fields_.formB;
-    fullCompareCommand(environment, request);
-  } else {
+  if (fullComparison_)
+    fullCompareCommand(environment, fullCompareRequestOf(fields_.formA, fields_.formB));
+  else
     compareCommand(environment, fields_);
-  }
 }
 
 }  // namespace torvane

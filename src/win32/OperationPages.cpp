@@ -274,14 +274,10 @@ class ComparePageWindow : public Page {
     } else if (control == IDC_COMPARE_BUTTON) {
       CommandEnvironment environment = context_.environment();
       CompareRequest request{text(page, IDC_COMPARE_FORM_A), text(page, IDC_COMPARE_FORM_B), {}, {}};
-      if (ticked(page, IDC_COMPARE_FULL)) {
-        FullCompareRequest full;
-        full.formA = request.formA;
-        full.formB = request.formB;
-        fullCompareCommand(environment, full);
-      } else {
+      if (ticked(page, IDC_COMPARE_FULL))
+        fullCompareCommand(environment, fullCompareRequestOf(request.formA, request.formB));
+      else
         compareCommand(environment, request);
-      }
     }
   }
 };

@@ -28,18 +28,10 @@ struct Compared {
 
 void PrintTo(const Compared& row, std::ostream* out) { *out << row.name; }
 
-// A text report of the two paths, as the page asks for it with nothing else set.
-FullCompareRequest requestOf(const std::string& formA, const std::string& formB) {
-  FullCompareRequest request;
-  request.formA = formA;
-  request.formB = formB;
-  return request;
-}
-
 const Compared kCompared[] = {
     {"TwoModules",
      [](const TempDir&) {
-       return requestOf((kSamples / "ORDERS.fmb").string(), (kSamples / "ORDERS_V2.fmb").string());
+       return fullCompareRequestOf((kSamples / "ORDERS.fmb").string(), (kSamples / "ORDERS_V2.fmb").string());
      },
      [](const TempDir&) {
        return (kSamples / "ORDERS.fmb").string() + " and " + (kSamples / "ORDERS_V2.fmb").string();
@@ -51,7 +43,7 @@ const Compared kCompared[] = {
          fs::create_directory(dir.path() / side);
          fs::copy_file(kSamples / "ORDERS.fmb", dir.path() / side / "ORDERS.fmb");
        }
-       return requestOf(dir.file("a"), dir.file("b"));
+       return fullCompareRequestOf(dir.file("a"), dir.file("b"));
      },
      [](const TempDir& dir) { return dir.file("a/ORDERS.fmb") + " and " + dir.file("b/ORDERS.fmb"); }},
 };

@@ -274,13 +274,7 @@ TEST_P(NewLogModeTest, GrantsNoMoreThanEveryModuleRead) {
          CompareRequest request{first, forms_.back(), "", ""};
          compareCommand(env, request);
        }},
-      {"Full comparison",
-       [&] {
-         FullCompareRequest request;
-         request.formA = first;
-         request.formB = forms_.back();
-         fullCompareCommand(env, request);
-       }},
+      {"Full comparison", [&] { fullCompareCommand(env, fullCompareRequestOf(first, forms_.back())); }},
   };
   for (const auto& [name, command] : commands)
     EXPECT_EQ(newLogModeAfter(command), GetParam().expected) << name;
