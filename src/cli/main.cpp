@@ -10,7 +10,7 @@
 #include "cli/ControlShowingOutput.h"
 #include "cli/ExitStatus.h"
 #include "cli/TerminalUserInterface.h"
-#include "forms/PlatformFormsApi.h"
+#include "forms/platform/PlatformFormsApi.h"
 #include "ui/NativePath.h"
 
 #ifdef _WIN32

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "report/WholeFile.h"
+#include "files/DurableFile.h"
 #include "ui/Messages.h"
 
 namespace torvane {
@@ -94,9 +94,12 @@ void ResultsWindow::saveHtmlPage() {
       ui_.chooseSaveFile({"Save as HTML", htmlPageName_, "HTML Pages|*.html;*.htm||", "html"});
   if (!path) return;
   ui_.setWaitCursor(true);
-  const std::error_code error = writeWholeFile(*path, renderHtmlPage_());
+  const std::string page = renderHtmlPage_();
+  const files::WriteOutcome written =
+      files::writeDurably(*path, {page, files::Overwrite::Anything, {}, std::nullopt, {}});
   ui_.setWaitCursor(false);
-  if (error) ui_.showMessage(windowError("Cannot Save the Page to '" + *path + "': " + error.message()));
+  if (written.failure != files::WriteFailure::None)
+    ui_.showMessage(windowError("Cannot Save the Page to '" + *path + "': " + written.error.message()));
 }
 
 bool ResultsWindow::loadInto(TextSink& sink) {

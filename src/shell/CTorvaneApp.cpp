@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "forms/PlatformFormsApi.h"
+#include "forms/platform/PlatformFormsApi.h"
 #include "shell/CMainFrame.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ShellSession.h"

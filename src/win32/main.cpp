@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/PlatformFormsApi.h"
+#include "forms/platform/PlatformFormsApi.h"
 #include "report/ResultsWindow.h"
 #include "win32/DesktopContext.h"
 #include "win32/MainFrame.h"

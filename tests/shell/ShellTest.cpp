@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <filesystem>
 
-#include "forms/PlatformFormsApi.h"
+#include "forms/platform/PlatformFormsApi.h"
 #include "report/ReportPath.h"
 #include "shell/TextConversion.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "ScriptedServices.h"
-#include "forms/PlatformFormsApi.h"
+#include "forms/platform/PlatformFormsApi.h"
 #include "report/ResultsWindow.h"
 #include "win32/DesktopContext.h"
 #include "win32/MainFrame.h"

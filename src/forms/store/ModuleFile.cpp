@@ -1,6 +1,5 @@
 #include "forms/store/ModuleFile.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +8,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "files/PlainFile.h"
+#include "files/StatIdentity.h"
 #include "forms/FormsApi.h"
-#include "forms/store/StatIdentity.h"
 
 namespace torvane::store {
 
@@ -21,22 +21,6 @@ namespace {
 constexpr int kOpenFailed = 1;
 // A path whose file is replaced between its open and its lock is opened again, a few times.
 constexpr int kLockAttempts = 3;
-
-// A regular file's descriptor, still in non-blocking mode, which a regular file's reads ignore
-// (see blocking()); -1 for anything else, without waiting for a pipe's other end.
-int openPlainFile(const std::string& path, struct stat& status) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return -1;
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(descriptor);
-    return -1;
-  }
-  return descriptor;
-}
-
-// Puts the descriptor of a regular file in blocking mode, for the file system whose reads would
-// not wait otherwise; the only other status flag set at the open is the access mode.
-bool blocking(int descriptor) { return ::fcntl(descriptor, F_SETFL, O_RDONLY) == 0; }
 
 // The path with every link resolved, when it still names the file opened.
 std::optional<std::string> resolvedPathOf(const std::string& path, const struct stat& opened) {
@@ -62,7 +46,7 @@ int ModuleFile::open(const std::string& path, FileAccess access) {
   close();
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     struct stat opened {};
-    descriptor_ = openPlainFile(path, opened);
+    descriptor_ = files::openPlainFile(path, files::OpenFor::Reading, files::LastLink::Followed, opened);
     if (descriptor_ < 0) return kOpenFailed;
     // Never waits: a module that another run holds is reported, and the walk goes on.
     if (access == FileAccess::Change && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
@@ -71,13 +55,13 @@ int ModuleFile::open(const std::string& path, FileAccess access) {
       return held ? LoadStatus::InUseByAnotherRun : kOpenFailed;
     }
     // The lock's descriptor outlives the load, and a copy of the module reads it again.
-    if (access == FileAccess::Change && !blocking(descriptor_)) {
+    if (access == FileAccess::Change && !files::makeBlocking(descriptor_)) {
       close();
       return kOpenFailed;
     }
     // After the lock: another run's save may have put a new file at the path meanwhile.
     if (auto resolved = resolvedPathOf(path, opened)) {
-      origin_ = {std::move(*resolved), identityOf(opened), nullptr};
+      origin_ = {std::move(*resolved), files::identityOf(opened), nullptr};
       locked_ = access == FileAccess::Change;
       return LoadStatus::Loaded;
     }
@@ -94,7 +78,7 @@ std::optional<std::size_t> ModuleFile::read(char* buffer, std::size_t capacity) 
     const ssize_t got = ::pread(descriptor_, buffer + length, asked, static_cast<off_t>(length));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0 && errno == EAGAIN && !madeBlocking) {
-      if (!blocking(descriptor_)) return std::nullopt;
+      if (!files::makeBlocking(descriptor_)) return std::nullopt;
       madeBlocking = true;
       continue;
     }

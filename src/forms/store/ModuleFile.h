@@ -1,24 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "files/FileIdentity.h"
 
 namespace torvane::store {
 
 // What a file was when a load read it, from the descriptor that read it: a save compares it
 // with what the path holds then.
-struct FileIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::uint64_t size = 0;
-  std::int64_t modifiedSeconds = 0;
-  std::int64_t modifiedNanoseconds = 0;
-
-  bool operator==(const FileIdentity&) const = default;
-};
+using files::FileIdentity;
 
 // A module's advisory lock against other runs, held while it lives on the descriptor that read
 // the module, which stays open with it.

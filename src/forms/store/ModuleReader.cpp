@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -94,13 +93,13 @@ pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind mo
 
 ReadResult failed(int status, std::string failure) { return {status, {}, std::move(failure)}; }
 
-// Line and column (both from 1) of a byte offset into the file, read again since the document
-// was parsed in place.
-std::string positionIn(const std::string& path, std::ptrdiff_t offset) {
-  std::ifstream in(path, std::ios::binary);
+// Line and column (both from 1) of a byte offset into the file, read again from the descriptor
+// that read it, since the document was parsed in place.
+std::string positionIn(const ModuleFile& file, std::ptrdiff_t offset) {
+  std::string before(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), '\0');
+  before.resize(file.read(before.data(), before.size()).value_or(0));
   long line = 1, column = 1;
-  char c = 0;
-  for (std::ptrdiff_t at = 0; at < offset && in.get(c); ++at) {
+  for (const char c : before) {
     if (c == '\n') {
       ++line;
       column = 1;
@@ -159,7 +158,7 @@ ReadResult read(const ReadRequest& request) {
   if (parsed.status == pugi::status_out_of_memory) return failed(LoadStatus::OutOfMemory, "memory ran out");
   if (!parsed)
     return failed(kLoadFailed, std::string("not well-formed XML: ") + parsed.description() + " at " +
-                                   positionIn(request.path, parsed.offset));
+                                   positionIn(file, parsed.offset));
   const DocumentCheck check = checkDocument(module->document(), kMaximumDepth);
   if (check.problem) return failed(kLoadFailed, "not well-formed XML: " + *check.problem);
   if (check.declaresBelowRoot) module->noteDeclarationsBelowRoot();

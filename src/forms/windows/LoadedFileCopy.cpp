@@ -3,34 +3,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
-#include "ui/NativePath.h"
+#include "files/DurableFile.h"
+#include "files/FileHandle.h"
 
 namespace torvane {
 
 namespace {
-
-constexpr const char* kTemporarySuffix = ".new";
-
-// Closes the handle when it goes.
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (open()) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-
-  bool open() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // A shared read that lets the Forms library and other programs go on with the file.
 HANDLE openForReading(const std::string& path) {
@@ -60,43 +39,33 @@ bool readWhole(HANDLE file, std::string& content) {
   return true;
 }
 
-// The backup beside the module, renamed over the older one, which Windows replaces in one step.
-bool writeCopy(const std::string& copyPath, const std::string& content, const std::string& modulePath) {
-  const std::filesystem::path temporary = nativePath(copyPath + kTemporarySuffix);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.write(content.data(), static_cast<std::streamsize>(content.size())) || !out.flush()) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::permissions(temporary,
-                               std::filesystem::status(nativePath(modulePath), error).permissions(), error);
-  std::filesystem::rename(temporary, nativePath(copyPath), error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
-}
-
 }  // namespace
 
 std::optional<WindowsFileIdentity> identifyFile(const std::string& path) {
-  const FileHandle file(openForReading(path));
+  const files::FileHandle file(openForReading(path));
   return file.open() ? identityOf(file.get()) : std::nullopt;
 }
 
 SaveFailure copyLoadedFile(const std::string& modulePath, const WindowsFileIdentity& loaded,
                            const std::string& copyPath) {
-  const FileHandle file(openForReading(modulePath));
+  const files::FileHandle file(openForReading(modulePath));
   const auto now = file.open() ? identityOf(file.get()) : std::nullopt;
   if (!now || now->volume != loaded.volume || now->index != loaded.index) return SaveFailure::Replaced;
   if (*now != loaded) return SaveFailure::Changed;
   std::string content(static_cast<std::size_t>(now->size), '\0');
   if (!readWhole(file.get(), content)) return SaveFailure::NotRead;
-  return writeCopy(copyPath, content, modulePath) ? SaveFailure::None : SaveFailure::NotWritten;
+  // An older copy is replaced only when it is a plain file, and the copy keeps the module's
+  // permissions.
+  switch (files::writeDurably(
+              copyPath, {content, files::Overwrite::OnlyAPlainFile, {}, files::ModelFile{modulePath}, {}})
+              .failure) {
+    case files::WriteFailure::None:
+      return SaveFailure::None;
+    case files::WriteFailure::OlderFileKept:
+      return SaveFailure::OlderCopyKept;
+    default:
+      return SaveFailure::NotWritten;
+  }
 }
 
 }  // namespace torvane

@@ -1,4 +1,4 @@
-#include "forms/PlatformFormsApi.h"
+#include "forms/platform/PlatformFormsApi.h"
 
 #include <utility>
 

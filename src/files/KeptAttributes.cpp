@@ -1,4 +1,4 @@
-#include "forms/store/KeptAttributes.h"
+#include "files/KeptAttributes.h"
 
 #include <acl/libacl.h>
 #include <sys/acl.h>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace torvane::store {
+namespace torvane::files {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool keepAttributes(int oldFile, int newFile) {
          keepExtendedAttributes(oldFile, newFile);
 }
 
-}  // namespace torvane::store
+}  // namespace torvane::files

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace torvane::store {
+namespace torvane::files {
 
 // Gives the new file what the old one had besides its bytes: its owner and group, as far as
 // this user may set them, its permission bits, its access control list and its extended
@@ -8,4 +8,4 @@ namespace torvane::store {
 // the system's policy refuses is left to that policy.
 bool keepAttributes(int oldFile, int newFile);
 
-}  // namespace torvane::store
+}  // namespace torvane::files

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "forms/store/ModuleFile.h"
+#include "files/FileIdentity.h"
 
-namespace torvane::store {
+namespace torvane::files {
 
 // The identity of a file as its status gives it.
 inline FileIdentity identityOf(const struct stat& status) {
@@ -15,4 +15,4 @@ inline FileIdentity identityOf(const struct stat& status) {
           static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
-}  // namespace torvane::store
+}  // namespace torvane::files
