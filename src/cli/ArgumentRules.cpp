@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "operation/ObjectTypes.h"
 #include "replace/ReplaceTargets.h"
 #include "ui/NativePath.h"
 #include "ui/UpperCase.h"
@@ -103,7 +102,7 @@ std::string objectTypeTexts() {
   std::string texts;
   for (const auto& type : kObjectTypes) {
     if (!texts.empty()) texts += ", ";
-    texts += type.text;
+    texts += type.word;
   }
   return texts;
 }
@@ -120,10 +119,12 @@ std::string modulePathProblem(std::string_view path) {
   return "'" + std::string(path) + "' is a directory, not a module file";
 }
 
-std::string canonicalObjectType(std::string_view text) { return upperCased(std::string(text)); }
+std::optional<ObjectType> typedObjectType(std::string_view text) {
+  return parseObjectType(upperCased(std::string(text)));
+}
 
 std::string objectTypeProblem(std::string_view text) {
-  if (findObjectType(canonicalObjectType(text))) return {};
+  if (typedObjectType(text)) return {};
   return "'" + std::string(text) + "' is not a type; the types are " + objectTypeTexts();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "operation/ObjectTypes.h"
 #include "replace/ReplaceRequest.h"
 #include "workspace/Pages.h"
 
@@ -39,8 +40,8 @@ std::string kindsProblem(std::string_view list);
 // A module path that names a directory, which no load could open.
 std::string modulePathProblem(std::string_view path);
 
-// The type text as the "Type:" lists hold it.
-std::string canonicalObjectType(std::string_view text);
+// The type of a text typed in any case; none for a text that names no type.
+std::optional<ObjectType> typedObjectType(std::string_view text);
 
 // Ticks the boxes of the listed kinds on the page, as clicks do.
 void tickKinds(std::string_view list, FindPage& page);

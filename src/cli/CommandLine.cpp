@@ -121,10 +121,10 @@ void fillFields(const TypedArguments& typed, CliRequest& request) {
   request.criteria = page.criteria;
   request.criteria.searchText = upperCased(typed.text);
 
-  request.destroy = {canonicalObjectType(typed.type), upperCased(typed.name)};
+  request.destroy = {typedObjectType(typed.type), upperCased(typed.name)};
 
   request.copyReference.templatePath = typed.templatePath;
-  request.copyReference.type = canonicalObjectType(typed.type);
+  request.copyReference.type = typedObjectType(typed.type);
   request.copyReference.name = upperCased(typed.name);
   request.copyReference.mode = typed.reference ? TemplateMode::Reference : TemplateMode::Copy;
   request.copyReference.overwrite = typed.overwrite;

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "operation/CommandEnvironment.h"
+#include "operation/ObjectTypes.h"
 #include "operation/SaveOptions.h"
 
 namespace torvane {
 
 struct DestroyRequest {
-  std::string type;  // one of the thirteen type texts, or empty
+  std::optional<ObjectType> type;  // none when no type was chosen
   std::string name;
 };
 

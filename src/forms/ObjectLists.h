@@ -67,4 +67,17 @@ inline constexpr auto kObjectLists = std::to_array<ObjectListRow>({
     {ObjectKind::LibraryModule, "ProgramUnit", "", ObjectKind::LibraryProgramUnit, prop::LibraryProgramUnits},
 });
 
+// The code of the one list of objects of that kind on the owner. Evaluated where a constant is
+// wanted, an owner without such a list, or with two of them, does not compile.
+constexpr int listCodeOf(ObjectKind owner, ObjectKind kind) {
+  int code = 0;
+  for (const auto& row : kObjectLists) {
+    if (row.owner != owner || row.kind != kind) continue;
+    if (code != 0 && code != row.listCode) throw "the owner holds two lists of that kind";
+    code = row.listCode;
+  }
+  if (code == 0) throw "the owner holds no list of that kind";
+  return code;
+}
+
 }  // namespace torvane

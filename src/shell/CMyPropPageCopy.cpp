@@ -65,14 +65,14 @@ void CMyPropPageCopy::writeControls() {
 }
 
 TemplateRequest CMyPropPageCopy::request() const {
-  return {templatePath_, typeText_, nameText_, static_cast<TemplateMode>(mode_), overwrite_};
+  return {templatePath_, type_, nameText_, static_cast<TemplateMode>(mode_), overwrite_};
 }
 
 void CMyPropPageCopy::onTypeChosen(int index) {
-  if (index >= 0) typeText_ = toCore(typeList_->itemText(index));
+  if (index >= 0) type_ = typeAt(*typeList_, index);
   // A template path typed by hand is used too.
   readControls();
-  templateNames_.fill(context_.api, context_.ui, nameEntries_, typeText_, templatePath_);
+  templateNames_.fill(context_.api, context_.ui, nameEntries_, type_, templatePath_);
 }
 
 void CMyPropPageCopy::onNameChosen(int index) {

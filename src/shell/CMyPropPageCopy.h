@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "shell/CDialogPage.h"
@@ -49,7 +50,7 @@ class CMyPropPageCopy : public CDialogPage {
 
   ShellContext& context_;
   std::string nameText_;
-  std::string typeText_;
+  std::optional<ObjectType> type_;  // none until one is chosen
   std::string templatePath_;
   bool overwrite_ = false;
   int mode_ = static_cast<int>(TemplateMode::Copy);

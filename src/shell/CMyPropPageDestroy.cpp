@@ -37,7 +37,7 @@ void CMyPropPageDestroy::writeControls() {
 }
 
 void CMyPropPageDestroy::onTypeChosen(int index) {
-  if (index >= 0) typeText_ = toCore(typeList_->itemText(index));
+  if (index >= 0) type_ = typeAt(*typeList_, index);
 }
 
 void CMyPropPageDestroy::onDestroy() {

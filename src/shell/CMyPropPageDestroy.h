@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "destroy/DestroyCommand.h"
@@ -24,7 +25,7 @@ class CMyPropPageDestroy : public CDialogPage {
   void writeControls() override;
 
   // The page's fields, as the command gets them.
-  DestroyRequest request() const { return {typeText_, nameText_}; }
+  DestroyRequest request() const { return {type_, nameText_}; }
 
   QComboBox& typeList() const { return *typeList_; }
   QLineEdit& nameBox() const { return *nameBox_; }
@@ -36,7 +37,7 @@ class CMyPropPageDestroy : public CDialogPage {
   void onDestroy();
 
   ShellContext& context_;
-  std::string typeText_;
+  std::optional<ObjectType> type_;  // none until one is chosen
   std::string nameText_;
 
   QComboBox* typeList_;

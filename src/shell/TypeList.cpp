@@ -3,15 +3,20 @@
 #include <QComboBox>
 #include <string>
 
-#include "operation/ObjectTypes.h"
 #include "shell/ComboListControl.h"
+#include "shell/TextConversion.h"
 
 namespace torvane {
 
 void fillTypeList(QComboBox& list) {
   ComboListControl entries(list, false);
   entries.clearEntries();
-  for (const ObjectType& type : kObjectTypes) entries.addEntry(std::string(type.text));
+  for (const ObjectTypeRow& type : kObjectTypes) entries.addEntry(std::string(type.word));
+}
+
+std::optional<ObjectType> typeAt(const QComboBox& list, int index) {
+  if (index < 0) return std::nullopt;
+  return parseObjectType(toCore(list.itemText(index)));
 }
 
 }  // namespace torvane

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "template/TemplateCommand.h"
@@ -5,8 +6,8 @@
 
 namespace torvane {
 
-CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
-                            const std::string& templatePath) {
+CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList,
+                            std::optional<ObjectType> type, const std::string& templatePath) {
   return TemplateNames().fill(api, ui, nameList, type, templatePath);
 }
 

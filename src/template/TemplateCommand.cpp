@@ -26,45 +26,20 @@ namespace torvane {
 
 namespace {
 
-// The log entries of Copy/Reference for one type text.
-struct TemplateEntries {
-  std::string_view type;
-  std::string_view overwrite;  // an object replaced; carries no name
-  std::string_view copy;       // filled with the requested name
-  std::string_view reference;  // filled with the requested name
-};
+// An object of the type replaced; the entry carries no name.
+std::string overwriteEntry(const ObjectTypeRow& type) {
+  return "OVERWRITE " + std::string(type.entryLabel()) + "\n";
+}
 
-constexpr TemplateEntries kTemplateEntries[] = {
-    {"ALERT", "OVERWRITE ALERT\n", "COPY ALERT ===> %s\n\n", "REFERENCE ALERT ===> %s\n\n"},
-    {"BLOCK", "OVERWRITE BLOCK\n", "COPY BLOCK ===> %s\n\n", "REFERENCE BLOCK ===> %s\n\n"},
-    {"CANVAS", "OVERWRITE CANVAS\n", "COPY CANVAS ===> %s\n\n", "REFERENCE CANVAS ===> %s\n\n"},
-    {"EDITOR", "OVERWRITE EDITOR\n", "COPY EDITOR ===> %s\n\n", "REFERENCE EDITOR ===> %s\n\n"},
-    {"LIBRARY", "OVERWRITE ATTACHED LIBRARY\n", "COPY ATTACHED LIBRARY %s\n\n",
-     "REFERENCE ATTACHED LIBRARY ===> %s\n\n"},
-    {"LIST OF VALUES", "OVERWRITE LIST OF VALUES\n", "COPY LIST OF VALUES ===> %s\n\n",
-     "REFERENCE LIST OF VALUES ===> %s\n\n"},
-    {"OBJECT GROUP", "OVERWRITE OBJECT GROUP\n", "COPY OBJECT GROUP %s\n\n",
-     "REFERENCE OBJECT GROUP ===> %s\n\n"},
-    {"PROGRAM UNIT", "OVERWRITE PROGRAM UNIT\n", "COPY PROGRAM UNIT %s\n\n",
-     "REFERENCE PROGRAM UNIT ===> %s\n\n"},
-    {"PROPERTY CLASS", "OVERWRITE PROPERTY CLASS\n", "COPY PROPERTY CLASS %s\n\n",
-     "REFERENCE PROPERTY CLASS ===> %s\n\n"},
-    {"RECORD GROUP", "OVERWRITE RECORD GROUP\n", "COPY RECORD GROUP %s\n\n",
-     "REFERENCE RECORD GROUP ===> %s\n\n"},
-    {"TRIGGER", "OVERWRITE TRIGGER\n", "COPY TRIGGER ===> %s\n\n", "REFERENCE TRIGGER ===> %s\n\n"},
-    {"VISUAL ATTRIBUTE", "OVERWRITE VISUAL ATTRIBUTE\n", "COPY VISUAL ATTRIBUTE ===> %s\n\n",
-     "REFERENCE VISUAL ATTRIBUTE ===> %s\n\n"},
-    {"WINDOW", "OVERWRITE WINDOW\n", "COPY WINDOW ===> %s\n\n", "REFERENCE WINDOW ===> %s\n\n"},
-};
+// An object of the type put into a form under that name.
+std::string putEntry(const ObjectTypeRow& type, TemplateMode mode, std::string_view name) {
+  const std::string label(type.entryLabel());
+  if (mode == TemplateMode::Reference) return "REFERENCE " + label + " ===> " + std::string(name) + "\n\n";
+  const std::string_view join = type.copyJoin == CopyNameJoin::Arrow ? " ===> " : " ";
+  return "COPY " + label + std::string(join) + std::string(name) + "\n\n";
+}
 
 constexpr std::string_view kLeftOutTemplate = "LEFT OUT ===> %s (THE TEMPLATE)\n\n";
-
-// The entries of that type text; none for a text that is not one of the thirteen types.
-const TemplateEntries* templateEntriesOf(std::string_view type) {
-  for (const auto& entries : kTemplateEntries)
-    if (entries.type == type) return &entries;
-  return nullptr;
-}
 
 // Where a form looks for its parent modules first, as messages name it.
 std::string directoryOf(const std::string& module) {
@@ -88,8 +63,7 @@ class TemplateOperation : public PageOperation {
         modules_(modules),
         wanted_(upperCased(request.name)),
         save_(save),
-        type_(findObjectType(request.type)),
-        entries_(templateEntriesOf(request.type)) {}
+        type_(request.type ? &objectTypeRow(*request.type) : nullptr) {}
 
   bool check(UserInterface& ui) override {
     if (!request_.name.empty()) return true;
@@ -138,8 +112,8 @@ class TemplateOperation : public PageOperation {
     }
     // The Forms API must never be given a null source, so a stale name stops the run here.
     if (sources_.empty()) {
-      run.ui().showMessage(
-          informationMessage("Object Not Found In Template: " + request_.type + " " + request_.name));
+      run.ui().showMessage(informationMessage("Object Not Found In Template: " + std::string(type_->word) +
+                                              " " + request_.name));
       run.noteTrouble(Trouble::Template);
       return false;
     }
@@ -189,7 +163,7 @@ class TemplateOperation : public PageOperation {
         const auto form =
             parent.foundPath.empty() ? formsToChange_.front() : formNotFinding(parent.foundPath);
         if (!form) continue;
-        return refuse(run, "Cannot Copy " + std::string(type_->text) + " " + source.name +
+        return refuse(run, "Cannot Copy " + std::string(type_->word) + " " + source.name +
                                ": Its Parent Module " + parent.fileName + " Would Not Be Found From " +
                                directoryOf(*form) + " Or FORMS60_PATH");
       }
@@ -207,7 +181,7 @@ class TemplateOperation : public PageOperation {
       if (!held->empty()) return;
       ObjectHandle attached = nullptr;
       if (api_.attachLibrary(run.context(), run.formModule(), attached, request_.name) != 0) {
-        run.noteChangeRefused(ChangeCall::Create, type_->text, request_.name);
+        run.noteChangeRefused(ChangeCall::Create, type_->word, request_.name);
         return;
       }
       writePut(run, request_.name);
@@ -216,7 +190,7 @@ class TemplateOperation : public PageOperation {
     for (const auto& source : sources_) {
       if (std::find(held->begin(), held->end(), source.unitType) != held->end()) continue;
       if (const auto refused = put(run, source)) {
-        run.noteChangeRefused(*refused, type_->text, source.name);
+        run.noteChangeRefused(*refused, type_->word, source.name);
         return;
       }
       writePut(run, source.name);
@@ -240,10 +214,10 @@ class TemplateOperation : public PageOperation {
       // The API's text goes with its object.
       const std::string removed = name;
       if (api_.destroyObject(type_->kind, context, list.current()) != 0) {
-        run.noteChangeRefused(ChangeCall::Destroy, type_->text, removed);
+        run.noteChangeRefused(ChangeCall::Destroy, type_->word, removed);
         return std::nullopt;
       }
-      run.writeEntry(entries_->overwrite);
+      run.writeEntry(overwriteEntry(*type_));
     }
     return held;
   }
@@ -266,8 +240,7 @@ class TemplateOperation : public PageOperation {
 
   void writePut(OperationRun& run, const std::string& name) {
     run.moduleChanged = true;
-    const std::string_view entry = request_.mode == TemplateMode::Copy ? entries_->copy : entries_->reference;
-    run.writeEntry(formatEntry(entry, {name}));
+    run.writeEntry(putEntry(*type_, request_.mode, name));
   }
 
   std::int32_t unitTypeOf(ContextHandle context, ObjectHandle object) const {
@@ -285,8 +258,7 @@ class TemplateOperation : public PageOperation {
   const std::vector<std::string>& modules_;
   const std::string wanted_;
   SaveOptions save_;
-  const std::optional<ObjectType> type_;
-  const TemplateEntries* const entries_;
+  const ObjectTypeRow* const type_;  // none when no type was chosen
   // The template and everything loaded from it go when the run ends.
   std::optional<ScopedContext> templateContext_;
   std::vector<SourceObject> sources_;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "forms/FormsApi.h"
 #include "operation/CommandEnvironment.h"
+#include "operation/ObjectTypes.h"
 #include "operation/SaveOptions.h"
 #include "ui/UserInterface.h"
 
@@ -14,7 +16,7 @@ enum class TemplateMode { Copy = 0, Reference = 1 };
 
 struct TemplateRequest {
   std::string templatePath;
-  std::string type;  // one of the thirteen type texts, or empty
+  std::optional<ObjectType> type;  // none when no type was chosen
   std::string name;
   TemplateMode mode = TemplateMode::Copy;
   bool overwrite = false;
@@ -30,7 +32,7 @@ CommandOutcome copyReferenceCommand(CommandEnvironment& env, const TemplateReque
 
 // Fills the Name list with the names of the template's objects of that type; the outcome
 // counts them, and has Template trouble when the template could not be loaded.
-CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
-                            const std::string& templatePath);
+CommandOutcome fillNameList(FormsApi& api, UserInterface& ui, ListControl& nameList,
+                            std::optional<ObjectType> type, const std::string& templatePath);
 
 }  // namespace torvane

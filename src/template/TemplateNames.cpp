@@ -23,21 +23,20 @@ TemplateNames::Read TemplateNames::readTemplate(FormsApi& api, UserInterface& ui
     return read;
   }
   read.loaded = true;
-  for (std::size_t i = 0; i < kObjectTypes.size(); ++i) {
-    const ObjectType& type = kObjectTypes[i];
+  for (const ObjectTypeRow& type : kObjectTypes) {
     // A package's header and body share one name.
     std::unordered_set<std::string> listed;
     for (ListWalk list(api, context, ObjectKind::FormModule, module, type.listCode, type.kind); !list.done();
          list.advance())
       if (const char* name = objectName(api, context, type.kind, list.current());
           name != nullptr && listed.insert(upperCased(name)).second)
-        read.names[i].emplace_back(name);
+        read.names[static_cast<std::size_t>(type.type)].emplace_back(name);
   }
   return read;
 }
 
 CommandOutcome TemplateNames::fill(FormsApi& api, UserInterface& ui, ListControl& nameList,
-                                   const std::string& type, const std::string& templatePath) {
+                                   std::optional<ObjectType> type, const std::string& templatePath) {
   CommandOutcome outcome;
   outcome.ran = true;
   nameList.clearEntries();
@@ -50,11 +49,10 @@ CommandOutcome TemplateNames::fill(FormsApi& api, UserInterface& ui, ListControl
     outcome.trouble.add(Trouble::Template);
     return outcome;
   }
-  for (std::size_t i = 0; i < kObjectTypes.size(); ++i) {
-    if (kObjectTypes[i].text != type) continue;
-    for (const auto& name : read_->names[i]) nameList.addEntry(name);
-    outcome.entries = static_cast<int>(read_->names[i].size());
-  }
+  if (!type) return outcome;
+  const auto& names = read_->names[static_cast<std::size_t>(*type)];
+  for (const auto& name : names) nameList.addEntry(name);
+  outcome.entries = static_cast<int>(names.size());
   return outcome;
 }
 

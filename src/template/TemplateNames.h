@@ -20,7 +20,7 @@ class TemplateNames {
   // Fills the Name list with the template's names of that type, one per name as Forms tells
   // names apart; the template is loaded only when its path is not the one read last. The
   // outcome counts the names, and has Template trouble when the template could not be loaded.
-  CommandOutcome fill(FormsApi& api, UserInterface& ui, ListControl& nameList, const std::string& type,
+  CommandOutcome fill(FormsApi& api, UserInterface& ui, ListControl& nameList, std::optional<ObjectType> type,
                       const std::string& templatePath);
   // The next fill loads the template again, as when the user has picked it anew.
   void forget() { read_.reset(); }
@@ -29,7 +29,7 @@ class TemplateNames {
   struct Read {
     std::string path;
     bool loaded = false;
-    std::array<std::vector<std::string>, kObjectTypes.size()> names;  // in the order of kObjectTypes
+    std::array<std::vector<std::string>, kObjectTypeCount> names;  // by ObjectType
   };
   static Read readTemplate(FormsApi& api, UserInterface& ui, const std::string& templatePath);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,9 @@ void limit(HWND page, int control, std::size_t length) {
 }
 
 void fillTypeList(HWND page, int control) {
-  for (const ObjectType& type : kObjectTypes)
+  for (const ObjectTypeRow& type : kObjectTypes)
     SendDlgItemMessageA(page, control, CB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(std::string(type.text).c_str()));
+                        reinterpret_cast<LPARAM>(std::string(type.word).c_str()));
 }
 
 std::string chosenType(HWND page, int control) {
@@ -56,6 +57,10 @@ std::string chosenType(HWND page, int control) {
   SendDlgItemMessageA(page, control, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(result.data()));
   result.resize(result.size() - 1);
   return result;
+}
+
+std::optional<ObjectType> chosenObjectType(HWND page, int control) {
+  return parseObjectType(chosenType(page, control));
 }
 
 SaveOptions saveOptions(HWND page) { return {ticked(page, IDC_PREVIEW_ONLY), ticked(page, IDC_BACKUP)}; }
@@ -215,7 +220,7 @@ class TemplatePageWindow : public Page {
     if (control == IDC_TEMPLATE_TYPE && notification == CBN_SELCHANGE) {
       // A template path typed by hand is used too.
       ComboList names(GetDlgItem(page, IDC_TEMPLATE_NAME));
-      templateNames_.fill(context_.api, context_.ui, names, chosenType(page, IDC_TEMPLATE_TYPE),
+      templateNames_.fill(context_.api, context_.ui, names, chosenObjectType(page, IDC_TEMPLATE_TYPE),
                           text(page, IDC_TEMPLATE_PATH));
     } else if (control == IDC_TEMPLATE_OPEN && notification == BN_CLICKED) {
       const std::vector<std::string> paths =
@@ -226,7 +231,7 @@ class TemplatePageWindow : public Page {
       templateNames_.forget();
     } else if (control == IDC_TEMPLATE_COPY_REF && notification == BN_CLICKED) {
       const TemplateRequest request{
-          text(page, IDC_TEMPLATE_PATH), chosenType(page, IDC_TEMPLATE_TYPE),
+          text(page, IDC_TEMPLATE_PATH), chosenObjectType(page, IDC_TEMPLATE_TYPE),
           chosenType(page, IDC_TEMPLATE_NAME),
           ticked(page, IDC_TEMPLATE_REFERENCE) ? TemplateMode::Reference : TemplateMode::Copy,
           ticked(page, IDC_TEMPLATE_OVERWRITE)};
@@ -250,7 +255,7 @@ class DestroyPageWindow : public Page {
   void command(HWND page, int control, int notification) override {
     if (control != IDC_DESTROY_BUTTON || notification != BN_CLICKED) return;
     CommandEnvironment environment = context_.environment();
-    destroyCommand(environment, {chosenType(page, IDC_DESTROY_TYPE), text(page, IDC_DESTROY_NAME)},
+    destroyCommand(environment, {chosenObjectType(page, IDC_DESTROY_TYPE), text(page, IDC_DESTROY_NAME)},
                    context_.modules.entries(), saveOptions(page));
   }
 };

@@ -40,7 +40,7 @@ TEST(BoxText, AcceptsUpToTheLimit) {
 
 TEST(ObjectTypeArgument, AnyCaseOfTheThirteenTexts) {
   EXPECT_EQ(objectTypeProblem("list of values"), "");
-  EXPECT_EQ(canonicalObjectType("List Of Values"), "LIST OF VALUES");
+  EXPECT_EQ(typedObjectType("List Of Values"), ObjectType::ListOfValues);
   for (const char* refused : {"BLOCKS", "", "LOV"})
     EXPECT_NE(objectTypeProblem(refused).find("is not a type; the types are ALERT, BLOCK, "),
               std::string::npos)

@@ -61,7 +61,7 @@ TEST(CommandLine, FindAllIsSelectAll) {
 TEST(CommandLine, DestroyUpperCasesTheNameAndTheType) {
   const auto r = request({"destroy", "--type", "record group", "--name", "emp_rg", "--yes", "F.fmb"});
   EXPECT_EQ(r.subcommand, Subcommand::Destroy);
-  EXPECT_EQ(r.destroy.type, "RECORD GROUP");
+  EXPECT_EQ(r.destroy.type, ObjectType::RecordGroup);
   EXPECT_EQ(r.destroy.name, "EMP_RG");
   EXPECT_TRUE(r.assumeYes);
   EXPECT_EQ(r.modules, (std::vector<std::string>{"F.fmb"}));
@@ -70,7 +70,7 @@ TEST(CommandLine, DestroyUpperCasesTheNameAndTheType) {
 TEST(CommandLine, TemplateModeAndOverwrite) {
   auto r = request({"template", "--template", "T.fmb", "--type", "Block", "--name", "emp", "F.fmb"});
   EXPECT_EQ(r.copyReference.templatePath, "T.fmb");
-  EXPECT_EQ(r.copyReference.type, "BLOCK");
+  EXPECT_EQ(r.copyReference.type, ObjectType::Block);
   EXPECT_EQ(r.copyReference.name, "EMP");
   EXPECT_EQ(r.copyReference.mode, TemplateMode::Copy);
   EXPECT_FALSE(r.copyReference.overwrite);
@@ -122,7 +122,7 @@ TEST(CommandLine, NamesTakesTheTemplateAndType) {
   const auto r = request({"names", "--template", "T.fmb", "--type", "alert"});
   EXPECT_EQ(r.subcommand, Subcommand::Names);
   EXPECT_EQ(r.copyReference.templatePath, "T.fmb");
-  EXPECT_EQ(r.copyReference.type, "ALERT");
+  EXPECT_EQ(r.copyReference.type, ObjectType::Alert);
 }
 
 TEST(CommandLine, EmptyTextsReachTheCommandsOwnChecks) {

@@ -30,7 +30,7 @@ TEST_F(DestroyTest, RemovesTheObjectInAnyCaseFromTheFormsThatHoldItAndSavesOnlyT
   const std::string second = fixture("SECOND.fmb");
   const std::string third = fixture("THIRD.fmb");
   const FileState firstBefore = stateOf(first);
-  const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {first, second, third});
+  const auto outcome = destroyCommand(env, {ObjectType::Block, "EMP"}, {first, second, third});
   EXPECT_EQ(logText(),
             header(second) + "DESTROY BLOCK ===> EMP\n\n" + header(third) + "DESTROY BLOCK ===> emp\n\n");
   EXPECT_EQ(ui.shownResults, std::vector<std::string>{logText()});
@@ -68,7 +68,7 @@ TEST_F(DestroyTest, EachTypeRemovesOnlyItsOwnFormLevelObject) {
   };
   for (const auto& t : types) {
     const std::string form = fixture("EVERY.fmb");
-    destroyCommand(env, {t.type, "EMP"}, {form});
+    destroyCommand(env, {parseObjectType(t.type), "EMP"}, {form});
     EXPECT_EQ(logText(), header(form) + t.entry) << t.type;
     StoreSession saved(form);
     for (const auto& other : types) {
@@ -80,7 +80,7 @@ TEST_F(DestroyTest, EachTypeRemovesOnlyItsOwnFormLevelObject) {
 
 TEST_F(DestroyTest, AFormLevelTriggerGoesAndABlocksTriggerOfThatNameStays) {
   const std::string form = fixture("EVERY.fmb");
-  destroyCommand(env, {"TRIGGER", "EMP"}, {form});
+  destroyCommand(env, {ObjectType::Trigger, "EMP"}, {form});
   StoreSession saved(form);
   EXPECT_EQ(saved.named(ObjectKind::Trigger, prop::Triggers, "EMP"), nullptr);
   const ObjectHandle block = saved.named(ObjectKind::Block, prop::Blocks, "EMP");
@@ -98,7 +98,7 @@ TEST_F(DestroyTest, RemovesEveryObjectOfThatNameQuotingEachAsStored) {
             "      <Alert Name=\"Emp\"/>\n"
             "   </FormModule>\n"
             "</Module>\n");
-  const auto outcome = destroyCommand(env, {"ALERT", "emp"}, {form});
+  const auto outcome = destroyCommand(env, {ObjectType::Alert, "emp"}, {form});
   EXPECT_EQ(logText(), header(form) + "DESTROY ALERT ===> EMP\n\nDESTROY ALERT ===> Emp\n\n");
   EXPECT_EQ(StoreSession(form).names(ObjectKind::Alert, prop::Alerts), Names{"KEEP"});
   EXPECT_EQ(outcome.entries, 2);
@@ -109,12 +109,15 @@ TEST_F(DestroyTest, ChangesNothingForNamesThatDoNotMatchInFullOrForLibraries) {
   const std::string form = fixture("SECOND.fmb");
   const FileState libraryBefore = stateOf(library);
   const FileState formBefore = stateOf(form);
-  const DestroyRequest requests[] = {
+  const struct {
+    const char* type;
+    const char* name;
+  } requests[] = {
       {"BLOCK", "EMP "}, {"BLOCK", "EM"}, {"PROGRAM UNIT", "EMP_UTIL"}, {"", "EMP"}, {"ITEM", "EMP"},
   };
   for (const auto& request : requests) {
     ui.shownResults.clear();
-    const auto outcome = destroyCommand(env, request, {library, form});
+    const auto outcome = destroyCommand(env, {parseObjectType(request.type), request.name}, {library, form});
     EXPECT_EQ(logText(), "") << request.type << " " << request.name;
     EXPECT_EQ(ui.shownResults, std::vector<std::string>{""}) << request.type << " " << request.name;
     EXPECT_TRUE(outcome.ran && !outcome.trouble && outcome.entries == 0)
@@ -129,7 +132,7 @@ TEST_F(DestroyTest, ChangesAListedBackupAsTheModuleItKeeps) {
   const std::string form = fixture("SECOND.fmb", "SECOND.fmb.bak");
   const std::string library = fixture("UTILS.pll", "UTILS.pll.bak");
   const FileState libraryBefore = stateOf(library);
-  const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {form, library});
+  const auto outcome = destroyCommand(env, {ObjectType::Block, "EMP"}, {form, library});
   EXPECT_EQ(logText(), header(form) + "DESTROY BLOCK ===> EMP\n\n");
   EXPECT_EQ(StoreSession(form).names(ObjectKind::Block, prop::Blocks), Names{"EMP_DEPT"});
   EXPECT_EQ(stateOf(library), libraryBefore);
@@ -144,7 +147,7 @@ TEST_F(DestroyTest, AsksForConfirmationWithCancelAsTheDefault) {
   ui.scriptAnswers({MessageAnswer::Cancel, MessageAnswer::Cancel});
   for (const char* type : {"BLOCK", ""}) {
     ui.messages.clear();
-    const auto outcome = destroyCommand(env, {type, "EMP"}, {form});
+    const auto outcome = destroyCommand(env, {parseObjectType(type), "EMP"}, {form});
     ASSERT_EQ(ui.messages.size(), 1u);
     const MessageRequest& asked = ui.messages[0].request;
     EXPECT_EQ(asked.text, std::string("You are about to Delete ") + type +
@@ -166,7 +169,8 @@ TEST_F(DestroyTest, APreviewDoesNotAsk) {
   const std::string form = fixture("SECOND.fmb");
   const std::string before = readFile(form);
   ui.scriptAnswers({MessageAnswer::Cancel});
-  const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {form}, SaveOptions{.previewOnly = true});
+  const auto outcome =
+      destroyCommand(env, {ObjectType::Block, "EMP"}, {form}, SaveOptions{.previewOnly = true});
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(outcome.ran);
   EXPECT_EQ(outcome.formsChanged, 1);
@@ -175,7 +179,7 @@ TEST_F(DestroyTest, APreviewDoesNotAsk) {
 
 TEST_F(DestroyTest, AnEmptyNameIsRefusedBeforeTheConfirmation) {
   const std::string form = fixture("SECOND.fmb");
-  const auto outcome = destroyCommand(env, {"BLOCK", ""}, {form});
+  const auto outcome = destroyCommand(env, {ObjectType::Block, ""}, {form});
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Information: No Object Name Selected."});
   EXPECT_EQ(ui.messages[0].request.icon, MessageIcon::Warning);
   EXPECT_FALSE(outcome.ran);
@@ -183,10 +187,10 @@ TEST_F(DestroyTest, AnEmptyNameIsRefusedBeforeTheConfirmation) {
 
 TEST_F(DestroyTest, ASecondRunFindsNothingLeftToRemove) {
   const std::string form = fixture("EVERY.fmb");
-  destroyCommand(env, {"LIBRARY", "EMP"}, {form});
+  destroyCommand(env, {ObjectType::Library, "EMP"}, {form});
   EXPECT_EQ(logText(), header(form) + "DESTROY ATTACHED LIBRARY ===> EMP\n\n");
   const FileState afterFirst = stateOf(form);
-  destroyCommand(env, {"LIBRARY", "EMP"}, {form});
+  destroyCommand(env, {ObjectType::Library, "EMP"}, {form});
   EXPECT_EQ(logText(), "");
   EXPECT_EQ(stateOf(form), afterFirst);
 }

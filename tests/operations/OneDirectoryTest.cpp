@@ -82,7 +82,7 @@ const Case kCases[] = {
      "OLD_TITLE"},
     {"destroy",
      [](CommandEnvironment& env, const std::vector<std::string>& forms, SaveOptions save) {
-       return destroyCommand(env, {"ALERT", "OBSOLETE"}, forms, save);
+       return destroyCommand(env, {ObjectType::Alert, "OBSOLETE"}, forms, save);
      },
      "OBSOLETE"},
 };

@@ -21,7 +21,7 @@ class OperationWalkTest : public OperationsTest {
     return findCommand(env, criteria, modules);
   }
   CommandOutcome destroyBlockEmp(const std::vector<std::string>& modules) {
-    return destroyCommand(env, {"BLOCK", "EMP"}, modules);
+    return destroyCommand(env, {ObjectType::Block, "EMP"}, modules);
   }
 };
 
@@ -140,7 +140,7 @@ TEST_F(OperationWalkTest, AFailedSaveIsShownAndTheWalkGoesOn) {
   const std::string second = fixture("SECOND.fmb", "B.fmb");
   FirstSaveFails failing;
   CommandEnvironment failingEnv{failing, ui, results, logPath};
-  const auto outcome = destroyCommand(failingEnv, {"BLOCK", "EMP"}, {first, second});
+  const auto outcome = destroyCommand(failingEnv, {ObjectType::Block, "EMP"}, {first, second});
   EXPECT_EQ(messageTexts()[1], "Error: Could not Save Form " + first);
   EXPECT_EQ(messageTexts().size(), 2u);
   EXPECT_EQ(StoreSession(first).names(ObjectKind::Block, prop::Blocks),

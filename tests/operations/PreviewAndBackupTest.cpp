@@ -38,12 +38,12 @@ std::vector<Operation> operations(const std::string& templatePath) {
        }},
       {"destroy",
        [](CommandEnvironment& env, const std::vector<std::string>& modules, SaveOptions save) {
-         return destroyCommand(env, {"BLOCK", "EMP"}, modules, save);
+         return destroyCommand(env, {ObjectType::Block, "EMP"}, modules, save);
        }},
       {"copy",
        [templatePath](CommandEnvironment& env, const std::vector<std::string>& modules, SaveOptions save) {
-         return copyReferenceCommand(env, {templatePath, "BLOCK", "EMP", TemplateMode::Copy, true}, modules,
-                                     save);
+         return copyReferenceCommand(env, {templatePath, ObjectType::Block, "EMP", TemplateMode::Copy, true},
+                                     modules, save);
        }},
   };
 }
@@ -114,7 +114,7 @@ TEST_F(PreviewAndBackupTest, AModuleWhoseBackupCannotBeWrittenIsNotSaved) {
   const std::string second = fixture("SECOND.fmb", "B.fmb");
   const std::string original = readFile(first);
   fs::create_directory(first + ".bak");
-  const auto outcome = destroyCommand(env, {"BLOCK", "EMP"}, {first, second}, {false, true});
+  const auto outcome = destroyCommand(env, {ObjectType::Block, "EMP"}, {first, second}, {false, true});
   EXPECT_EQ(readFile(first), original);
   EXPECT_EQ(messageTexts().at(1), "Error: Could not Write Backup " + first + ".bak");
   EXPECT_EQ(logText(), header(first) + "DESTROY BLOCK ===> EMP\n\nFORM NOT SAVED ===> " + first + "\n\n" +
@@ -126,12 +126,12 @@ TEST_F(PreviewAndBackupTest, AModuleWhoseBackupCannotBeWrittenIsNotSaved) {
 TEST_F(PreviewAndBackupTest, TheLogNeverTakesTheNameOfABackup) {
   const std::string second = fixture("SECOND.fmb");
   env.logPath = second + ".bak";
-  const auto refused = destroyCommand(env, {"BLOCK", "EMP"}, {second}, {false, true});
+  const auto refused = destroyCommand(env, {ObjectType::Block, "EMP"}, {second}, {false, true});
   EXPECT_FALSE(refused.ran);
   EXPECT_EQ(messageTexts(),
             std::vector<std::string>{"Error: Cannot Use Module '" + second + ".bak' As Log File"});
   EXPECT_FALSE(fs::exists(second + ".bak"));
-  EXPECT_TRUE(destroyCommand(env, {"BLOCK", "EMP"}, {second}).ran);
+  EXPECT_TRUE(destroyCommand(env, {ObjectType::Block, "EMP"}, {second}).ran);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class TemplateTest : public OperationsTest {
 
   CommandOutcome run(const std::string& type, const std::string& name, TemplateMode mode, bool overwrite,
                      const std::vector<std::string>& modules) {
-    return copyReferenceCommand(env, {templatePath, type, name, mode, overwrite}, modules);
+    return copyReferenceCommand(env, {templatePath, parseObjectType(type), name, mode, overwrite}, modules);
   }
 
   std::string templatePath;
@@ -187,7 +187,7 @@ TEST_F(TemplateTest, ReferenceIsRefusedWholeWhenAFormWouldNotFindTheTemplate) {
     std::vector<std::string> before;
     for (const auto& form : c.forms) before.push_back(readFile(form));
     const auto outcome =
-        copyReferenceCommand(searchingEnv, {templatePath, "ALERT", "EMP", c.mode, true}, c.forms);
+        copyReferenceCommand(searchingEnv, {templatePath, ObjectType::Alert, "EMP", c.mode, true}, c.forms);
     std::vector<std::string> after;
     for (const auto& form : c.forms) after.push_back(readFile(form));
     EXPECT_EQ(after == before, c.refused) << c.what;
@@ -262,7 +262,7 @@ TEST_F(TemplateTest, CopyIsRefusedWholeWhenAFormWouldNotFindTheParentModulesOfTh
     CommandEnvironment searchingEnv{searching, seen, window, dir.file("Torvane.log")};
     const std::string before = readFile(c.form);
     const auto outcome = copyReferenceCommand(
-        searchingEnv, {templatePath, c.type, c.name, TemplateMode::Copy, true}, {c.form});
+        searchingEnv, {templatePath, parseObjectType(c.type), c.name, TemplateMode::Copy, true}, {c.form});
     if (c.message.empty()) {
       EXPECT_TRUE(seen.messages.empty()) << c.what;
       EXPECT_EQ(outcome.formsChanged, 1) << c.what;
@@ -453,22 +453,22 @@ TEST_F(TemplateTest, AnEmptyNameIsRefused) {
 
 TEST_F(TemplateTest, FillsTheNameListFromTheTemplate) {
   SortedList names;
-  const CommandOutcome filled = fillNameList(store, ui, names, "BLOCK", templatePath);
+  const CommandOutcome filled = fillNameList(store, ui, names, ObjectType::Block, templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_DEPT"}));
   EXPECT_TRUE(filled.ran && !filled.trouble);
   EXPECT_EQ(filled.entries, 2);
-  fillNameList(store, ui, names, "ALERT", templatePath);
+  fillNameList(store, ui, names, ObjectType::Alert, templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "EMP_OLD"}));
   // A package's header and body, Emp_Pkg and EMP_PKG, are one name.
-  fillNameList(store, ui, names, "PROGRAM UNIT", templatePath);
+  fillNameList(store, ui, names, ObjectType::ProgramUnit, templatePath);
   EXPECT_EQ(names.entries, (std::multiset<std::string>{"EMP", "Emp_Pkg"}));
-  fillNameList(store, ui, names, "", templatePath);
+  fillNameList(store, ui, names, std::nullopt, templatePath);
   EXPECT_TRUE(names.entries.empty());
   EXPECT_TRUE(ui.messages.empty());
 
   names.addEntry("STALE");
   const std::string missing = dir.file("MISSING.fmb");
-  const CommandOutcome failed = fillNameList(store, ui, names, "BLOCK", missing);
+  const CommandOutcome failed = fillNameList(store, ui, names, ObjectType::Block, missing);
   EXPECT_TRUE(failed.trouble.has(Trouble::Template));
   EXPECT_TRUE(names.entries.empty());
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error: Could not Load Form " + missing});
@@ -482,17 +482,19 @@ TEST_F(TemplateTest, TheNameListReadsATemplateOncePerPathWhicheverTypesAreChosen
   TemplateNames names;
   SortedList list;
   const std::string missing = dir.file("MISSING.fmb");
-  for (const char* type : {"BLOCK", "ALERT", "BLOCK", ""}) names.fill(api, ui, list, type, templatePath);
+  for (const char* type : {"BLOCK", "ALERT", "BLOCK", ""})
+    names.fill(api, ui, list, parseObjectType(type), templatePath);
   EXPECT_TRUE(list.entries.empty());
-  EXPECT_EQ(names.fill(api, ui, list, "PROGRAM UNIT", templatePath).entries, 2);
+  EXPECT_EQ(names.fill(api, ui, list, ObjectType::ProgramUnit, templatePath).entries, 2);
   // A template that does not load is told once, however many types follow.
   for (const char* type : {"BLOCK", "ALERT", "WINDOW"})
-    EXPECT_TRUE(names.fill(api, ui, list, type, missing).trouble.has(Trouble::Template)) << type;
+    EXPECT_TRUE(names.fill(api, ui, list, parseObjectType(type), missing).trouble.has(Trouble::Template))
+        << type;
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error: Could not Load Form " + missing});
   // Another path is read, and so is the same one picked anew.
-  names.fill(api, ui, list, "BLOCK", templatePath);
+  names.fill(api, ui, list, ObjectType::Block, templatePath);
   names.forget();
-  names.fill(api, ui, list, "BLOCK", templatePath);
+  names.fill(api, ui, list, ObjectType::Block, templatePath);
   EXPECT_EQ(list.entries, (std::multiset<std::string>{"EMP", "EMP_DEPT"}));
   EXPECT_EQ(api.loads, (std::vector<std::string>{templatePath, missing, templatePath, templatePath}));
 }

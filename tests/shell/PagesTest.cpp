@@ -175,8 +175,8 @@ TEST_F(Pages, TypeListsHoldTheThirteenTypesWithNoneChosen) {
                                   "VISUAL ATTRIBUTE", "WINDOW"}));
     EXPECT_EQ(list->currentIndex(), -1);
   }
-  EXPECT_EQ(sheet().destroyPage().request().type, "");
-  EXPECT_EQ(sheet().copyPage().request().type, "");
+  EXPECT_EQ(sheet().destroyPage().request().type, std::nullopt);
+  EXPECT_EQ(sheet().copyPage().request().type, std::nullopt);
   EXPECT_TRUE(sheet().copyPage().copyButton().isChecked());
 }
 
@@ -193,12 +193,12 @@ TEST_F(Pages, ChoosingATemplateTypeFillsTheNameListAndKeepsTheChosenName) {
   emit copy.nameList().activated(0);
   const std::string chosen = toCore(copy.nameList().itemText(0));
   EXPECT_EQ(copy.request().name, chosen);
-  EXPECT_EQ(copy.request().type, "BLOCK");
+  EXPECT_EQ(copy.request().type, ObjectType::Block);
 
   // Another type refills the list; the name stays until another is chosen.
   copy.typeList().setCurrentIndex(copy.typeList().findText("ALERT"));
   emit copy.typeList().activated(copy.typeList().currentIndex());
-  EXPECT_EQ(copy.request().type, "ALERT");
+  EXPECT_EQ(copy.request().type, ObjectType::Alert);
   EXPECT_EQ(copy.request().name, chosen);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Pages, ATemplateThatCannotBeLoadedLeavesTheNameListEmptyAndIsToldOnce) {
   script.answerMessage(QMessageBox::Ok);
   // Stepping through the types with the arrow key.
   for (int step = 0; step < 3; ++step) QTest::keyClick(&copy.typeList(), Qt::Key_Down);
-  EXPECT_EQ(copy.request().type, "CANVAS");
+  EXPECT_EQ(copy.request().type, ObjectType::Canvas);
   EXPECT_EQ(copy.nameList().count(), 0);
   ASSERT_EQ(script.messages.size(), 1u);
   const auto& message = script.messages[0];

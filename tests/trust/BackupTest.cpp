@@ -77,8 +77,8 @@ TEST_P(BackupTest, HoldsTheFormAsLoadedOrIsRefusedWithItsReason) {
     store.beforeBackup = [&] { GetParam().happen(form, dir); };
   const std::string olderBackup = std::filesystem::exists(backup) ? readFile(backup) : "";
 
-  const CommandOutcome outcome =
-      destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, {form, other}, SaveOptions{false, true});
+  const CommandOutcome outcome = destroyCommand(env, DestroyRequest{ObjectType::Alert, "DOOMED"},
+                                                {form, other}, SaveOptions{false, true});
 
   EXPECT_TRUE(outcome.ran && outcome.trouble.has(Trouble::Save));
   EXPECT_EQ(errors(), Names{GetParam().message + (GetParam().backedUp ? form : backup)});
@@ -128,15 +128,15 @@ void PrintTo(const BackupConflictCase& row, std::ostream* out) { *out << row.nam
 constexpr SaveOptions kBackups{false, true};
 
 CommandOutcome destroyWithBackups(CommandEnvironment& env, const std::vector<std::string>& modules) {
-  return destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, modules, kBackups);
+  return destroyCommand(env, DestroyRequest{ObjectType::Alert, "DOOMED"}, modules, kBackups);
 }
 
 const BackupConflictCase kBackupConflicts[] = {
     // The form would be backed up over the template it is about to copy from.
     {"TheTemplate", [](const TempDir&) { writeFile("A.fmb.bak", formWithDoomedAlert()); },
      [](CommandEnvironment& env) {
-       return copyReferenceCommand(env, {"A.fmb.bak", "ALERT", "KEPT", TemplateMode::Reference, true},
-                                   {"A.fmb"}, kBackups);
+       return copyReferenceCommand(
+           env, {"A.fmb.bak", ObjectType::Alert, "KEPT", TemplateMode::Reference, true}, {"A.fmb"}, kBackups);
      },
      "Cannot Back Up 'A.fmb' Over 'A.fmb.bak'"},
     // What a "*" gives after an earlier run with backups.

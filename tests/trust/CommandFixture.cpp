@@ -14,7 +14,7 @@ std::string CommandFixture::module(const std::string& name, const std::string& c
 }
 
 CommandOutcome CommandFixture::destroyDoomed(const std::vector<std::string>& paths) {
-  return destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, paths);
+  return destroyCommand(env, DestroyRequest{ObjectType::Alert, "DOOMED"}, paths);
 }
 
 std::vector<std::string> CommandFixture::errors() const {

@@ -52,13 +52,13 @@ void PrintTo(const OtherCommand& row, std::ostream* out) { *out << row.name; }
 const OtherCommand kOtherCommands[] = {
     {"Destroy",
      [](OtherRun& other, const Modules& modules, const std::string&) {
-       return destroyCommand(other.env, DestroyRequest{"ALERT", "KEPT"}, modules);
+       return destroyCommand(other.env, DestroyRequest{ObjectType::Alert, "KEPT"}, modules);
      },
      true, Names{"DOOMED"}},
     {"CopyReference",
      [](OtherRun& other, const Modules& modules, const std::string& templateForm) {
-       return copyReferenceCommand(other.env, {templateForm, "ALERT", "COPIED", TemplateMode::Copy, false},
-                                   modules);
+       return copyReferenceCommand(
+           other.env, {templateForm, ObjectType::Alert, "COPIED", TemplateMode::Copy, false}, modules);
      },
      true, Names{"DOOMED", "KEPT", "COPIED"}},
     {"Find",
@@ -154,7 +154,7 @@ TEST_F(ConcurrentLibraryTest, ARunThatChangesNoLibraryIsNotStoppedByAHeldOne) {
   OtherRun other(dir);
   CommandOutcome otherOutcome;
   store.beforeSave = [&] {
-    otherOutcome = destroyCommand(other.env, DestroyRequest{"ALERT", "DOOMED"}, {held, form});
+    otherOutcome = destroyCommand(other.env, DestroyRequest{ObjectType::Alert, "DOOMED"}, {held, form});
   };
 
   replaceCommand(env, programUnitReplace("x", "y"), {held});
@@ -184,7 +184,8 @@ TEST_F(OneRunTest, NeverWaitsOnItself) {
        }},
       {"a form that is also the template",
        [&] {
-         return copyReferenceCommand(env, {form, "ALERT", "KEPT", TemplateMode::Copy, true}, {form});
+         return copyReferenceCommand(env, {form, ObjectType::Alert, "KEPT", TemplateMode::Copy, true},
+                                     {form});
        }},
   };
   for (const auto& c : cases) {

@@ -236,7 +236,8 @@ TEST_F(OtherLeftoverTest, TheNextLibrarySaveAndTheNextBackupRemoveTheirLeftovers
   replace.texts.programUnitText = true;
   EXPECT_FALSE(replaceCommand(env, replace, {library}).trouble);
   EXPECT_FALSE(
-      destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, {form}, SaveOptions{false, true}).trouble);
+      destroyCommand(env, DestroyRequest{ObjectType::Alert, "DOOMED"}, {form}, SaveOptions{false, true})
+          .trouble);
 
   auto expected = listed;
   expected.push_back("A.fmb.bak");

@@ -138,7 +138,7 @@ TEST_P(DefaultListDirectoryTest, SaveAndBackupKeepTheFormsOwnList) {
   const std::string before = accessListOf(form) + " mode " + std::to_string(statusOf(form).st_mode & 07777);
 
   const CommandOutcome outcome =
-      destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, {form}, SaveOptions{.backup = true});
+      destroyCommand(env, DestroyRequest{ObjectType::Alert, "DOOMED"}, {form}, SaveOptions{.backup = true});
 
   EXPECT_TRUE(outcome.ran && !outcome.trouble);
   EXPECT_EQ(alertsOnDisk(form), Names{"KEPT"}) << "the form was not saved";

@@ -176,7 +176,8 @@ TEST_P(ModuleAsLogTest, TheTemplateIsRefused) {
   const std::string form = module("A.fmb", formFile(""));
   const std::string templateForm = module("TEMPLATE.fmb", formWithDoomedAlert());
   expectRefused(templateForm, [&] {
-    return copyReferenceCommand(env, {templateForm, "ALERT", "KEPT", TemplateMode::Copy, false}, {form});
+    return copyReferenceCommand(env, {templateForm, ObjectType::Alert, "KEPT", TemplateMode::Copy, false},
+                                {form});
   });
 }
 
@@ -267,7 +268,7 @@ TEST_P(NewLogModeTest, GrantsNoMoreThanEveryModuleRead) {
       {"Destroy", [&] { destroyDoomed(forms_); }},
       {"Copy, the first as template",
        [&] {
-         copyReferenceCommand(env, {first, "ALERT", "KEPT", TemplateMode::Copy, true}, others);
+         copyReferenceCommand(env, {first, ObjectType::Alert, "KEPT", TemplateMode::Copy, true}, others);
        }},
       {"Compare",
        [&] {
@@ -308,7 +309,7 @@ TEST_F(PathInTheLogTest, ControlCharactersOfAPathAreWrittenEscaped) {
   // Edited between its load and its save, so that the save is refused and says so.
   store.beforeSave = [&] { writeFile(form, formWithDoomedAlert() + "\n"); };
 
-  destroyCommand(env, DestroyRequest{"ALERT", "DOOMED"}, {form}, SaveOptions{.backup = true});
+  destroyCommand(env, DestroyRequest{ObjectType::Alert, "DOOMED"}, {form}, SaveOptions{.backup = true});
 
   EXPECT_EQ(readFile(env.logPath), "\nFORM ===> " + shown + "\n\nBACKUP ===> " + shown +
                                        ".bak\n\nDESTROY ALERT ===> DOOMED\n\nFORM NOT SAVED ===> " + shown +

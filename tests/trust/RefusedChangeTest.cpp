@@ -49,7 +49,7 @@ TEST_F(RefusedChangeTest, AFormWhoseChangeIsRefusedIsNotSavedAndTheRunGoesOn) {
             ? destroyDoomed({refused, changed})
             : copyReferenceCommand(
                   env,
-                  {templatePath, c.type, c.name,
+                  {templatePath, parseObjectType(c.type), c.name,
                    c.command == Command::Copy ? TemplateMode::Copy : TemplateMode::Reference, true},
                   {refused, changed});
     EXPECT_EQ(readFile(refused), before) << c.what;
