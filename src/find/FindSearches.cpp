@@ -11,7 +11,7 @@ using P = TextPlace;
 
 constexpr K kForm = K::FormModule;
 
-constexpr ListStep kAlertsPath[] = {{K::Alert, prop::Alerts}};
+constexpr ListStep kAlertsPath[] = {formList(ObjectType::Alert)};
 constexpr CommentedObject kAlertComments{"ALERT COMMENT", kForm, kAlertsPath};
 constexpr TextProbe kAlertProbes[] = {
     {prop::Name, "ALERT NAME ===> %s\n\n", P::Name},
@@ -19,7 +19,7 @@ constexpr TextProbe kAlertProbes[] = {
     {prop::AlertMessage, "ALERT NAME ===> %s, MESSAGE ===> %s\n\n"},
 };
 
-constexpr ListStep kBlocksPath[] = {{K::Block, prop::Blocks}};
+constexpr ListStep kBlocksPath[] = {formList(ObjectType::Block)};
 constexpr CommentedObject kBlockComments{"BLOCK COMMENT", kForm, kBlocksPath};
 constexpr TextProbe kBlockProbes[] = {
     {prop::Name, "BLOCK NAME ===> %s\n\n", P::Name},
@@ -28,11 +28,11 @@ constexpr TextProbe kBlockProbes[] = {
     {prop::QueryDataSourceName, "BLOCK ===> %s ===> DATA SOURCE NAME\n\n", P::Below},
 };
 
-constexpr ListStep kCanvasesPath[] = {{K::Canvas, prop::Canvases}};
+constexpr ListStep kCanvasesPath[] = {formList(ObjectType::Canvas)};
 constexpr CommentedObject kCanvasComments{"CANVAS COMMENT", kForm, kCanvasesPath};
 // Only a tab canvas has tab pages to search, whatever the API would list on another.
-constexpr ListStep kTabPagesPath[] = {kCanvasesPath[0],
-                                      {K::TabPage, prop::TabPages, prop::CanvasType, prop::kTabCanvas}};
+constexpr ListStep kTabPagesPath[] = {
+    kCanvasesPath[0], {K::TabPage, listCodeOf(K::Canvas, K::TabPage), prop::CanvasType, prop::kTabCanvas}};
 constexpr CommentedObject kTabPageComments{"TAB PAGE COMMENT", kForm, kTabPagesPath};
 constexpr TextProbe kCanvasProbes[] = {
     {prop::Name, "CANVAS NAME ===> %s\n\n", P::Name},
@@ -40,51 +40,49 @@ constexpr TextProbe kCanvasProbes[] = {
     {prop::WindowName, "CANVAS NAME ===> %s, WINDOW ===> %s\n\n"},
 };
 
-constexpr ListStep kEditorsPath[] = {{K::Editor, prop::Editors}};
+constexpr ListStep kEditorsPath[] = {formList(ObjectType::Editor)};
 constexpr CommentedObject kEditorComments{"EDITOR COMMENT", kForm, kEditorsPath};
 constexpr TextProbe kEditorProbes[] = {
     {prop::Name, "EDITOR NAME ===> %s\n\n", P::Name},
     {prop::Title, "EDITOR NAME ===> %s, TITLE ===> %s\n\n"},
 };
 
-constexpr ListStep kItemsPath[] = {{K::Block, prop::Blocks}, {K::Item, prop::Items}};
+constexpr ListStep kItemsPath[] = {formList(ObjectType::Block), ownerList(K::Block, K::Item)};
 constexpr CommentedObject kItemComments{"ITEM COMMENT", kForm, kItemsPath};
 constexpr TextProbe kItemProbes[] = {
     {prop::Name, "ITEM NAME ===> %s.%s\n\n", P::Name},
     {prop::ColumnName, "ITEM NAME ===> %s.%s DATABASE COLUMN ===> %s\n\n"},
-    {prop::Name, "ITEM NAME ===> %s.%s.%s\n\n", P::InEntry, {K::ItemSubObject, prop::ItemSubObjects}},
+    {prop::Name, "ITEM NAME ===> %s.%s.%s\n\n", P::InEntry, ownerList(K::Item, K::ItemSubObject)},
 };
 
-constexpr ListStep kLovsPath[] = {{K::Lov, prop::Lovs}};
+constexpr ListStep kLovsPath[] = {formList(ObjectType::ListOfValues)};
 constexpr CommentedObject kLovComments{"LOV COMMENT", kForm, kLovsPath};
 constexpr TextProbe kLovProbes[] = {
     {prop::Name, "LOV NAME ===> %s\n\n", P::Name},
     {prop::RecordGroupName, "LOV ===> %s, RECORD GROUP NAME ===> %s\n\n"},
-    {prop::ReturnItem,
-     "LOV NAME ===> %s, RETURNS VALUE TO ITEM ===> %s\n\n",
-     P::InEntry,
-     {K::LovColumnMap, prop::LovColumnMaps}},
+    {prop::ReturnItem, "LOV NAME ===> %s, RETURNS VALUE TO ITEM ===> %s\n\n", P::InEntry,
+     ownerList(K::Lov, K::LovColumnMap)},
     {prop::Title, "LOV ===> %s, TITLE ===> %s\n\n"},
 };
 
-constexpr ListStep kProgramUnitsPath[] = {{K::ProgramUnit, prop::ProgramUnits}};
+constexpr ListStep kProgramUnitsPath[] = {formList(ObjectType::ProgramUnit)};
 constexpr CommentedObject kProgramUnitComments{"PROGRAM UNIT COMMENT", kForm, kProgramUnitsPath};
 constexpr PlsqlSearch kProgramUnitSearch[] = {
     {kProgramUnitsPath, prop::ProgramUnitText, "PROGRAM UNIT NAME ===> %s %s %s \n\n", true,
      &kProgramUnitComments},
 };
 
-constexpr ListStep kRecordGroupsPath[] = {{K::RecordGroup, prop::RecordGroups}};
+constexpr ListStep kRecordGroupsPath[] = {formList(ObjectType::RecordGroup)};
 constexpr CommentedObject kRecordGroupComments{"RECORD GROUP COMMENT", kForm, kRecordGroupsPath};
 constexpr TextProbe kRecordGroupProbes[] = {
     {prop::Name, "RECORD GROUP NAME ===> %s\n\n", P::Name},
     {prop::RecordGroupQuery, "RECORD GROUP NAME ===> %s\n\n", P::Below},
 };
 
-constexpr ListStep kFormTriggersPath[] = {{K::Trigger, prop::Triggers}};
-constexpr ListStep kBlockTriggersPath[] = {{K::Block, prop::Blocks}, {K::Trigger, prop::Triggers}};
-constexpr ListStep kItemTriggersPath[] = {
-    {K::Block, prop::Blocks}, {K::Item, prop::Items}, {K::Trigger, prop::Triggers}};
+constexpr ListStep kFormTriggersPath[] = {formList(ObjectType::Trigger)};
+constexpr ListStep kBlockTriggersPath[] = {formList(ObjectType::Block), ownerList(K::Block, K::Trigger)};
+constexpr ListStep kItemTriggersPath[] = {formList(ObjectType::Block), ownerList(K::Block, K::Item),
+                                          ownerList(K::Item, K::Trigger)};
 constexpr CommentedObject kFormTriggerComments{"FORM TRIGGER COMMENT", kForm, kFormTriggersPath};
 constexpr CommentedObject kBlockTriggerComments{"BLOCK TRIGGER COMMENT", kForm, kBlockTriggersPath};
 constexpr CommentedObject kItemTriggerComments{"ITEM TRIGGER COMMENT", kForm, kItemTriggersPath};
@@ -97,20 +95,20 @@ constexpr PlsqlSearch kTriggerSearch[] = {
      &kItemTriggerComments},
 };
 
-constexpr ListStep kVisualAttributesPath[] = {{K::VisualAttribute, prop::VisualAttributes}};
+constexpr ListStep kVisualAttributesPath[] = {formList(ObjectType::VisualAttribute)};
 constexpr CommentedObject kVisualAttributeComments{"VISUAL ATTRIBUTE COMMENT", kForm, kVisualAttributesPath};
 constexpr TextProbe kVisualAttributeProbes[] = {
     {prop::Name, "VISUAL ATTRIBUTES NAME ===> %s\n\n", P::Name},
 };
 
-constexpr ListStep kWindowsPath[] = {{K::Window, prop::Windows}};
+constexpr ListStep kWindowsPath[] = {formList(ObjectType::Window)};
 constexpr CommentedObject kWindowComments{"WINDOW COMMENT", kForm, kWindowsPath};
 constexpr TextProbe kWindowProbes[] = {
     {prop::Name, "WINDOW NAME ===> %s\n\n", P::Name},
     {prop::Title, "WINDOW NAME ===> %s, TITLE ===> %s\n\n"},
 };
 
-constexpr ListStep kAttachedLibrariesPath[] = {{K::AttachedLibrary, prop::AttachedLibraries}};
+constexpr ListStep kAttachedLibrariesPath[] = {formList(ObjectType::Library)};
 constexpr CommentedObject kAttachedLibraryComments{"ATTACHED LIBRARY COMMENT", kForm, kAttachedLibrariesPath};
 constexpr TextProbe kAttachedLibraryProbes[] = {
     {prop::Name, "ATTACHED LIBRARY NAME ===> %s\n\n", P::Name},
@@ -135,7 +133,7 @@ const FormSearch kFormSearches[] = {
      TextSearch{kAttachedLibrariesPath, kAttachedLibraryProbes, &kAttachedLibraryComments}},
 };
 
-constexpr ListStep kLibraryProgramUnitsPath[] = {{K::LibraryProgramUnit, prop::LibraryProgramUnits}};
+constexpr ListStep kLibraryProgramUnitsPath[] = {ownerList(K::LibraryModule, K::LibraryProgramUnit)};
 constexpr CommentedObject kLibraryProgramUnitComments{"LIBRARY PROGRAM UNIT COMMENT", K::LibraryModule,
                                                       kLibraryProgramUnitsPath};
 constexpr PlsqlSearch kLibrarySearch{kLibraryProgramUnitsPath, prop::ProgramUnitText,

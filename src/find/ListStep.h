@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/FormsApi.h"
+#include "forms/ObjectLists.h"
+#include "operation/ObjectTypes.h"
 
 namespace torvane {
 
@@ -12,6 +14,15 @@ struct ListStep {
   int onlyWhenProperty = 0;
   int onlyWhenValue = 0;
 };
+
+// The form's list of the type's objects.
+constexpr ListStep formList(ObjectType type) {
+  const ObjectTypeRow& row = objectTypeRow(type);
+  return {row.kind, row.listCode};
+}
+
+// The owner's list of objects of that kind, for the lists that are not a type's on the form.
+constexpr ListStep ownerList(ObjectKind owner, ObjectKind kind) { return {kind, listCodeOf(owner, kind)}; }
 
 // Whether the step's list is read on this owner.
 bool listReadOn(const ListStep& step, FormsApi& api, ContextHandle context, ObjectKind ownerKind,

@@ -25,18 +25,18 @@ constexpr ReplacedTextKind kKinds[] = {
 
 static_assert(std::size(kKinds) == kReplacedTextKindCount);
 
-constexpr ListStep kFormTriggers[] = {{K::Trigger, prop::Triggers}};
-constexpr ListStep kBlockTriggers[] = {{K::Block, prop::Blocks}, {K::Trigger, prop::Triggers}};
-constexpr ListStep kItemTriggers[] = {
-    {K::Block, prop::Blocks}, {K::Item, prop::Items}, {K::Trigger, prop::Triggers}};
-constexpr ListStep kProgramUnits[] = {{K::ProgramUnit, prop::ProgramUnits}};
-constexpr ListStep kLibraryProgramUnits[] = {{K::LibraryProgramUnit, prop::LibraryProgramUnits}};
-constexpr ListStep kRecordGroups[] = {{K::RecordGroup, prop::RecordGroups}};
-constexpr ListStep kBlocks[] = {{K::Block, prop::Blocks}};
-constexpr ListStep kAlerts[] = {{K::Alert, prop::Alerts}};
-constexpr ListStep kEditors[] = {{K::Editor, prop::Editors}};
-constexpr ListStep kLovs[] = {{K::Lov, prop::Lovs}};
-constexpr ListStep kWindows[] = {{K::Window, prop::Windows}};
+constexpr ListStep kFormTriggers[] = {formList(ObjectType::Trigger)};
+constexpr ListStep kBlockTriggers[] = {formList(ObjectType::Block), ownerList(K::Block, K::Trigger)};
+constexpr ListStep kItemTriggers[] = {formList(ObjectType::Block), ownerList(K::Block, K::Item),
+                                      ownerList(K::Item, K::Trigger)};
+constexpr ListStep kProgramUnits[] = {formList(ObjectType::ProgramUnit)};
+constexpr ListStep kLibraryProgramUnits[] = {ownerList(K::LibraryModule, K::LibraryProgramUnit)};
+constexpr ListStep kRecordGroups[] = {formList(ObjectType::RecordGroup)};
+constexpr ListStep kBlocks[] = {formList(ObjectType::Block)};
+constexpr ListStep kAlerts[] = {formList(ObjectType::Alert)};
+constexpr ListStep kEditors[] = {formList(ObjectType::Editor)};
+constexpr ListStep kLovs[] = {formList(ObjectType::ListOfValues)};
+constexpr ListStep kWindows[] = {formList(ObjectType::Window)};
 
 constexpr K kForm = K::FormModule;
 
