@@ -58,7 +58,7 @@ class DestroyOperation : public PageOperation {
         run.noteChangeRefused(ChangeCall::Destroy, type.word, removed);
         return;
       }
-      run.moduleChanged = true;
+      run.markChanged();
       run.writeEntry(destroyEntry(type, removed));
     }
   }

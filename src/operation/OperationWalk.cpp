@@ -95,9 +95,9 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
   status.showReady();
   run.closeLog();
   if (walked && !env.results.closeAndShow()) run.noteTrouble(Trouble::Log);
-  outcome.trouble = run.troubles();
-  outcome.entries = run.entries();
-  outcome.formsChanged = run.formsChanged();
+  outcome.trouble = run.counts().troubles;
+  outcome.entries = run.counts().entries;
+  outcome.formsChanged = run.counts().formsChanged;
   return outcome;
 }
 

@@ -112,11 +112,10 @@ class ModuleReplacement {
       reportUnsavedModule(run_.ui(),
                           run_.moduleType() == ModuleType::Library ? ModuleType::Library : ModuleType::Form,
                           run_.modulePath(), "the Forms API refused a text");
-      run_.moduleChanged = false;
       run_.noteModuleNotSaved();
       return false;
     }
-    run_.moduleChanged = true;
+    run_.markChanged();
     std::string entry = formatEntry(kReplaced, {label, found.name, std::to_string(found.change.count)});
     for (const auto& line : found.change.lines)
       entry += formatEntry(kChangedLine, {std::to_string(line.number), line.before, line.after});

@@ -239,7 +239,7 @@ class TemplateOperation : public PageOperation {
   }
 
   void writePut(OperationRun& run, const std::string& name) {
-    run.moduleChanged = true;
+    run.markChanged();
     run.writeEntry(putEntry(*type_, request_.mode, name));
   }
 

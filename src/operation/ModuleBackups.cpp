@@ -1,0 +1,32 @@
+#include "operation/ModuleBackups.h"
+
+#include "forms/ModuleBackup.h"
+#include "operation/EntryFormat.h"
+#include "operation/ModuleFileKey.h"
+#include "ui/ByteEscape.h"
+#include "ui/Messages.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr std::string_view kBackup = "BACKUP ===> %s\n\n";
+constexpr const char* kBackupFailurePrefix = "Could not Write Backup ";
+
+}  // namespace
+
+bool ModuleBackups::backUp(ContextHandle context, ModuleHandle module, const std::string& modulePath,
+                           RunLog& log) {
+  if (!options_.backup || !backedUp_.insert(moduleFileKey(modulePath)).second) return true;
+  const std::string backupPath = backupPathOf(modulePath);
+  if (!options_.previewOnly && api_.backUpModule(context, module, backupPath) != 0) {
+    MessageRequest message = errorMessage(kBackupFailurePrefix + backupPath);
+    message.reason = api_.lastSaveFailure();
+    ui_.showMessage(message);
+    return false;
+  }
+  log.writeAfterHeader(formatEntry(kBackup, {withControlsEscaped(backupPath)}));
+  return true;
+}
+
+}  // namespace torvane
