@@ -11,4 +11,11 @@ MessageAnswer DeferredMessages::showMessage(const MessageRequest& request) {
 
 std::vector<MessageRequest> DeferredMessages::take() { return std::exchange(messages_, {}); }
 
+bool showDeferredMessages(UserInterface& ui, const std::vector<MessageRequest>& messages) {
+  bool cancelled = false;
+  for (const auto& message : messages)
+    if (ui.showMessage(message) == MessageAnswer::Cancel) cancelled = true;
+  return cancelled;
+}
+
 }  // namespace torvane

@@ -26,4 +26,7 @@ class DeferredMessages : public UserInterface {
   std::vector<MessageRequest> messages_;
 };
 
+// Shows the messages kept apart, in the order they were kept; whether one was answered with Cancel.
+bool showDeferredMessages(UserInterface& ui, const std::vector<MessageRequest>& messages);
+
 }  // namespace torvane

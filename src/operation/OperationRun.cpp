@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "forms/ModuleLoading.h"
+#include "operation/DeferredMessages.h"
 #include "operation/EntryFormat.h"
 #include "report/ResultsWindow.h"
 #include "ui/ByteEscape.h"
@@ -138,8 +139,7 @@ ModuleOutcome OperationRun::finishModuleApart() {
 }
 
 void OperationRun::addModuleOutcome(ModuleOutcome outcome) {
-  for (const auto& message : outcome.messages)
-    if (ui_.showMessage(message) == MessageAnswer::Cancel) walkCancelled_ = true;
+  if (showDeferredMessages(ui_, outcome.messages)) walkCancelled_ = true;
   writeText(outcome.text);
   log_.flush();
   counts_.add(outcome.counts);
