@@ -133,19 +133,19 @@ ComparedObjects::ComparedObjects(FormsApi& api, ContextHandle context, ObjectKin
 
 std::int32_t ComparedObjects::boolValue(int property) {
   std::int32_t value = 0;
-  api_.getBoolProp(kind_, context_, currentObject(), property, value);
+  api_.getBoolProp(kind_, context_, currentObject(), property, value).ignore();
   return value;
 }
 
 std::int32_t ComparedObjects::numberValue(int property) {
   std::int32_t value = 0;
-  api_.getNumProp(kind_, context_, currentObject(), property, value);
+  api_.getNumProp(kind_, context_, currentObject(), property, value).ignore();
   return value;
 }
 
 const char* ComparedObjects::textValue(int property) {
   const char* value = nullptr;
-  api_.getTextProp(kind_, context_, currentObject(), property, value);
+  api_.getTextProp(kind_, context_, currentObject(), property, value).ignore();
   return value;
 }
 

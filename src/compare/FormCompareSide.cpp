@@ -28,19 +28,19 @@ ObjectCollection& FormCompareSide::buildCollection(const CollectionKind& kind) {
 
 std::int32_t FormCompareSide::boolValue(int property) {
   std::int32_t value = 0;
-  api().getBoolProp(ObjectKind::FormModule, context(), module(), property, value);
+  api().getBoolProp(ObjectKind::FormModule, context(), module(), property, value).ignore();
   return value;
 }
 
 std::int32_t FormCompareSide::numberValue(int property) {
   std::int32_t value = 0;
-  api().getNumProp(ObjectKind::FormModule, context(), module(), property, value);
+  api().getNumProp(ObjectKind::FormModule, context(), module(), property, value).ignore();
   return value;
 }
 
 const char* FormCompareSide::textValue(int property) {
   const char* value = nullptr;
-  api().getTextProp(ObjectKind::FormModule, context(), module(), property, value);
+  api().getTextProp(ObjectKind::FormModule, context(), module(), property, value).ignore();
   return value;
 }
 

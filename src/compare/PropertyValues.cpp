@@ -18,7 +18,7 @@ int propertyValueType(FormsApi& api, ContextHandle context, int property) {
 
 std::string propertyDisplayName(FormsApi& api, ContextHandle context, int property) {
   const char* name = nullptr;
-  api.propertyName(context, property, name);
+  api.propertyName(context, property, name).ignore();
   return name != nullptr ? name : "";
 }
 

@@ -54,7 +54,7 @@ class DestroyOperation : public PageOperation {
       if (name == nullptr || upperCased(name) != wanted_) continue;
       // The name is the entry's, and the API's text goes with its object.
       const std::string removed = name;
-      if (api.destroyObject(type.kind, run.context(), list.current()) != 0) {
+      if (!api.destroyObject(type.kind, run.context(), list.current()).ok()) {
         run.noteChangeRefused(ChangeCall::Destroy, type.word, removed);
         return;
       }

@@ -8,7 +8,7 @@ bool listReadOn(const ListStep& step, FormsApi& api, ContextHandle context, Obje
                 ObjectHandle owner) {
   if (step.onlyWhenProperty == 0) return true;
   std::int32_t value = 0;
-  api.getNumProp(ownerKind, context, owner, step.onlyWhenProperty, value);
+  api.getNumProp(ownerKind, context, owner, step.onlyWhenProperty, value).ignore();
   return value == step.onlyWhenValue;
 }
 

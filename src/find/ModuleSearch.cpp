@@ -145,9 +145,9 @@ void ModuleSearch::testPlsql(const PlsqlSearch& search, bool byName, bool byText
   if (search.hasMarks) {
     bool referenced = false;
     bool modified = false;
-    if (criteria_.isReferenced && run_.api().isSubclassed(kind, run_.context(), object) == kApiYes) {
+    if (criteria_.isReferenced && run_.api().isSubclassed(kind, run_.context(), object)) {
       referenced = true;
-      modified = run_.api().isPropInherited(kind, run_.context(), object, search.textProperty) != kApiYes;
+      modified = !run_.api().isPropInherited(kind, run_.context(), object, search.textProperty);
     }
     values.push_back(referenced ? kReferencedMark : kNoMark);
     values.push_back(modified ? kModifiedMark : kNoMark);
@@ -165,7 +165,7 @@ void ModuleSearch::testComments(const CommentedObject* commented, ObjectKind kin
 
 const char* ModuleSearch::readText(ObjectKind kind, ObjectHandle object, int property) {
   const char* text = nullptr;
-  run_.api().getTextProp(kind, run_.context(), object, property, text);
+  run_.api().getTextProp(kind, run_.context(), object, property, text).ignore();
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/ObjectKind.h"
+#include "forms/Status.h"
 
 namespace torvane {
 
@@ -22,18 +23,6 @@ struct ContextAttributes {
   std::uint32_t mask = 0;
 };
 
-// The load statuses that callers test; any other non-zero status is a failed load.
-namespace LoadStatus {
-inline constexpr int Loaded = 0;
-inline constexpr int OutOfMemory = 14;
-inline constexpr int SubclassParentMissing = 29;
-// The module store's own, which the Forms library never gives: another run holds the form.
-inline constexpr int InUseByAnotherRun = 1000;
-}  // namespace LoadStatus
-
-// The yes answer of isSubclassed and isPropInherited.
-inline constexpr int kApiYes = 2;
-
 // Property value types, the low byte of propertyType.
 namespace PropertyType {
 inline constexpr int Boolean = 1;
@@ -48,9 +37,10 @@ struct ParentModuleFile {
   std::string foundPath;
 };
 
-// The one adapter over the Forms API. Every operation returns its integer status;
-// texts handed out are owned by the implementation and stay valid until their object
-// or their context is destroyed, so callers copy what they keep.
+// The one adapter over the Forms API. Every operation returns its Status, a load's with the
+// code that callers act on and every failure's with its reason where that is known; texts handed out are
+// owned by the implementation and stay valid until their object or their context is destroyed, so callers
+// copy what they keep.
 class FormsApi {
  public:
   virtual ~FormsApi() = default;
@@ -62,19 +52,19 @@ class FormsApi {
   // reads and the type and subclass questions), while nothing is loaded, changed or destroyed.
   virtual bool readsModulesAtOnce() const { return false; }
 
-  virtual int createContext(ContextHandle& context, const ContextAttributes& attributes) = 0;
-  virtual int destroyContext(ContextHandle context) = 0;
+  virtual Status createContext(ContextHandle& context, const ContextAttributes& attributes) = 0;
+  virtual Status destroyContext(ContextHandle context) = 0;
 
-  virtual int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
+  virtual Status loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
   // Loads a form that the caller may change and save. Where forms are locked against other
   // runs, it stays locked until its context is destroyed, and a form that another run holds is
-  // not waited for (LoadStatus::InUseByAnotherRun); elsewhere it is a plain load.
-  virtual int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  // not waited for (StatusCode::InUseByAnotherRun); elsewhere it is a plain load.
+  virtual Status loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
     return loadForm(context, module, path);
   }
-  virtual int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
+  virtual Status loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) = 0;
   // Loads a library that the caller may change and save, held as loadFormToChange holds a form.
-  virtual int loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+  virtual Status loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
     return loadLibrary(context, module, path);
   }
   // A hint that the module file at the path is loaded to read soon, as a module of that kind
@@ -85,51 +75,42 @@ class FormsApi {
   // implementation may load a module that holds the text in no property as its module object
   // alone, without the objects below it.
   virtual void narrowToText(ContextHandle /*context*/, const std::string& /*upperText*/) {}
-  virtual int saveForm(ContextHandle context, ModuleHandle module) = 0;
+  virtual Status saveForm(ContextHandle context, ModuleHandle module) = 0;
   // Whether saveLibrary can write a library module file back; when not, a library is never changed.
   virtual bool savesLibraries() const = 0;
-  virtual int saveLibrary(ContextHandle context, ModuleHandle module) = 0;
+  virtual Status saveLibrary(ContextHandle context, ModuleHandle module) = 0;
   // Whether setTextProp can change a text; when not, Replace is refused before it loads a module.
   virtual bool setsTexts() const = 0;
   // Copies the file of a loaded module, as the load read it, to the backup path, replacing an
   // older backup whole or not at all; never by opening the module's path as it names a file
-  // now. Not 0 when it could not, with the reason in lastSaveFailure where it is known.
-  virtual int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) = 0;
-  // Why the last load into the context failed with that status, in a few words. All that the
-  // Forms library tells is the status.
-  virtual std::string loadFailure(ContextHandle /*context*/, int status) {
-    return "the Forms API answered " + std::to_string(status);
-  }
-  // Why the last failed save or backup failed, in words for the user; empty when the
-  // implementation cannot tell.
-  virtual std::string lastSaveFailure() const { return {}; }
-
+  // now.
+  virtual Status backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) = 0;
   // The result itself is the type: its low byte is one of PropertyType.
   virtual int propertyType(ContextHandle context, int property) = 0;
-  virtual int propertyName(ContextHandle context, int property, const char*& name) = 0;
+  virtual Status propertyName(ContextHandle context, int property, const char*& name) = 0;
 
-  virtual int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                          std::int32_t& value) = 0;
-  virtual int getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                         std::int32_t& value) = 0;
-  virtual int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                          const char*& value) = 0;
+  virtual Status getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                             std::int32_t& value) = 0;
+  virtual Status getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                            std::int32_t& value) = 0;
+  virtual Status getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                             const char*& value) = 0;
   // Sets a text property as the object's own value, which no longer comes from a subclass parent.
-  virtual int setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                          const std::string& value) = 0;
+  virtual Status setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                             const std::string& value) = 0;
   // Writes null at the end of a list, for a null object and on failure: every walk ends there.
-  virtual int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                         ObjectHandle& value) = 0;
+  virtual Status getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                            ObjectHandle& value) = 0;
 
-  virtual int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
-                           const std::string& name) = 0;
-  virtual int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
-                         ObjectHandle& object, const std::string& name) = 0;
-  virtual int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
-                             ObjectHandle parent) = 0;
-  virtual int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
-                            const std::string& libraryName) = 0;
-  virtual int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
+  virtual Status createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
+                              ObjectHandle& object, const std::string& name) = 0;
+  virtual Status copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                            ObjectHandle& object, const std::string& name) = 0;
+  virtual Status subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                ObjectHandle parent) = 0;
+  virtual Status attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                               const std::string& libraryName) = 0;
+  virtual Status destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
 
   // Whether a module at modulePath that names the file at parentPath as a parent module would
   // find that same file when it is loaded again, and not another of its name: from its own
@@ -153,8 +134,10 @@ class FormsApi {
     return false;
   }
 
-  virtual int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
-  virtual int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) = 0;
+  // Whether the object is subclassed, and whether its property's value comes from its subclass
+  // parent; no when the question cannot be answered.
+  virtual bool isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) = 0;
+  virtual bool isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) = 0;
 };
 
 }  // namespace torvane

@@ -7,7 +7,7 @@ namespace torvane {
 ListWalk::ListWalk(FormsApi& api, ContextHandle context, ObjectKind ownerKind, ObjectHandle owner,
                    int listCode, ObjectKind kind)
     : api_(api), context_(context), kind_(kind) {
-  api_.getObjProp(ownerKind, context_, owner, listCode, current_);
+  api_.getObjProp(ownerKind, context_, owner, listCode, current_).ignore();
   next_ = nextOf(current_);
 }
 
@@ -18,13 +18,13 @@ void ListWalk::advance() {
 
 ObjectHandle ListWalk::nextOf(ObjectHandle object) {
   ObjectHandle next = nullptr;
-  if (object != nullptr) api_.getObjProp(kind_, context_, object, prop::Next, next);
+  if (object != nullptr) api_.getObjProp(kind_, context_, object, prop::Next, next).ignore();
   return next;
 }
 
 const char* objectName(FormsApi& api, ContextHandle context, ObjectKind kind, ObjectHandle object) {
   const char* name = nullptr;
-  api.getTextProp(kind, context, object, prop::Name, name);
+  api.getTextProp(kind, context, object, prop::Name, name).ignore();
   return name;
 }
 

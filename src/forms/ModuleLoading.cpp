@@ -14,18 +14,19 @@ namespace {
 constexpr std::size_t kKindLength = 3;
 
 struct FailurePrefixes {
-  int status;
+  StatusCode code;
   const char* form;
   const char* library;
 };
 
 constexpr FailurePrefixes kKnownFailures[] = {
-    {LoadStatus::OutOfMemory, "Not enough free Memory, Form ", "Not enough free Memory, PL/SQL Library "},
-    {LoadStatus::SubclassParentMissing, "Subclassed Module could not be found, Form ",
+    {StatusCode::OutOfMemory, "Not enough free Memory, Form ", "Not enough free Memory, PL/SQL Library "},
+    {StatusCode::SubclassParentMissing, "Subclassed Module could not be found, Form ",
      "Subclassed Module could not be found, PL/SQL Library "},
-    {LoadStatus::InUseByAnotherRun, "Form In Use By Another Run: ", "Library In Use By Another Run: "},
+    {StatusCode::InUseByAnotherRun, "Form In Use By Another Run: ", "Library In Use By Another Run: "},
 };
-constexpr FailurePrefixes kOtherFailure = {0, "Could not Load Form ", "Could not Load PL/SQL Library "};
+constexpr FailurePrefixes kOtherFailure = {StatusCode::Failed, "Could not Load Form ",
+                                           "Could not Load PL/SQL Library "};
 
 constexpr const char* kSaveFailurePrefix = "Could not Save Form ";
 constexpr const char* kLibrarySaveFailurePrefix = "Could not Save Library ";
@@ -57,15 +58,15 @@ std::optional<ModuleType> moduleTypeOf(const std::string& path) {
   return moduleTypeOfKind(moduleKindOf(path));
 }
 
-std::string loadFailureMessage(int status, ModuleType type, const std::string& path) {
+std::string loadFailureMessage(StatusCode code, ModuleType type, const std::string& path) {
   const FailurePrefixes* prefixes = &kOtherFailure;
   for (const auto& known : kKnownFailures)
-    if (known.status == status) prefixes = &known;
+    if (known.code == code) prefixes = &known;
   return (type == ModuleType::Library ? prefixes->library : prefixes->form) + path;
 }
 
-MessageRequest withLoadFailure(MessageRequest message, FormsApi& api, ContextHandle context, int status) {
-  message.reason = api.loadFailure(context, status);
+MessageRequest withLoadFailure(MessageRequest message, const Status& status) {
+  message.reason = status.reason();
   return message;
 }
 
@@ -81,13 +82,13 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   else
     opened.status = access == ModuleAccess::Read ? api.loadForm(context, opened.formModule, path)
                                                  : api.loadFormToChange(context, opened.formModule, path);
-  if (opened.status != LoadStatus::Loaded) {
+  if (!opened.status.ok()) {
     opened.formModule = nullptr;
     opened.libraryModule = nullptr;
     opened.cancelled = ui.showMessage(withLoadFailure(
                            errorQuestion(loadFailureMessage(
-                               opened.status, library ? ModuleType::Library : ModuleType::Form, path)),
-                           api, context, opened.status)) == MessageAnswer::Cancel;
+                               opened.status.code(), library ? ModuleType::Library : ModuleType::Form, path)),
+                           opened.status)) == MessageAnswer::Cancel;
   }
   return opened;
 }
@@ -96,10 +97,10 @@ bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const
                   bool changed, const std::string& path) {
   if (!changed) return true;
   const ModuleType type = module.type == ModuleType::Library ? ModuleType::Library : ModuleType::Form;
-  const int status = type == ModuleType::Library ? api.saveLibrary(context, module.libraryModule)
-                                                 : api.saveForm(context, module.formModule);
-  if (status == 0) return true;
-  reportUnsavedModule(ui, type, path, api.lastSaveFailure());
+  const Status saved = type == ModuleType::Library ? api.saveLibrary(context, module.libraryModule)
+                                                   : api.saveForm(context, module.formModule);
+  if (saved.ok()) return true;
+  reportUnsavedModule(ui, type, path, saved.reason());
   return false;
 }
 

@@ -31,17 +31,17 @@ std::optional<ModuleType> moduleTypeOfKind(std::string_view kind);
 // The type of the module at the path by its kind; none when it is neither a form nor a library.
 std::optional<ModuleType> moduleTypeOf(const std::string& path);
 
-// The message for a failed load (status not 0): its prefix followed by the path.
-std::string loadFailureMessage(int status, ModuleType type, const std::string& path);
+// The message for a failed load: the prefix that its code chooses followed by the path.
+std::string loadFailureMessage(StatusCode code, ModuleType type, const std::string& path);
 
-// The message about a failed load, with the API's reason for the failure.
-MessageRequest withLoadFailure(MessageRequest message, FormsApi& api, ContextHandle context, int status);
+// The message about a failed load, with the load's reason for the failure.
+MessageRequest withLoadFailure(MessageRequest message, const Status& status);
 
 struct OpenedModule {
   std::optional<ModuleType> type;  // none for a path of another kind, which is loaded as a form
   ModuleHandle formModule = nullptr;
   ModuleHandle libraryModule = nullptr;
-  int status = LoadStatus::Loaded;
+  Status status;
   // The user answered the failed load's box with Cancel: the walk is to end after this module.
   bool cancelled = false;
 };

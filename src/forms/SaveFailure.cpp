@@ -40,4 +40,8 @@ std::string saveFailureText(SaveFailure failure, ObjectKind moduleKind) {
   return "";
 }
 
+Status saveStatus(SaveFailure failure, ObjectKind moduleKind) {
+  return failure == SaveFailure::None ? Status() : Status::failed(saveFailureText(failure, moduleKind));
+}
+
 }  // namespace torvane

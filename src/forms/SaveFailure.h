@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/ObjectKind.h"
+#include "forms/Status.h"
 
 namespace torvane {
 
@@ -25,5 +26,8 @@ enum class SaveFailure {
 
 // The failure in words for the user, naming the module by its kind (FormModule or LibraryModule).
 std::string saveFailureText(SaveFailure failure, ObjectKind moduleKind);
+
+// The status of a save or a backup that ended so: ok for None, else failed with its text.
+Status saveStatus(SaveFailure failure, ObjectKind moduleKind);
 
 }  // namespace torvane

@@ -8,9 +8,11 @@ namespace torvane {
 // module loaded into it, on every way out of its scope.
 class ScopedContext {
  public:
-  explicit ScopedContext(FormsApi& api) : api_(api) { api_.createContext(context_, ContextAttributes{}); }
+  explicit ScopedContext(FormsApi& api) : api_(api) {
+    api_.createContext(context_, ContextAttributes{}).ignore();
+  }
   ~ScopedContext() {
-    if (context_ != nullptr) api_.destroyContext(context_);
+    if (context_ != nullptr) api_.destroyContext(context_).ignore();
   }
   ScopedContext(const ScopedContext&) = delete;
   ScopedContext& operator=(const ScopedContext&) = delete;

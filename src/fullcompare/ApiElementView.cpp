@@ -45,7 +45,7 @@ class Inspector {
  private:
   std::string_view subObjectElement(ObjectHandle item) {
     const char* type = nullptr;
-    const bool radioGroup = api_.getTextProp(K::Item, context_, item, prop::ItemType, type) == 0 && type &&
+    const bool radioGroup = api_.getTextProp(K::Item, context_, item, prop::ItemType, type).ok() && type &&
                             std::string_view(type) == kRadioGroup;
     return radioGroup ? "RadioButton" : "ListItemElement";
   }
@@ -54,27 +54,29 @@ class Inspector {
   std::optional<std::string> read(const InspectedElement& element, const PropertyInfo& info) {
     if (info.type == PropertyType::Text) {
       const char* text = nullptr;
-      if (api_.getTextProp(element.kind, context_, element.object, info.code, text) != 0) return std::nullopt;
+      if (!api_.getTextProp(element.kind, context_, element.object, info.code, text).ok())
+        return std::nullopt;
       return std::string(text ? text : "");
     }
     std::int32_t number = 0;
     const bool boolean = info.type == PropertyType::Boolean;
-    const int status = boolean ? api_.getBoolProp(element.kind, context_, element.object, info.code, number)
-                               : api_.getNumProp(element.kind, context_, element.object, info.code, number);
-    if (status != 0) return std::nullopt;
+    const Status status = boolean
+                              ? api_.getBoolProp(element.kind, context_, element.object, info.code, number)
+                              : api_.getNumProp(element.kind, context_, element.object, info.code, number);
+    if (!status.ok()) return std::nullopt;
     if (boolean) return std::string(number == 1 ? "true" : "false");
     return std::to_string(number);
   }
 
   void readProperties(InspectedElement& element) {
-    const bool subclassed = api_.isSubclassed(element.kind, context_, element.object) == kApiYes;
+    const bool subclassed = api_.isSubclassed(element.kind, context_, element.object);
     for (const auto& info : allProperties()) {
       const std::string_view name = attributeName(info, element.kind);
       if (full::findAttribute(element, name)) continue;
       auto value = read(element, info);
       if (!value) continue;
       const bool inherited =
-          subclassed && api_.isPropInherited(element.kind, context_, element.object, info.code) == kApiYes;
+          subclassed && api_.isPropInherited(element.kind, context_, element.object, info.code);
       element.attributes.push_back({name, texts_.emplace_front(std::move(*value)),
                                     inherited ? ValueOrigin::Inherited : ValueOrigin::Own});
     }

@@ -52,16 +52,16 @@ std::optional<std::optional<std::string>> readThroughApi(const ModuleSide& side,
   FormsApi& api = *side.api;
   if (info.type == PropertyType::Text) {
     const char* text = nullptr;
-    if (api.getTextProp(element.kind, side.context, element.object, info.code, text) != 0)
+    if (!api.getTextProp(element.kind, side.context, element.object, info.code, text).ok())
       return std::nullopt;
     if (!text) return std::optional<std::string>{};
     return nullWhenEmpty(enumerationWord(info.words, text));
   }
   std::int32_t number = 0;
-  const int status = info.type == PropertyType::Boolean
-                         ? api.getBoolProp(element.kind, side.context, element.object, info.code, number)
-                         : api.getNumProp(element.kind, side.context, element.object, info.code, number);
-  if (status != 0) return std::nullopt;
+  const Status status = info.type == PropertyType::Boolean
+                            ? api.getBoolProp(element.kind, side.context, element.object, info.code, number)
+                            : api.getNumProp(element.kind, side.context, element.object, info.code, number);
+  if (!status.ok()) return std::nullopt;
   if (info.type == PropertyType::Boolean) return std::string(number == 1 ? kTrue : kFalse);
   return numberText(info, number);
 }

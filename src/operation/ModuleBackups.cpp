@@ -19,11 +19,13 @@ bool ModuleBackups::backUp(ContextHandle context, ModuleHandle module, const std
                            RunLog& log) {
   if (!options_.backup || !backedUp_.insert(moduleFileKey(modulePath)).second) return true;
   const std::string backupPath = backupPathOf(modulePath);
-  if (!options_.previewOnly && api_.backUpModule(context, module, backupPath) != 0) {
-    MessageRequest message = errorMessage(kBackupFailurePrefix + backupPath);
-    message.reason = api_.lastSaveFailure();
-    ui_.showMessage(message);
-    return false;
+  if (!options_.previewOnly) {
+    if (const Status backedUp = api_.backUpModule(context, module, backupPath); !backedUp.ok()) {
+      MessageRequest message = errorMessage(kBackupFailurePrefix + backupPath);
+      message.reason = backedUp.reason();
+      ui_.showMessage(message);
+      return false;
+    }
   }
   log.writeAfterHeader(formatEntry(kBackup, {withControlsEscaped(backupPath)}));
   return true;

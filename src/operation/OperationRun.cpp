@@ -75,7 +75,7 @@ void OperationRun::openModule(const std::string& path, const std::string& sought
   context_ = std::make_shared<ScopedContext>(api_);
   if (!soughtText.empty()) api_.narrowToText(context(), soughtText);
   module_ = torvane::openModule(api_, ui_, context(), path, access_);
-  if (module_.status != LoadStatus::Loaded) noteTrouble(Trouble::Load);
+  if (!module_.status.ok()) noteTrouble(Trouble::Load);
   if (module_.cancelled) walkCancelled_ = true;
 }
 

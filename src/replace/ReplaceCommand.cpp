@@ -89,12 +89,11 @@ class ModuleReplacement {
         continue;
       }
       const char* text = nullptr;
-      api.getTextProp(step.kind, run_.context(), list.current(), target.property, text);
+      api.getTextProp(step.kind, run_.context(), list.current(), target.property, text).ignore();
       if (text == nullptr) continue;
       TextChange change = replaceMatches(text, rule_, request_.with);
       if (change.count == 0) continue;
-      const bool inherited =
-          api.isPropInherited(step.kind, run_.context(), list.current(), target.property) == kApiYes;
+      const bool inherited = api.isPropInherited(step.kind, run_.context(), list.current(), target.property);
       found_.push_back({&target, step.kind, list.current(), std::move(name), inherited, std::move(change)});
     }
   }
@@ -107,8 +106,9 @@ class ModuleReplacement {
       run_.writeNote(formatEntry(kLeftAsInherited, {label, found.name}));
       return true;
     }
-    if (run_.api().setTextProp(found.kind, run_.context(), found.object, found.target->property,
-                               found.change.text) != 0) {
+    if (!run_.api()
+             .setTextProp(found.kind, run_.context(), found.object, found.target->property, found.change.text)
+             .ok()) {
       reportUnsavedModule(run_.ui(),
                           run_.moduleType() == ModuleType::Library ? ModuleType::Library : ModuleType::Form,
                           run_.modulePath(), "the Forms API refused a text");

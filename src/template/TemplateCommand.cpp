@@ -93,11 +93,10 @@ class TemplateOperation : public PageOperation {
   bool openTemplate(OperationRun& run) {
     const ContextHandle templateContext = templateContext_.emplace(api_).get();
     ModuleHandle templateModule = nullptr;
-    if (const int status = api_.loadForm(templateContext, templateModule, request_.templatePath);
-        status != LoadStatus::Loaded) {
+    if (const Status status = api_.loadForm(templateContext, templateModule, request_.templatePath);
+        !status.ok()) {
       run.ui().showMessage(
-          withLoadFailure(errorQuestion("Could not Open Template Form " + request_.templatePath), api_,
-                          templateContext, status));
+          withLoadFailure(errorQuestion("Could not Open Template Form " + request_.templatePath), status));
       run.noteTrouble(Trouble::Template);
       return false;
     }
@@ -180,7 +179,7 @@ class TemplateOperation : public PageOperation {
       // Copy and Reference attach the library alike.
       if (!held->empty()) return;
       ObjectHandle attached = nullptr;
-      if (api_.attachLibrary(run.context(), run.formModule(), attached, request_.name) != 0) {
+      if (!api_.attachLibrary(run.context(), run.formModule(), attached, request_.name).ok()) {
         run.noteChangeRefused(ChangeCall::Create, type_->word, request_.name);
         return;
       }
@@ -213,7 +212,7 @@ class TemplateOperation : public PageOperation {
       }
       // The API's text goes with its object.
       const std::string removed = name;
-      if (api_.destroyObject(type_->kind, context, list.current()) != 0) {
+      if (!api_.destroyObject(type_->kind, context, list.current()).ok()) {
         run.noteChangeRefused(ChangeCall::Destroy, type_->word, removed);
         return std::nullopt;
       }
@@ -228,13 +227,13 @@ class TemplateOperation : public PageOperation {
     const ContextHandle context = run.context();
     ObjectHandle made = nullptr;
     if (request_.mode == TemplateMode::Copy) {
-      if (api_.copyObject(type_->kind, context, run.formModule(), source.handle, made, source.name) != 0)
+      if (!api_.copyObject(type_->kind, context, run.formModule(), source.handle, made, source.name).ok())
         return ChangeCall::Copy;
       return std::nullopt;
     }
-    if (api_.createObject(type_->kind, context, run.formModule(), made, source.name) != 0)
+    if (!api_.createObject(type_->kind, context, run.formModule(), made, source.name).ok())
       return ChangeCall::Create;
-    if (api_.subclassObject(type_->kind, context, made, source.handle) != 0) return ChangeCall::Reference;
+    if (!api_.subclassObject(type_->kind, context, made, source.handle).ok()) return ChangeCall::Reference;
     return std::nullopt;
   }
 
@@ -246,7 +245,7 @@ class TemplateOperation : public PageOperation {
   std::int32_t unitTypeOf(ContextHandle context, ObjectHandle object) const {
     std::int32_t unitType = 0;
     if (type_->kind == ObjectKind::ProgramUnit)
-      api_.getNumProp(ObjectKind::ProgramUnit, context, object, prop::ProgramUnitType, unitType);
+      api_.getNumProp(ObjectKind::ProgramUnit, context, object, prop::ProgramUnitType, unitType).ignore();
     return unitType;
   }
 

@@ -17,9 +17,8 @@ TemplateNames::Read TemplateNames::readTemplate(FormsApi& api, UserInterface& ui
   const ScopedContext scoped(api);
   const ContextHandle context = scoped.get();
   ModuleHandle module = nullptr;
-  if (const int status = api.loadForm(context, module, templatePath); status != LoadStatus::Loaded) {
-    ui.showMessage(
-        withLoadFailure(errorQuestion("Could not Load Form " + templatePath), api, context, status));
+  if (const Status status = api.loadForm(context, module, templatePath); !status.ok()) {
+    ui.showMessage(withLoadFailure(errorQuestion("Could not Load Form " + templatePath), status));
     return read;
   }
   read.loaded = true;

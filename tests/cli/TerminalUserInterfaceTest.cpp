@@ -165,7 +165,7 @@ TEST(TerminalText, MessagesAreEscapedOnlyOnATerminal) {
 // A store whose every read of an object runs out of memory.
 class ExhaustedStore : public ModuleStore {
  public:
-  int getObjProp(ObjectKind, ContextHandle, ObjectHandle, int, ObjectHandle&) override {
+  Status getObjProp(ObjectKind, ContextHandle, ObjectHandle, int, ObjectHandle&) override {
     throw std::bad_alloc();
   }
 };

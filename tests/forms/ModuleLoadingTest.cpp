@@ -53,21 +53,23 @@ TEST(ModuleLoading, KindIsTheLastThreeCharactersUpperCasedOfTheModuleABackupKeep
 
 TEST(ModuleLoading, FailureMessageIsThePrefixOfTheStatusFollowedByThePath) {
   struct Case {
-    int status;
+    StatusCode code;
     ModuleType type;
     const char* message;
   };
   const Case cases[] = {
-      {14, ModuleType::Form, "Not enough free Memory, Form a.fmb"},
-      {14, ModuleType::Library, "Not enough free Memory, PL/SQL Library a.fmb"},
-      {29, ModuleType::Form, "Subclassed Module could not be found, Form a.fmb"},
-      {29, ModuleType::Library, "Subclassed Module could not be found, PL/SQL Library a.fmb"},
-      {LoadStatus::InUseByAnotherRun, ModuleType::Form, "Form In Use By Another Run: a.fmb"},
-      {1, ModuleType::Form, "Could not Load Form a.fmb"},
-      {1, ModuleType::Library, "Could not Load PL/SQL Library a.fmb"},
-      {-3, ModuleType::Form, "Could not Load Form a.fmb"},
+      {StatusCode::OutOfMemory, ModuleType::Form, "Not enough free Memory, Form a.fmb"},
+      {StatusCode::OutOfMemory, ModuleType::Library, "Not enough free Memory, PL/SQL Library a.fmb"},
+      {StatusCode::SubclassParentMissing, ModuleType::Form,
+       "Subclassed Module could not be found, Form a.fmb"},
+      {StatusCode::SubclassParentMissing, ModuleType::Library,
+       "Subclassed Module could not be found, PL/SQL Library a.fmb"},
+      {StatusCode::InUseByAnotherRun, ModuleType::Form, "Form In Use By Another Run: a.fmb"},
+      {StatusCode::InUseByAnotherRun, ModuleType::Library, "Library In Use By Another Run: a.fmb"},
+      {StatusCode::Failed, ModuleType::Form, "Could not Load Form a.fmb"},
+      {StatusCode::Failed, ModuleType::Library, "Could not Load PL/SQL Library a.fmb"},
   };
-  for (const auto& c : cases) EXPECT_EQ(loadFailureMessage(c.status, c.type, "a.fmb"), c.message) << c.status;
+  for (const auto& c : cases) EXPECT_EQ(loadFailureMessage(c.code, c.type, "a.fmb"), c.message) << c.message;
 }
 
 TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
@@ -84,19 +86,19 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
     std::string path;
     std::optional<ModuleType> type;
     Loaded loaded;
-    int status;
+    StatusCode status;
     std::string message;  // empty: none shown
   };
   const Case cases[] = {
-      {dir.file("units.pll"), ModuleType::Library, Loaded::Library, 0, ""},
-      {dir.file("form.fmb"), ModuleType::Form, Loaded::Form, 0, ""},
-      {dir.file("notes.txt"), std::nullopt, Loaded::Nothing, 1,
+      {dir.file("units.pll"), ModuleType::Library, Loaded::Library, StatusCode::Ok, ""},
+      {dir.file("form.fmb"), ModuleType::Form, Loaded::Form, StatusCode::Ok, ""},
+      {dir.file("notes.txt"), std::nullopt, Loaded::Nothing, StatusCode::Failed,
        "Could not Load Form " + dir.file("notes.txt")},
-      {dir.file("child.fmb"), ModuleType::Form, Loaded::Nothing, 29,
+      {dir.file("child.fmb"), ModuleType::Form, Loaded::Nothing, StatusCode::SubclassParentMissing,
        "Subclassed Module could not be found, Form " + dir.file("child.fmb")},
-      {dir.file("missing.PLL"), ModuleType::Library, Loaded::Nothing, 1,
+      {dir.file("missing.PLL"), ModuleType::Library, Loaded::Nothing, StatusCode::Failed,
        "Could not Load PL/SQL Library " + dir.file("missing.PLL")},
-      {"", std::nullopt, Loaded::Nothing, 1, "Could not Load Form "},
+      {"", std::nullopt, Loaded::Nothing, StatusCode::Failed, "Could not Load Form "},
   };
   for (const auto& c : cases) {
     StoreSession s;
@@ -104,7 +106,7 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
     ui.scriptAnswers({MessageAnswer::Cancel});
     OpenedModule opened = openModule(s.store, ui, s.context, c.path, ModuleAccess::Read);
     EXPECT_EQ(opened.type, c.type) << c.path;
-    EXPECT_EQ(opened.status, c.status) << c.path;
+    EXPECT_EQ(opened.status.code(), c.status) << c.path;
     EXPECT_EQ(opened.formModule != nullptr, c.loaded == Loaded::Form) << c.path;
     EXPECT_EQ(opened.libraryModule != nullptr, c.loaded == Loaded::Library) << c.path;
     if (c.message.empty()) {
@@ -123,7 +125,7 @@ TEST(ModuleLoading, OpenLoadsByKindAndShowsEachFailure) {
   StoreSession tight(ModuleStoreOptions{.maximumModuleBytes = 16, .searchPath = std::nullopt});
   RecordingUserInterface ui;
   OpenedModule opened = openModule(tight.store, ui, tight.context, dir.file("units.pll"), ModuleAccess::Read);
-  EXPECT_EQ(opened.status, LoadStatus::OutOfMemory);
+  EXPECT_EQ(opened.status.code(), StatusCode::OutOfMemory);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages.front().request.text,
             "Not enough free Memory, PL/SQL Library " + dir.file("units.pll"));

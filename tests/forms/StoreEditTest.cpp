@@ -32,14 +32,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 // A second context of the session's store, holding the template form.
 struct TemplateContext {
   explicit TemplateContext(StoreSession& s, const std::string& path) : store(s.store) {
-    store.createContext(context, ContextAttributes{});
-    EXPECT_EQ(store.loadForm(context, form, path), 0);
+    store.createContext(context, ContextAttributes{}).ignore();
+    EXPECT_TRUE(store.loadForm(context, form, path).ok());
   }
   ~TemplateContext() {
-    if (context) store.destroyContext(context);
+    if (context) store.destroyContext(context).ignore();
   }
   void destroy() {
-    store.destroyContext(context);
+    store.destroyContext(context).ignore();
     context = nullptr;
   }
   ModuleStore& store;
@@ -78,12 +78,12 @@ TEST(StoreEdit, CreatedObjectsStandOnLinesOfTheirOwnAndDestroyingThemRestoresThe
     StoreSession s;
     ModuleHandle form = s.form(dir.file("form.fmb"));
     ObjectHandle created = nullptr;
-    ASSERT_EQ(s.store.createObject(c.kind, s.context, form, created, "NEW"), 0) << c.what;
+    ASSERT_TRUE(s.store.createObject(c.kind, s.context, form, created, "NEW").ok()) << c.what;
     EXPECT_EQ(s.name(c.kind, created), "NEW");
-    ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+    ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
     EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.expected) << c.what;
-    ASSERT_EQ(s.store.destroyObject(c.kind, s.context, created), 0);
-    ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+    ASSERT_TRUE(s.store.destroyObject(c.kind, s.context, created).ok());
+    ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
     EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.content) << c.what;
   }
 }
@@ -92,13 +92,13 @@ TEST(StoreEdit, CreateJoinsTheEndOfTheListAndRefusesWhatCannotBeMade) {
   StoreSession s;
   ModuleHandle form = s.form(formsFixture("every_list.fmb"));
   ObjectHandle created = nullptr;
-  ASSERT_EQ(s.store.createObject(K::Alert, s.context, form, created, "LINE\nBREAK"), 0);
+  ASSERT_TRUE(s.store.createObject(K::Alert, s.context, form, created, "LINE\nBREAK").ok());
   EXPECT_EQ(s.names(K::FormModule, form, prop::Alerts, K::Alert),
             (std::vector<std::string>{"ASK", "WARN", "LINE\nBREAK"}));
   EXPECT_EQ(s.text(K::Alert, created, prop::AlertMessage), std::nullopt) << "a new object sets nothing else";
 
   ContextHandle other = nullptr;
-  s.store.createContext(other, ContextAttributes{});
+  s.store.createContext(other, ContextAttributes{}).ignore();
   struct Case {
     const char* what;
     K kind;
@@ -116,10 +116,10 @@ TEST(StoreEdit, CreateJoinsTheEndOfTheListAndRefusesWhatCannotBeMade) {
   };
   for (const auto& c : cases) {
     created = form;
-    EXPECT_NE(s.store.createObject(c.kind, c.context, c.owner, created, c.name), 0) << c.what;
+    EXPECT_FALSE(s.store.createObject(c.kind, c.context, c.owner, created, c.name).ok()) << c.what;
     EXPECT_EQ(created, nullptr) << c.what;
   }
-  s.store.destroyContext(other);
+  s.store.destroyContext(other).ignore();
 }
 
 TEST(StoreEdit, CopyIsAnIndependentDeepCopyFromAnotherContext) {
@@ -128,10 +128,10 @@ TEST(StoreEdit, CopyIsAnIndependentDeepCopyFromAnotherContext) {
   StoreSession s;
   TemplateContext source(s, formsFixture("every_list.fmb"));
   ObjectHandle emp = nullptr;
-  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Blocks, emp);
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Blocks, emp).ignore();
   ModuleHandle form = s.form(dir.file("target.fmb"));
   ObjectHandle copy = nullptr;
-  ASSERT_EQ(s.store.copyObject(K::Block, s.context, form, emp, copy, "EMP2"), 0);
+  ASSERT_TRUE(s.store.copyObject(K::Block, s.context, form, emp, copy, "EMP2").ok());
   source.destroy();
 
   auto check = [](StoreSession& session, ModuleHandle module) {
@@ -147,7 +147,7 @@ TEST(StoreEdit, CopyIsAnIndependentDeepCopyFromAnotherContext) {
     EXPECT_EQ(session.text(K::Trigger, trigger, prop::TriggerText), "begin\n\tnull;\r\nend;");
   };
   check(s, form);
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   StoreSession reloaded;
   check(reloaded, reloaded.form(dir.file("target.fmb")));
 }
@@ -176,11 +176,11 @@ TEST(StoreEdit, CopyDeclaresTheSourcePrefixesInTheTarget) {
     StoreSession s;
     TemplateContext source(s, formsFixture("every_list.fmb"));
     ObjectHandle window = nullptr;
-    s.store.getObjProp(K::FormModule, source.context, source.form, prop::Windows, window);
+    s.store.getObjProp(K::FormModule, source.context, source.form, prop::Windows, window).ignore();
     ModuleHandle form = s.form(dir.file("target.fmb"));
     ObjectHandle copy = nullptr;
-    ASSERT_EQ(s.store.copyObject(K::Window, s.context, form, window, copy, "MAIN"), 0) << c.what;
-    ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+    ASSERT_TRUE(s.store.copyObject(K::Window, s.context, form, window, copy, "MAIN").ok()) << c.what;
+    ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
     const std::string saved = readFile(dir.path() / "target.fmb");
     EXPECT_NE(saved.find(c.expectedAttribute), std::string::npos) << c.what << "\n" << saved;
     EXPECT_NE(saved.find(c.expectedDeclaration), std::string::npos) << c.what << "\n" << saved;
@@ -197,10 +197,10 @@ TEST(StoreEdit, CopyRefusesModulesEmptyNamesAndOwnersWithoutSuchAList) {
   ModuleHandle library = s.library(formsFixture("units.pll"));
   ObjectHandle block = s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP");
   ObjectHandle copy = form;
-  EXPECT_NE(s.store.copyObject(K::FormModule, s.context, form, form, copy, "F2"), 0);
-  EXPECT_NE(s.store.copyObject(K::Block, s.context, form, block, copy, ""), 0);
-  EXPECT_NE(s.store.copyObject(K::Block, s.context, library, block, copy, "EMP2"), 0);
-  EXPECT_NE(s.store.copyObject(K::Alert, s.context, form, block, copy, "EMP2"), 0)
+  EXPECT_FALSE(s.store.copyObject(K::FormModule, s.context, form, form, copy, "F2").ok());
+  EXPECT_FALSE(s.store.copyObject(K::Block, s.context, form, block, copy, "").ok());
+  EXPECT_FALSE(s.store.copyObject(K::Block, s.context, library, block, copy, "EMP2").ok());
+  EXPECT_FALSE(s.store.copyObject(K::Alert, s.context, form, block, copy, "EMP2").ok())
       << "the kind of the source";
   EXPECT_EQ(copy, nullptr);
 }
@@ -212,35 +212,34 @@ TEST(StoreEdit, SubclassRecordsTheParentAndInheritsItsValues) {
   StoreSession s;
   TemplateContext source(s, dir.file("template.fmb"));
   ObjectHandle parentAlert = nullptr, parentBlock = nullptr;
-  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Alerts, parentAlert);
-  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Blocks, parentBlock);
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Alerts, parentAlert).ignore();
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Blocks, parentBlock).ignore();
   ModuleHandle form = s.form(dir.file("target.fmb"));
   ObjectHandle alert = nullptr, block = nullptr;
-  s.store.createObject(K::Alert, s.context, form, alert, "ASK_TOO");
-  ASSERT_EQ(s.store.subclassObject(K::Alert, s.context, alert, parentAlert), 0);
-  s.store.createObject(K::Block, s.context, form, block, "EMP");
-  ASSERT_EQ(s.store.subclassObject(K::Block, s.context, block, parentBlock), 0);
-  EXPECT_NE(s.store.subclassObject(K::Block, s.context, alert, parentBlock), 0) << "another kind";
-  EXPECT_NE(s.store.subclassObject(K::Alert, s.context, alert, alert), 0) << "itself";
+  s.store.createObject(K::Alert, s.context, form, alert, "ASK_TOO").ignore();
+  ASSERT_TRUE(s.store.subclassObject(K::Alert, s.context, alert, parentAlert).ok());
+  s.store.createObject(K::Block, s.context, form, block, "EMP").ignore();
+  ASSERT_TRUE(s.store.subclassObject(K::Block, s.context, block, parentBlock).ok());
+  EXPECT_FALSE(s.store.subclassObject(K::Block, s.context, alert, parentBlock).ok()) << "another kind";
+  EXPECT_FALSE(s.store.subclassObject(K::Alert, s.context, alert, alert).ok()) << "itself";
   source.destroy();
 
   auto check = [](StoreSession& session, ModuleHandle module) {
     ObjectHandle alert = session.named(K::FormModule, module, prop::Alerts, K::Alert, "ASK_TOO");
-    EXPECT_EQ(session.store.isSubclassed(K::Alert, session.context, alert), kApiYes);
+    EXPECT_TRUE(session.store.isSubclassed(K::Alert, session.context, alert));
     EXPECT_EQ(session.text(K::Alert, alert, prop::AlertMessage), "First line\nSecond line");
-    EXPECT_EQ(session.store.isPropInherited(K::Alert, session.context, alert, prop::AlertMessage), kApiYes);
-    EXPECT_NE(session.store.isPropInherited(K::Alert, session.context, alert, prop::Name), kApiYes);
+    EXPECT_TRUE(session.store.isPropInherited(K::Alert, session.context, alert, prop::AlertMessage));
+    EXPECT_FALSE(session.store.isPropInherited(K::Alert, session.context, alert, prop::Name));
     ObjectHandle block = session.named(K::FormModule, module, prop::Blocks, K::Block, "EMP");
     EXPECT_EQ(session.names(K::Block, block, prop::Items, K::Item),
               (std::vector<std::string>{"EMPNO", "ENAME"}));
     ObjectHandle item = session.named(K::Block, block, prop::Items, K::Item, "EMPNO");
     ObjectHandle trigger = session.named(K::Item, item, prop::Triggers, K::Trigger, "WHEN-VALIDATE-ITEM");
     EXPECT_EQ(session.text(K::Trigger, trigger, prop::TriggerText), "begin\n\tnull;\r\nend;");
-    EXPECT_EQ(session.store.isPropInherited(K::Trigger, session.context, trigger, prop::TriggerText),
-              kApiYes);
+    EXPECT_TRUE(session.store.isPropInherited(K::Trigger, session.context, trigger, prop::TriggerText));
   };
   check(s, form);
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   EXPECT_NE(readFile(dir.path() / "target.fmb")
                 .find("ParentModule=\"EVERY\" ParentModuleType=\"12\" ParentType=\"3\" ParentName=\"ASK\" "
                       "ParentFilename=\"template.fmb\""),
@@ -252,8 +251,8 @@ TEST(StoreEdit, SubclassRecordsTheParentAndInheritsItsValues) {
   fs::remove(dir.path() / "template.fmb");
   StoreSession orphan;
   ModuleHandle module = nullptr;
-  EXPECT_EQ(orphan.store.loadForm(orphan.context, module, dir.file("target.fmb")),
-            LoadStatus::SubclassParentMissing);
+  EXPECT_EQ(orphan.store.loadForm(orphan.context, module, dir.file("target.fmb")).code(),
+            StatusCode::SubclassParentMissing);
 }
 
 // A template kept as the converter writes it names the binary module, which the child then finds
@@ -265,18 +264,18 @@ TEST(StoreEdit, SubclassFromAConvertersFileNamesTheBinaryModule) {
   StoreSession s;
   TemplateContext source(s, dir.file("template_fmb.xml"));
   ObjectHandle parentAlert = nullptr, alert = nullptr;
-  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Alerts, parentAlert);
+  s.store.getObjProp(K::FormModule, source.context, source.form, prop::Alerts, parentAlert).ignore();
   ModuleHandle form = s.form(dir.file("target_fmb.xml"));
-  s.store.createObject(K::Alert, s.context, form, alert, "ASK_TOO");
-  ASSERT_EQ(s.store.subclassObject(K::Alert, s.context, alert, parentAlert), 0);
+  s.store.createObject(K::Alert, s.context, form, alert, "ASK_TOO").ignore();
+  ASSERT_TRUE(s.store.subclassObject(K::Alert, s.context, alert, parentAlert).ok());
   source.destroy();
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   EXPECT_NE(readFile(dir.path() / "target_fmb.xml").find("ParentFilename=\"template.fmb\""),
             std::string::npos);
   StoreSession reloaded;
   ModuleHandle module = nullptr;
-  EXPECT_EQ(reloaded.store.loadForm(reloaded.context, module, dir.file("target_fmb.xml")),
-            LoadStatus::Loaded);
+  EXPECT_EQ(reloaded.store.loadForm(reloaded.context, module, dir.file("target_fmb.xml")).code(),
+            StatusCode::Ok);
 }
 
 TEST(StoreEdit, AttachLibraryAddsItToTheAttachedLibraries) {
@@ -285,15 +284,15 @@ TEST(StoreEdit, AttachLibraryAddsItToTheAttachedLibraries) {
   StoreSession s;
   ModuleHandle form = s.form(dir.file("form.fmb"));
   ObjectHandle attached = nullptr;
-  ASSERT_EQ(s.store.attachLibrary(s.context, form, attached, "MORE_UTILS"), 0);
+  ASSERT_TRUE(s.store.attachLibrary(s.context, form, attached, "MORE_UTILS").ok());
   EXPECT_EQ(s.name(K::AttachedLibrary, attached), "MORE_UTILS");
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   StoreSession reloaded;
   EXPECT_EQ(reloaded.names(K::FormModule, reloaded.form(dir.file("form.fmb")), prop::AttachedLibraries,
                            K::AttachedLibrary),
             (std::vector<std::string>{"UTILS", "MORE_UTILS"}));
   ModuleHandle library = s.library(formsFixture("units.pll"));
-  EXPECT_NE(s.store.attachLibrary(s.context, library, attached, "X"), 0);
+  EXPECT_FALSE(s.store.attachLibrary(s.context, library, attached, "X").ok());
   EXPECT_EQ(attached, nullptr);
 }
 
@@ -304,16 +303,17 @@ TEST(StoreEdit, DestroyRemovesTheObjectWithEverythingBelowIt) {
   ModuleHandle form = s.form(dir.file("form.fmb"));
   ObjectHandle emp = s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP");
   ObjectHandle item = s.named(K::Block, emp, prop::Items, K::Item, "EMPNO");
-  EXPECT_NE(s.store.destroyObject(K::Alert, s.context, emp), 0) << "another kind";
-  EXPECT_NE(s.store.destroyObject(K::FormModule, s.context, form), 0) << "the module itself";
-  ASSERT_EQ(s.store.destroyObject(K::Block, s.context, emp), 0);
+  EXPECT_FALSE(s.store.destroyObject(K::Alert, s.context, emp).ok()) << "another kind";
+  EXPECT_FALSE(s.store.destroyObject(K::FormModule, s.context, form).ok()) << "the module itself";
+  ASSERT_TRUE(s.store.destroyObject(K::Block, s.context, emp).ok());
   EXPECT_EQ(s.names(K::FormModule, form, prop::Blocks, K::Block), std::vector<std::string>{"DEPT"});
   const char* name = "stale";
-  EXPECT_NE(s.store.getTextProp(K::Item, s.context, item, prop::Name, name), 0) << "its items went with it";
+  EXPECT_FALSE(s.store.getTextProp(K::Item, s.context, item, prop::Name, name).ok())
+      << "its items went with it";
   EXPECT_EQ(name, nullptr);
-  EXPECT_NE(s.store.destroyObject(K::Block, s.context, emp), 0) << "twice";
+  EXPECT_FALSE(s.store.destroyObject(K::Block, s.context, emp).ok()) << "twice";
 
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   const std::string saved = readFile(dir.path() / "form.fmb");
   EXPECT_EQ(saved.find("<Block Name=\"EMP\""), std::string::npos);
   EXPECT_NE(

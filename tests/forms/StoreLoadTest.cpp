@@ -24,7 +24,8 @@ ObjectHandle stale() {
   return reinterpret_cast<ObjectHandle>(&marker);
 }
 
-int load(FormsApi& api, ContextHandle context, const std::string& path, bool library, ModuleHandle& module) {
+Status load(FormsApi& api, ContextHandle context, const std::string& path, bool library,
+            ModuleHandle& module) {
   module = stale();
   return library ? api.loadLibrary(context, module, path) : api.loadForm(context, module, path);
 }
@@ -40,7 +41,7 @@ std::string subclassedForm(const std::string& parentFilename, const std::string&
 constexpr const char* kNotAForm =
     "not a Forms module: no lone FormModule in a Module root of the namespace http://xmlns.oracle.com/Forms";
 
-TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAskedAndTheStoreSaysWhy) {
+TEST(LoadStatus, FailsForWhatIsNoModuleFileOfTheKindAskedAndTheStoreSaysWhy) {
   TempDir dir;
   struct Case {
     const char* what;
@@ -80,15 +81,17 @@ TEST(LoadStatus, IsOneForWhatIsNoModuleFileOfTheKindAskedAndTheStoreSaysWhy) {
     for (const auto& c : cases) {
       if (readAhead) s.store.readAhead(c.path, c.library ? K::LibraryModule : K::FormModule);
       ModuleHandle module;
-      EXPECT_EQ(load(s.store, s.context, c.path, c.library, module), 1) << c.what << readAhead;
+      const Status status = load(s.store, s.context, c.path, c.library, module);
+      EXPECT_EQ(status.code(), StatusCode::Failed) << c.what << readAhead;
       EXPECT_EQ(module, nullptr) << c.what;
-      EXPECT_EQ(s.store.loadFailure(s.context, 1), c.failure) << c.what << readAhead;
+      EXPECT_EQ(status.reason(), c.failure) << c.what << readAhead;
     }
   ModuleHandle module;
-  EXPECT_EQ(load(s.store, nullptr, formsFixture("every_list.fmb"), false, module), 1) << "no context";
+  EXPECT_EQ(load(s.store, nullptr, formsFixture("every_list.fmb"), false, module).code(), StatusCode::Failed)
+      << "no context";
 }
 
-TEST(LoadStatus, IsZeroForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
+TEST(LoadStatus, IsOkForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
   TempDir dir;
   // Real exports declare UTF-8 and may still hold Latin-1 letters.
   const std::string latinOne =
@@ -105,7 +108,7 @@ TEST(LoadStatus, IsZeroForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
   EXPECT_EQ(s.text(K::FormModule, latin, prop::Title),
             "Cr\xE9"
             "dito");
-  EXPECT_EQ(s.store.saveForm(s.context, latin), 0);
+  EXPECT_TRUE(s.store.saveForm(s.context, latin).ok());
   EXPECT_EQ(readFile(dir.path() / "latin.fmb"), latinOne) << "the bytes are kept as they are";
 
   ModuleHandle prefixed = s.form(dir.file("prefixed.fmb"));
@@ -113,47 +116,49 @@ TEST(LoadStatus, IsZeroForFormsAndLibrariesEvenPrefixedOrWithLatinOneBytes) {
   s.library(formsFixture("units.pll"));
 }
 
-TEST(LoadStatus, IsFourteenForAModuleLargerThanTheMemoryAllowed) {
+TEST(LoadStatus, IsOutOfMemoryForAModuleLargerThanTheMemoryAllowed) {
   const auto size = std::filesystem::file_size(formsFixture("every_list.fmb"));
   StoreSession tight(ModuleStoreOptions{.maximumModuleBytes = size - 1, .searchPath = std::nullopt});
   ModuleHandle module;
-  EXPECT_EQ(load(tight.store, tight.context, formsFixture("every_list.fmb"), false, module),
-            LoadStatus::OutOfMemory);
+  const Status status = load(tight.store, tight.context, formsFixture("every_list.fmb"), false, module);
+  EXPECT_EQ(status.code(), StatusCode::OutOfMemory);
   EXPECT_EQ(module, nullptr);
-  EXPECT_EQ(tight.store.loadFailure(tight.context, LoadStatus::OutOfMemory),
-            "it is larger than the limit of " + std::to_string(size - 1) + " bytes");
-  EXPECT_EQ(load(tight.store, tight.context, formsFixture("units.pll"), true, module), LoadStatus::Loaded)
+  EXPECT_EQ(status.reason(), "it is larger than the limit of " + std::to_string(size - 1) + " bytes");
+  EXPECT_EQ(load(tight.store, tight.context, formsFixture("units.pll"), true, module).code(), StatusCode::Ok)
       << "a smaller one still loads";
 
   StoreSession enough(ModuleStoreOptions{.maximumModuleBytes = size, .searchPath = std::nullopt});
-  EXPECT_EQ(load(enough.store, enough.context, formsFixture("every_list.fmb"), false, module),
-            LoadStatus::Loaded);
+  EXPECT_EQ(load(enough.store, enough.context, formsFixture("every_list.fmb"), false, module).code(),
+            StatusCode::Ok);
 }
 
-TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
+TEST(LoadStatus, IsSubclassParentMissingWhenAParentModuleFileIsNowhereToBeFound) {
   struct Case {
     const char* what;
     std::string parentFilename;
     std::string parentModuleType;
     std::string besideModule;  // a file put beside the module, if any
     std::string inSearchPath;  // a file put in the second search directory, if any
-    int status;
+    StatusCode status;
     const char* missing = "";  // the file name that the failure names
   };
   const Case cases[] = {
-      {"a form found beside it, .fmb added, case ignored", "APPSTAND", "12", "appstand.FMB", "", 0},
-      {"an object library found beside it, .olb added", "stndrd20", "25", "STNDRD20.OLB", "", 0},
-      {"a file named with its extension", "stndrd20.olb", "25", "stndrd20.olb", "", 0},
-      {"a file in the search path", "stndrd20.olb", "25", "", "StNdRd20.olb", 0},
-      {"the converter's name beside it", "stndrd20", "25", "stndrd20_OLB.xml", "", 0},
-      {"the converter's name in the search path", "stndrd20.olb", "25", "", "STNDRD20_olb.xml", 0},
+      {"a form found beside it, .fmb added, case ignored", "APPSTAND", "12", "appstand.FMB", "",
+       StatusCode::Ok},
+      {"an object library found beside it, .olb added", "stndrd20", "25", "STNDRD20.OLB", "", StatusCode::Ok},
+      {"a file named with its extension", "stndrd20.olb", "25", "stndrd20.olb", "", StatusCode::Ok},
+      {"a file in the search path", "stndrd20.olb", "25", "", "StNdRd20.olb", StatusCode::Ok},
+      {"the converter's name beside it", "stndrd20", "25", "stndrd20_OLB.xml", "", StatusCode::Ok},
+      {"the converter's name in the search path", "stndrd20.olb", "25", "", "STNDRD20_olb.xml",
+       StatusCode::Ok},
       {"the converter's name of another type", "stndrd20", "25", "stndrd20_fmb.xml", "",
-       LoadStatus::SubclassParentMissing, "stndrd20.olb"},
-      {"a parent recorded with a directory", "C:\\forms\\lib\\stndrd20.olb", "25", "stndrd20.olb", "", 0},
-      {"no file anywhere", "APPSTAND", "12", "", "", LoadStatus::SubclassParentMissing, "APPSTAND.fmb"},
+       StatusCode::SubclassParentMissing, "stndrd20.olb"},
+      {"a parent recorded with a directory", "C:\\forms\\lib\\stndrd20.olb", "25", "stndrd20.olb", "",
+       StatusCode::Ok},
+      {"no file anywhere", "APPSTAND", "12", "", "", StatusCode::SubclassParentMissing, "APPSTAND.fmb"},
       {"a file without the extension its type adds", "APPSTAND", "12", "APPSTAND", "",
-       LoadStatus::SubclassParentMissing, "APPSTAND.fmb"},
-      {"a file of another type", "stndrd20", "25", "stndrd20.fmb", "", LoadStatus::SubclassParentMissing,
+       StatusCode::SubclassParentMissing, "APPSTAND.fmb"},
+      {"a file of another type", "stndrd20", "25", "stndrd20.fmb", "", StatusCode::SubclassParentMissing,
        "stndrd20.olb"},
   };
   for (const auto& c : cases) {
@@ -163,16 +168,17 @@ TEST(LoadStatus, IsTwentyNineWhenAParentModuleFileIsNowhereToBeFound) {
     if (!c.inSearchPath.empty()) writeFile(second.path() / c.inSearchPath, "");
     StoreSession s(ModuleStoreOptions{.searchPath = first.path().string() + ";" + second.path().string()});
     ModuleHandle module;
-    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), c.status) << c.what;
-    EXPECT_EQ(module == nullptr, c.status != 0) << c.what;
-    if (c.status != 0) {
-      EXPECT_EQ(s.store.loadFailure(s.context, c.status),
-                std::string("the parent module file ") + c.missing + " is in none of " +
-                    modules.path().string() + ", " + first.path().string() + ", " + second.path().string())
+    const Status status = load(s.store, s.context, modules.file("child.fmb"), false, module);
+    EXPECT_EQ(status.code(), c.status) << c.what;
+    EXPECT_EQ(module == nullptr, c.status != StatusCode::Ok) << c.what;
+    if (c.status != StatusCode::Ok) {
+      EXPECT_EQ(status.reason(), std::string("the parent module file ") + c.missing + " is in none of " +
+                                     modules.path().string() + ", " + first.path().string() + ", " +
+                                     second.path().string())
           << c.what;
     }
     // A failed load leaves the context as it was, ready for the next module.
-    if (c.status != 0) s.form(formsFixture("every_list.fmb"));
+    if (c.status != StatusCode::Ok) s.form(formsFixture("every_list.fmb"));
   }
 }
 
@@ -188,19 +194,20 @@ TEST(LoadStatus, FollowsParentModulesThatComeAndGoBetweenLoads) {
     const char* step;
     const char* create;
     const char* remove;
-    int status;
+    StatusCode status;
   } steps[] = {
-      {"nothing there", nullptr, nullptr, LoadStatus::SubclassParentMissing},
-      {"the parent put there", "appstand.fmb", nullptr, LoadStatus::Loaded},
-      {"another file put there", "unrelated.fmb", nullptr, LoadStatus::Loaded},
-      {"the parent taken away", nullptr, "appstand.fmb", LoadStatus::SubclassParentMissing},
-      {"the parent back under another case", "AppStand.FMB", nullptr, LoadStatus::Loaded},
+      {"nothing there", nullptr, nullptr, StatusCode::SubclassParentMissing},
+      {"the parent put there", "appstand.fmb", nullptr, StatusCode::Ok},
+      {"another file put there", "unrelated.fmb", nullptr, StatusCode::Ok},
+      {"the parent taken away", nullptr, "appstand.fmb", StatusCode::SubclassParentMissing},
+      {"the parent back under another case", "AppStand.FMB", nullptr, StatusCode::Ok},
   };
   for (const auto& step : steps) {
     if (step.create) writeFile(modules.path() / step.create, "");
     if (step.remove) std::filesystem::remove(modules.path() / step.remove);
-    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), step.status) << step.step;
-    EXPECT_EQ(load(s.store, s.context, modules.file("other.fmb"), false, module), LoadStatus::Loaded)
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module).code(), step.status)
+        << step.step;
+    EXPECT_EQ(load(s.store, s.context, modules.file("other.fmb"), false, module).code(), StatusCode::Ok)
         << step.step << ": a module that is its own parent";
   }
 }
@@ -228,14 +235,14 @@ TEST(ReadAhead, GivesTheModuleOfItsLoadUnlessItMustBeReadAgain) {
 
   s.store.readAhead(a, K::FormModule);
   writeFile(a, namedForm("CHANGED"));
-  ASSERT_EQ(s.store.loadFormToChange(s.context, module, a), 0);
+  ASSERT_TRUE(s.store.loadFormToChange(s.context, module, a).ok());
   EXPECT_EQ(s.name(K::FormModule, module), "CHANGED");
 
   s.store.readAhead(a, K::FormModule);
   writeFile(a, namedForm("AGAIN"));
   ContextHandle other = nullptr;
-  ASSERT_EQ(s.store.createContext(other, ContextAttributes{}), 0);
-  ASSERT_EQ(s.store.destroyContext(other), 0);
+  ASSERT_TRUE(s.store.createContext(other, ContextAttributes{}).ok());
+  ASSERT_TRUE(s.store.destroyContext(other).ok());
   EXPECT_EQ(s.name(K::FormModule, s.form(a)), "AGAIN");
 
   s.store.readAhead(a, K::LibraryModule);
@@ -258,11 +265,11 @@ TEST(LoadStatus, LooksForParentModulesInEveryDirectoryOfFormsSixtyPath) {
     writeFile(modules.path() / "child.fmb", subclassedForm(parent, "25"));
     ModuleHandle module;
     ::setenv("FORMS60_PATH", path.c_str(), 1);
-    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module), LoadStatus::Loaded)
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module).code(), StatusCode::Ok)
         << parent << " along " << path;
     ::unsetenv("FORMS60_PATH");
-    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module),
-              LoadStatus::SubclassParentMissing)
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module).code(),
+              StatusCode::SubclassParentMissing)
         << parent;
   }
   if (saved) ::setenv("FORMS60_PATH", previous.c_str(), 1);

@@ -145,9 +145,9 @@ TEST_F(StoreEveryList, WalkEndsOnNullWhereThereIsNoObject) {
   };
   for (const auto& c : cases) {
     ObjectHandle value = stale();
-    int status = s.store.getObjProp(c.kind, s.context, c.object, c.code, value);
+    const Status status = s.store.getObjProp(c.kind, s.context, c.object, c.code, value);
     EXPECT_EQ(value, nullptr) << c.what;
-    EXPECT_EQ(status != 0, c.failed) << c.what;
+    EXPECT_EQ(!status.ok(), c.failed) << c.what;
   }
 }
 
@@ -203,7 +203,8 @@ TEST_F(StoreEveryList, ReadGivesBooleansNumbersAndEnumerationWords) {
   EXPECT_EQ(s.text(K::ProgramUnit, unit[1], prop::ProgramUnitType), "Package Body") << "the number 4";
 
   std::int32_t value = -1;
-  EXPECT_NE(s.store.getNumProp(K::Alert, s.context, alert, prop::Title, value), 0) << "Question is no number";
+  EXPECT_FALSE(s.store.getNumProp(K::Alert, s.context, alert, prop::Title, value).ok())
+      << "Question is no number";
 }
 
 TEST_F(StoreEveryList, ReadAnswersTypesAndDisplayNamesFromTheRegistry) {
@@ -214,24 +215,24 @@ TEST_F(StoreEveryList, ReadAnswersTypesAndDisplayNamesFromTheRegistry) {
   EXPECT_TRUE(unknown < PropertyType::Boolean || unknown > PropertyType::Text);
 
   const char* name = nullptr;
-  EXPECT_EQ(s.store.propertyName(s.context, prop::Comments, name), 0);
+  EXPECT_TRUE(s.store.propertyName(s.context, prop::Comments, name).ok());
   EXPECT_STREQ(name, "Comments");
-  EXPECT_NE(s.store.propertyName(s.context, 99999, name), 0);
+  EXPECT_FALSE(s.store.propertyName(s.context, 99999, name).ok());
   EXPECT_EQ(name, nullptr);
 }
 
 TEST_F(StoreEveryList, ReadRefusesUnknownCodesStaleHandlesAndAnotherKind) {
   const char* value = "stale";
-  EXPECT_NE(s.store.getTextProp(K::Alert, s.context, alert, 99999, value), 0);
+  EXPECT_FALSE(s.store.getTextProp(K::Alert, s.context, alert, 99999, value).ok());
   EXPECT_EQ(value, nullptr);
   value = "stale";
-  EXPECT_NE(s.store.getTextProp(K::Block, s.context, alert, prop::Name, value), 0);
+  EXPECT_FALSE(s.store.getTextProp(K::Block, s.context, alert, prop::Name, value).ok());
   EXPECT_EQ(value, nullptr);
   value = "stale";
-  EXPECT_NE(s.store.getTextProp(K::Alert, s.context, stale(), prop::Name, value), 0);
+  EXPECT_FALSE(s.store.getTextProp(K::Alert, s.context, stale(), prop::Name, value).ok());
   EXPECT_EQ(value, nullptr);
   std::int32_t number = -1;
-  EXPECT_NE(s.store.getNumProp(K::Alert, s.context, nullptr, prop::CanvasType, number), 0);
+  EXPECT_FALSE(s.store.getNumProp(K::Alert, s.context, nullptr, prop::CanvasType, number).ok());
   EXPECT_EQ(number, 0);
 }
 
@@ -242,27 +243,27 @@ TEST(StoreRead, HandlesOfADestroyedContextAreRefusedWhetherItsModulesGoAtOnceOrW
     options.lastContextsLeftToProcessEnd = leftToProcessEnd;
     StoreSession s(options);
     ContextHandle other = nullptr;
-    ASSERT_EQ(s.store.createContext(other, ContextAttributes{}), 0);
+    ASSERT_TRUE(s.store.createContext(other, ContextAttributes{}).ok());
     ModuleHandle form = nullptr;
-    ASSERT_EQ(s.store.loadForm(other, form, formsFixture("every_list.fmb")), 0);
+    ASSERT_TRUE(s.store.loadForm(other, form, formsFixture("every_list.fmb")).ok());
     ObjectHandle alerts = nullptr;
-    ASSERT_EQ(s.store.getObjProp(K::FormModule, other, form, prop::Alerts, alerts), 0);
+    ASSERT_TRUE(s.store.getObjProp(K::FormModule, other, form, prop::Alerts, alerts).ok());
     const char* value = nullptr;
-    ASSERT_EQ(s.store.getTextProp(K::Alert, s.context, alerts, prop::Name, value), 0);
+    ASSERT_TRUE(s.store.getTextProp(K::Alert, s.context, alerts, prop::Name, value).ok());
 
-    ASSERT_EQ(s.store.destroyContext(other), 0);
-    EXPECT_NE(s.store.destroyContext(other), 0) << "destroyed once";
+    ASSERT_TRUE(s.store.destroyContext(other).ok());
+    EXPECT_FALSE(s.store.destroyContext(other).ok()) << "destroyed once";
     for (const char* moment : {"once destroyed", "once another context was made"}) {
       SCOPED_TRACE(moment);
       value = "stale";
-      EXPECT_NE(s.store.getTextProp(K::Alert, s.context, alerts, prop::Name, value), 0);
+      EXPECT_FALSE(s.store.getTextProp(K::Alert, s.context, alerts, prop::Name, value).ok());
       EXPECT_EQ(value, nullptr);
       ObjectHandle next = stale();
-      EXPECT_NE(s.store.getObjProp(K::FormModule, s.context, form, prop::Alerts, next), 0);
+      EXPECT_FALSE(s.store.getObjProp(K::FormModule, s.context, form, prop::Alerts, next).ok());
       EXPECT_FALSE(s.store.storedAlike(K::Alert, s.context, alerts, s.context, alerts));
       ContextHandle again = nullptr;
-      s.store.createContext(again, ContextAttributes{});
-      s.store.destroyContext(again);
+      s.store.createContext(again, ContextAttributes{}).ignore();
+      s.store.destroyContext(again).ignore();
     }
   }
 }
@@ -270,31 +271,31 @@ TEST(StoreRead, HandlesOfADestroyedContextAreRefusedWhetherItsModulesGoAtOnceOrW
 TEST_F(StoreEveryList, ReadTellsInheritedValues) {
   auto unit = s.list(K::FormModule, form, prop::ProgramUnits, K::ProgramUnit);
   ASSERT_EQ(unit.size(), 2u);
-  EXPECT_NE(s.store.isPropInherited(K::ProgramUnit, s.context, unit[0], prop::ProgramUnitText), kApiYes);
-  EXPECT_EQ(s.store.isPropInherited(K::ProgramUnit, s.context, unit[1], prop::ProgramUnitText), kApiYes)
+  EXPECT_FALSE(s.store.isPropInherited(K::ProgramUnit, s.context, unit[0], prop::ProgramUnitText));
+  EXPECT_TRUE(s.store.isPropInherited(K::ProgramUnit, s.context, unit[1], prop::ProgramUnitText))
       << "a prefix ending in _inherited";
   EXPECT_EQ(s.text(K::ProgramUnit, unit[1], prop::ProgramUnitText), "package body PKG is\nend;");
-  EXPECT_NE(s.store.isSubclassed(K::ProgramUnit, s.context, unit[1]), kApiYes);
+  EXPECT_FALSE(s.store.isSubclassed(K::ProgramUnit, s.context, unit[1]));
 }
 
 TEST_F(StoreEveryList, ReadTextsStayValidWhileTheirObjectLives) {
   const char* message = nullptr;
-  s.store.getTextProp(K::Alert, s.context, alert, prop::AlertMessage, message);
+  s.store.getTextProp(K::Alert, s.context, alert, prop::AlertMessage, message).ignore();
   const char* again = nullptr;
-  s.store.getTextProp(K::Alert, s.context, alert, prop::AlertMessage, again);
+  s.store.getTextProp(K::Alert, s.context, alert, prop::AlertMessage, again).ignore();
   EXPECT_EQ(again, message) << "the same text is handed out once";
 
   ContextHandle other = nullptr;
-  s.store.createContext(other, ContextAttributes{});
+  s.store.createContext(other, ContextAttributes{}).ignore();
   ModuleHandle parentForm = nullptr;
-  s.store.loadForm(other, parentForm, formsFixture("every_list.fmb"));
+  s.store.loadForm(other, parentForm, formsFixture("every_list.fmb")).ignore();
   ObjectHandle parent = nullptr, created = nullptr, copy = nullptr;
-  s.store.getObjProp(K::FormModule, other, parentForm, prop::Alerts, parent);
+  s.store.getObjProp(K::FormModule, other, parentForm, prop::Alerts, parent).ignore();
   for (int i = 0; i < 50; ++i)
-    s.store.createObject(K::Alert, s.context, form, created, "A" + std::to_string(i));
-  s.store.copyObject(K::Alert, s.context, form, alert, copy, "COPY");
-  s.store.subclassObject(K::Alert, s.context, alert, parent);
-  s.store.destroyContext(other);
+    s.store.createObject(K::Alert, s.context, form, created, "A" + std::to_string(i)).ignore();
+  s.store.copyObject(K::Alert, s.context, form, alert, copy, "COPY").ignore();
+  s.store.subclassObject(K::Alert, s.context, alert, parent).ignore();
+  s.store.destroyContext(other).ignore();
   EXPECT_STREQ(message, "First line\nSecond line");
 }
 
@@ -311,13 +312,13 @@ TEST(StoreRead, SubclassedObjectsInheritWhatTheyDoNotSet) {
   ModuleHandle form = s.form(dir.file("sub.fmb"));
   auto triggers = s.list(K::FormModule, form, prop::Triggers, K::Trigger);
   ASSERT_EQ(triggers.size(), 2u);
-  EXPECT_EQ(s.store.isSubclassed(K::Trigger, s.context, triggers[0]), kApiYes);
-  EXPECT_NE(s.store.isSubclassed(K::Trigger, s.context, triggers[1]), kApiYes);
-  EXPECT_NE(s.store.isPropInherited(K::Trigger, s.context, triggers[0], prop::TriggerText), kApiYes)
+  EXPECT_TRUE(s.store.isSubclassed(K::Trigger, s.context, triggers[0]));
+  EXPECT_FALSE(s.store.isSubclassed(K::Trigger, s.context, triggers[1]));
+  EXPECT_FALSE(s.store.isPropInherited(K::Trigger, s.context, triggers[0], prop::TriggerText))
       << "set on the object itself";
-  EXPECT_EQ(s.store.isPropInherited(K::Trigger, s.context, triggers[0], prop::Comments), kApiYes)
+  EXPECT_TRUE(s.store.isPropInherited(K::Trigger, s.context, triggers[0], prop::Comments))
       << "not written: it comes from the parent";
-  EXPECT_NE(s.store.isPropInherited(K::Trigger, s.context, triggers[1], prop::TriggerText), kApiYes);
+  EXPECT_FALSE(s.store.isPropInherited(K::Trigger, s.context, triggers[1], prop::TriggerText));
 }
 
 // A tab or line break written out in a value is a blank to every XML reader, and so to the

@@ -193,7 +193,7 @@ TEST_P(RealExportTest, LoadsAndReachesEveryObjectByItsLists) {
 TEST_P(RealExportTest, SavesBackEveryByteItRead) {
   StoreSession s;
   ModuleHandle form = s.form(path);
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   EXPECT_TRUE(readFile(path) == original) << "the saved file differs from " << source;
 }
 
@@ -225,7 +225,8 @@ TEST(StoreRealExports, NeedTheParentModuleFilesTheyName) {
     fs::copy_file(realExport(real.stem), dir.path() / "form.fmb");
     StoreSession s;
     ModuleHandle module = nullptr;
-    EXPECT_EQ(s.store.loadForm(s.context, module, dir.file("form.fmb")), LoadStatus::SubclassParentMissing)
+    EXPECT_EQ(s.store.loadForm(s.context, module, dir.file("form.fmb")).code(),
+              StatusCode::SubclassParentMissing)
         << real.stem;
   }
 }
@@ -322,8 +323,8 @@ TEST(StoreRealExports, FormsDefaultsReadTheSameWrittenOrLeftOut) {
       EXPECT_EQ(s.text(kind, object, info.code), s.text(kind, absent[i].second, info.code))
           << where << " code " << info.code;
       std::int32_t a = -1, b = -1;
-      EXPECT_EQ(s.store.getNumProp(kind, s.context, object, info.code, a),
-                s.store.getNumProp(kind, s.context, absent[i].second, info.code, b))
+      EXPECT_EQ(s.store.getNumProp(kind, s.context, object, info.code, a).ok(),
+                s.store.getNumProp(kind, s.context, absent[i].second, info.code, b).ok())
           << where << " code " << info.code;
       EXPECT_EQ(a, b) << where << " code " << info.code;
     }

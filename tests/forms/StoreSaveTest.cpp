@@ -64,7 +64,7 @@ TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
     writeFile(dir.path() / "form.fmb", c.content);
     StoreSession s;
     ModuleHandle form = s.form(dir.file("form.fmb"));
-    ASSERT_EQ(s.store.saveForm(s.context, form), 0) << c.what;
+    ASSERT_TRUE(s.store.saveForm(s.context, form).ok()) << c.what;
     EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.expected.empty() ? c.content : c.expected) << c.what;
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"form.fmb"}) << c.what;
   }
@@ -81,8 +81,8 @@ TEST(StoreSave, WritesWhatItSetsWellFormedAndKeepsTheRest) {
   StoreSession s;
   ModuleHandle form = s.form(dir.file("form.fmb"));
   ObjectHandle alert = nullptr;
-  ASSERT_EQ(s.store.createObject(K::Alert, s.context, form, alert, "NEW\x1b]0;x\x07\t & <\"q\">\n"), 0);
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  ASSERT_TRUE(s.store.createObject(K::Alert, s.context, form, alert, "NEW\x1b]0;x\x07\t & <\"q\">\n").ok());
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   const std::string saved = readFile(dir.path() / "form.fmb");
   EXPECT_NE(saved.find(kept), std::string::npos) << saved;
   EXPECT_NE(saved.find("Name=\"NEW&amp;#27;]0;x&amp;#7;&#x9; &amp; &lt;&quot;q&quot;>&amp;#10;\""),
@@ -103,8 +103,8 @@ TEST(StoreSave, KeepsThePermissionsOfTheFileAndTheLinkToIt) {
   StoreSession s;
   ModuleHandle form = s.form(dir.file("link.fmb"));
   ObjectHandle alert = nullptr;
-  s.store.createObject(K::Alert, s.context, form, alert, "ADDED");
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  s.store.createObject(K::Alert, s.context, form, alert, "ADDED").ignore();
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   EXPECT_TRUE(fs::is_symlink(dir.path() / "link.fmb"));
   EXPECT_NE(readFile(dir.path() / "real.fmb").find("<Alert Name=\"ADDED\"/>"), std::string::npos);
   EXPECT_EQ(fs::status(dir.path() / "real.fmb").permissions() & fs::perms::all,
@@ -141,9 +141,9 @@ TEST(StoreSave, FailureLeavesTheOriginalAsItWasAndIsReported) {
     StoreSession s;
     ModuleHandle form = s.form((dir.path() / "forms" / "form.fmb").string());
     ObjectHandle alert = nullptr;
-    s.store.createObject(K::Alert, s.context, form, alert, "ADDED");
+    s.store.createObject(K::Alert, s.context, form, alert, "ADDED").ignore();
     c.spoil(dir.path());
-    EXPECT_NE(s.store.saveForm(s.context, form), 0) << c.what;
+    EXPECT_FALSE(s.store.saveForm(s.context, form).ok()) << c.what;
     EXPECT_EQ(readFile(dir.path() / c.kept), original) << c.what;
     if (fs::is_directory(dir.path() / "forms")) {
       EXPECT_EQ(filesIn(dir.path() / "forms"), std::vector<std::string>{"form.fmb"})
@@ -177,8 +177,8 @@ TEST(StoreSave, MakesItsTemporaryFileBesideTheFormWhateverTheCurrentDirectory) {
   StoreSession s;
   ModuleHandle form = s.form(dir.file("form.fmb"));
   ObjectHandle alert = nullptr;
-  s.store.createObject(K::Alert, s.context, form, alert, "ADDED");
-  ASSERT_EQ(s.store.saveForm(s.context, form), 0);
+  s.store.createObject(K::Alert, s.context, form, alert, "ADDED").ignore();
+  ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   EXPECT_NE(readFile(dir.path() / "form.fmb").find("<Alert Name=\"ADDED\"/>"), std::string::npos);
   EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"form.fmb"});
 }
@@ -191,12 +191,12 @@ TEST(StoreSave, RefusesLibrariesAndObjectsThatAreNoForm) {
   ModuleHandle form = s.form(formsFixture("every_list.fmb"));
   ObjectHandle block = s.named(K::FormModule, form, prop::Blocks, K::Block, "EMP");
   fs::remove(dir.path() / "units.pll");
-  EXPECT_NE(s.store.saveForm(s.context, library), 0);
+  EXPECT_FALSE(s.store.saveForm(s.context, library).ok());
   EXPECT_FALSE(fs::exists(dir.path() / "units.pll")) << "libraries are never written";
-  EXPECT_NE(s.store.saveForm(s.context, block), 0);
-  EXPECT_NE(s.store.saveForm(s.context, nullptr), 0);
+  EXPECT_FALSE(s.store.saveForm(s.context, block).ok());
+  EXPECT_FALSE(s.store.saveForm(s.context, nullptr).ok());
   StoreSession other;
-  EXPECT_NE(other.store.saveForm(other.context, form), 0) << "a module of another store";
+  EXPECT_FALSE(other.store.saveForm(other.context, form).ok()) << "a module of another store";
 }
 
 }  // namespace

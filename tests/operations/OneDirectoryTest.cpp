@@ -49,11 +49,11 @@ ModuleStoreOptions countingListings(int& listings) {
 class CountingStore : public ModuleStore {
  public:
   explicit CountingStore(int& listings) : ModuleStore(countingListings(listings)) {}
-  int createContext(ContextHandle& context, const ContextAttributes& attributes) override {
+  Status createContext(ContextHandle& context, const ContextAttributes& attributes) override {
     mostContexts = std::max(mostContexts, ++contexts);
     return ModuleStore::createContext(context, attributes);
   }
-  int destroyContext(ContextHandle context) override {
+  Status destroyContext(ContextHandle context) override {
     --contexts;
     return ModuleStore::destroyContext(context);
   }

@@ -126,8 +126,8 @@ TEST_F(OperationWalkTest, ALogThatCannotBeOpenedEndsTheRunBeforeAnyModuleIsOpene
 // A store whose first save fails, as on a full disk.
 class FirstSaveFails : public ModuleStore {
  public:
-  int saveForm(ContextHandle context, ModuleHandle module) override {
-    if (saves_++ == 0) return 1;
+  Status saveForm(ContextHandle context, ModuleHandle module) override {
+    if (saves_++ == 0) return Status::failed();
     return ModuleStore::saveForm(context, module);
   }
 

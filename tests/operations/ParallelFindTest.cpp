@@ -190,9 +190,9 @@ class LoadCountingApi : private OwnedApi, public ObservingFormsApi {
     auto worker = owned->createWorker();
     return worker ? std::make_unique<LoadCountingApi>(std::move(worker), loaded_) : nullptr;
   }
-  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override {
-    const int status = ObservingFormsApi::loadForm(context, module, path);
-    if (status == LoadStatus::Loaded) {
+  Status loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override {
+    Status status = ObservingFormsApi::loadForm(context, module, path);
+    if (status.ok()) {
       std::lock_guard lock(loaded_.mutex);
       const auto size = std::filesystem::file_size(path);
       loaded_.held[context] += size;
@@ -201,7 +201,7 @@ class LoadCountingApi : private OwnedApi, public ObservingFormsApi {
     }
     return status;
   }
-  int destroyContext(ContextHandle context) override {
+  Status destroyContext(ContextHandle context) override {
     {
       std::lock_guard lock(loaded_.mutex);
       loaded_.bytes -= loaded_.held[context];

@@ -169,11 +169,11 @@ TEST_F(ReplaceTest, LibrariesAreChangedAndSaved) {
 class NoTextSetter : public ModuleStore {
  public:
   bool setsTexts() const override { return false; }
-  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override {
+  Status loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override {
     ++loads;
     return ModuleStore::loadForm(context, module, path);
   }
-  int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override {
+  Status loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override {
     ++loads;
     return ModuleStore::loadFormToChange(context, module, path);
   }
@@ -257,9 +257,9 @@ class NoLibrarySaves : public ModuleStore {
 // A store that refuses the second text it is asked to set.
 class SecondSetFails : public ModuleStore {
  public:
-  int setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                  const std::string& value) override {
-    if (++sets_ == 2) return 1;
+  Status setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                     const std::string& value) override {
+    if (++sets_ == 2) return Status::failed();
     return ModuleStore::setTextProp(kind, context, object, property, value);
   }
 

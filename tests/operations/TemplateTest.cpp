@@ -267,7 +267,7 @@ TEST_F(TemplateTest, CopyIsRefusedWholeWhenAFormWouldNotFindTheParentModulesOfTh
       EXPECT_TRUE(seen.messages.empty()) << c.what;
       EXPECT_EQ(outcome.formsChanged, 1) << c.what;
       StoreSession again(ModuleStoreOptions{ModuleStoreOptions{}.maximumModuleBytes, c.searchPath});
-      EXPECT_EQ(again.load(c.form, ModuleType::Form), LoadStatus::Loaded) << c.what;
+      EXPECT_EQ(again.load(c.form, ModuleType::Form).code(), StatusCode::Ok) << c.what;
       writeFile(c.form, before);
       continue;
     }

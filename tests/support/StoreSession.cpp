@@ -10,30 +10,30 @@
 namespace torvane::testing {
 
 StoreSession::StoreSession(ModuleStoreOptions options) : store(std::move(options)) {
-  store.createContext(context, ContextAttributes{});
+  store.createContext(context, ContextAttributes{}).ignore();
 }
 
 StoreSession::StoreSession(const std::string& formPath) : StoreSession() {
-  if (store.loadForm(context, module, formPath) != LoadStatus::Loaded) module = nullptr;
+  if (!store.loadForm(context, module, formPath).ok()) module = nullptr;
 }
 
-StoreSession::~StoreSession() { store.destroyContext(context); }
+StoreSession::~StoreSession() { store.destroyContext(context).ignore(); }
 
 ModuleHandle StoreSession::form(const std::string& path) {
-  EXPECT_EQ(load(path, ModuleType::Form), LoadStatus::Loaded) << path;
+  EXPECT_EQ(load(path, ModuleType::Form).code(), StatusCode::Ok) << path;
   return module;
 }
 
 ModuleHandle StoreSession::library(const std::string& path) {
-  EXPECT_EQ(load(path, ModuleType::Library), LoadStatus::Loaded) << path;
+  EXPECT_EQ(load(path, ModuleType::Library).code(), StatusCode::Ok) << path;
   return module;
 }
 
-int StoreSession::load(const std::string& path, ModuleType type) {
+Status StoreSession::load(const std::string& path, ModuleType type) {
   module = nullptr;
-  const int status = type == ModuleType::Library ? store.loadLibrary(context, module, path)
-                                                 : store.loadForm(context, module, path);
-  if (status != LoadStatus::Loaded) module = nullptr;
+  Status status = type == ModuleType::Library ? store.loadLibrary(context, module, path)
+                                              : store.loadForm(context, module, path);
+  if (!status.ok()) module = nullptr;
   return status;
 }
 
@@ -41,17 +41,17 @@ std::vector<ObjectHandle> StoreSession::list(ObjectKind ownerKind, ObjectHandle 
                                              ObjectKind kind) {
   std::vector<ObjectHandle> objects;
   ObjectHandle object = nullptr;
-  store.getObjProp(ownerKind, context, owner, listCode, object);
+  store.getObjProp(ownerKind, context, owner, listCode, object).ignore();
   while (object) {
     objects.push_back(object);
-    store.getObjProp(kind, context, object, prop::Next, object);
+    store.getObjProp(kind, context, object, prop::Next, object).ignore();
   }
   return objects;
 }
 
 ObjectHandle StoreSession::first(ObjectKind ownerKind, ObjectHandle owner, int listCode) {
   ObjectHandle object = nullptr;
-  store.getObjProp(ownerKind, context, owner, listCode, object);
+  store.getObjProp(ownerKind, context, owner, listCode, object).ignore();
   return object;
 }
 
@@ -79,7 +79,7 @@ ObjectHandle StoreSession::named(ObjectKind kind, int listCode, const std::strin
 
 std::optional<std::string> StoreSession::text(ObjectKind kind, ObjectHandle object, int property) {
   const char* value = nullptr;
-  store.getTextProp(kind, context, object, property, value);
+  store.getTextProp(kind, context, object, property, value).ignore();
   return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
@@ -90,20 +90,20 @@ std::string StoreSession::name(ObjectKind kind, ObjectHandle object) {
   return text(kind, object, code).value_or(std::string(kNullText));
 }
 
-std::int32_t StoreSession::number(ObjectKind kind, ObjectHandle object, int property, int expectedStatus) {
+std::int32_t StoreSession::number(ObjectKind kind, ObjectHandle object, int property, bool expectedRead) {
   std::int32_t value = -1;
-  EXPECT_EQ(store.getNumProp(kind, context, object, property, value), expectedStatus);
+  EXPECT_EQ(store.getNumProp(kind, context, object, property, value).ok(), expectedRead);
   return value;
 }
 
 std::int32_t StoreSession::boolean(ObjectKind kind, ObjectHandle object, int property) {
   std::int32_t value = -1;
-  EXPECT_EQ(store.getBoolProp(kind, context, object, property, value), 0);
+  EXPECT_TRUE(store.getBoolProp(kind, context, object, property, value).ok());
   return value;
 }
 
 bool StoreSession::isSubclassed(ObjectKind kind, ObjectHandle object) {
-  return store.isSubclassed(kind, context, object) == kApiYes;
+  return store.isSubclassed(kind, context, object);
 }
 
 }  // namespace torvane::testing

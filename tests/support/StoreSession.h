@@ -24,8 +24,8 @@ class StoreSession {
   // The loaded module, which becomes the current one; a failed load fails the test and gives null.
   ModuleHandle form(const std::string& path);
   ModuleHandle library(const std::string& path);
-  // The load status; the module becomes the current one when it is 0.
-  int load(const std::string& path, ModuleType type);
+  // The load's status; the module becomes the current one when it loads.
+  Status load(const std::string& path, ModuleType type);
   bool loaded() const { return module != nullptr; }
 
   // Every object of the owner's list, walked with the next-object code.
@@ -43,7 +43,7 @@ class StoreSession {
   std::optional<std::string> text(ObjectKind kind, ObjectHandle object, int property);
   std::string name(ObjectKind kind, ObjectHandle object);
   // A read whose status is not the one expected fails the test.
-  std::int32_t number(ObjectKind kind, ObjectHandle object, int property, int expectedStatus = 0);
+  std::int32_t number(ObjectKind kind, ObjectHandle object, int property, bool expectedRead = true);
   std::int32_t boolean(ObjectKind kind, ObjectHandle object, int property);
   bool isSubclassed(ObjectKind kind, ObjectHandle object);
 

@@ -26,7 +26,7 @@ std::vector<std::string> CommandFixture::errors() const {
 
 std::vector<std::string> CommandFixture::alertsOnDisk(const std::string& path) {
   StoreSession probe;
-  if (probe.load(path, ModuleType::Form) != LoadStatus::Loaded) return {"(not loadable)"};
+  if (!probe.load(path, ModuleType::Form).ok()) return {"(not loadable)"};
   return probe.names(ObjectKind::FormModule, probe.module, prop::Alerts, ObjectKind::Alert);
 }
 

@@ -33,41 +33,41 @@ class SeamStore : public ModuleStore {
   // The next call of that kind fails and changes nothing; the calls after it are made.
   std::optional<ObjectChange> refuseNext;
 
-  int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override {
+  Status backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override {
     happen(beforeBackup);
     return ModuleStore::backUpModule(context, module, backupPath);
   }
-  int saveForm(ContextHandle context, ModuleHandle module) override {
+  Status saveForm(ContextHandle context, ModuleHandle module) override {
     happen(beforeSave);
     return ModuleStore::saveForm(context, module);
   }
-  int saveLibrary(ContextHandle context, ModuleHandle module) override {
+  Status saveLibrary(ContextHandle context, ModuleHandle module) override {
     happen(beforeSave);
     return ModuleStore::saveLibrary(context, module);
   }
 
-  int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
-                   const std::string& name) override {
-    if (refuses(ObjectChange::Create)) return kRefused;
+  Status createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                      const std::string& name) override {
+    if (refuses(ObjectChange::Create)) return Status::failed();
     return ModuleStore::createObject(kind, context, owner, object, name);
   }
-  int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
-                 ObjectHandle& object, const std::string& name) override {
-    if (refuses(ObjectChange::Copy)) return kRefused;
+  Status copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                    ObjectHandle& object, const std::string& name) override {
+    if (refuses(ObjectChange::Copy)) return Status::failed();
     return ModuleStore::copyObject(kind, context, target, source, object, name);
   }
-  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
-                     ObjectHandle parent) override {
-    if (refuses(ObjectChange::Subclass)) return kRefused;
+  Status subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                        ObjectHandle parent) override {
+    if (refuses(ObjectChange::Subclass)) return Status::failed();
     return ModuleStore::subclassObject(kind, context, object, parent);
   }
-  int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
-                    const std::string& libraryName) override {
-    if (refuses(ObjectChange::Attach)) return kRefused;
+  Status attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                       const std::string& libraryName) override {
+    if (refuses(ObjectChange::Attach)) return Status::failed();
     return ModuleStore::attachLibrary(context, owner, attached, libraryName);
   }
-  int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override {
-    if (refuses(ObjectChange::Destroy)) return kRefused;
+  Status destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override {
+    if (refuses(ObjectChange::Destroy)) return Status::failed();
     return ModuleStore::destroyObject(kind, context, object);
   }
 
@@ -75,7 +75,6 @@ class SeamStore : public ModuleStore {
   void beforeRename() override { happen(beforeTheRename); }
 
  private:
-  static constexpr int kRefused = 1;
   bool refuses(ObjectChange change) {
     if (refuseNext != change) return false;
     refuseNext.reset();

@@ -64,11 +64,13 @@ class ChildSave {
  private:
   [[noreturn]] static void saveWithoutTheFirstAlert(const std::string& path, int signal) {
     StoreSession probe;
-    probe.load(path, ModuleType::Form);
-    probe.store.destroyObject(ObjectKind::Alert, probe.context,
-                              probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
+    probe.load(path, ModuleType::Form).ignore();
+    probe.store
+        .destroyObject(ObjectKind::Alert, probe.context,
+                       probe.first(ObjectKind::FormModule, probe.module, prop::Alerts))
+        .ignore();
     [[maybe_unused]] auto told = ::write(signal, "s", 1);
-    ::_exit(probe.store.saveForm(probe.context, probe.module));
+    ::_exit(probe.store.saveForm(probe.context, probe.module).ok() ? 0 : 1);
   }
 
   pid_t pid_ = -1;
@@ -128,7 +130,7 @@ TEST(InterruptedSaveTest, AKilledSaveLeavesTheOldOrTheNewFormWhole) {
         << "kill " << kill << " left " << onDisk.size() << " bytes";
     keptOld += onDisk == before;
     StoreSession probe;
-    EXPECT_EQ(probe.load(path, ModuleType::Form), LoadStatus::Loaded);
+    EXPECT_EQ(probe.load(path, ModuleType::Form).code(), StatusCode::Ok);
     killedWhileWriting += removedLeftovers(dir.path(), path);
   }
   RecordProperty("killsThatKeptTheOldForm", keptOld);
@@ -137,7 +139,7 @@ TEST(InterruptedSaveTest, AKilledSaveLeavesTheOldOrTheNewFormWhole) {
 
 // A write of the store killed while it writes its temporary file: by the signal of the file
 // size limit, which ends the process as a kill would, at a known moment.
-void killWhileWriting(const std::function<int(StoreSession&)>& write) {
+void killWhileWriting(const std::function<Status(StoreSession&)>& write) {
   constexpr rlim_t kRoom = 4096;
   const pid_t child = ::fork();
   if (child == 0) {
@@ -145,7 +147,7 @@ void killWhileWriting(const std::function<int(StoreSession&)>& write) {
     const rlimit limit{kRoom, kRoom};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, SIG_DFL);
-    ::_exit(write(probe));
+    ::_exit(write(probe).ok() ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -154,9 +156,11 @@ void killWhileWriting(const std::function<int(StoreSession&)>& write) {
 
 void killWhileSaving(const std::string& form) {
   killWhileWriting([&](StoreSession& probe) {
-    probe.load(form, ModuleType::Form);
-    probe.store.destroyObject(ObjectKind::Alert, probe.context,
-                              probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
+    probe.load(form, ModuleType::Form).ignore();
+    probe.store
+        .destroyObject(ObjectKind::Alert, probe.context,
+                       probe.first(ObjectKind::FormModule, probe.module, prop::Alerts))
+        .ignore();
     return probe.store.saveForm(probe.context, probe.module);
   });
 }
@@ -221,11 +225,11 @@ TEST_F(OtherLeftoverTest, TheNextLibrarySaveAndTheNextBackupRemoveTheirLeftovers
   const std::string form = module("A.fmb", formWithDoomedAlert(kBeyondTheRoom));
   const auto listed = entriesOf(modules);
   killWhileWriting([&](StoreSession& probe) {
-    probe.store.loadLibraryToChange(probe.context, probe.module, library);
+    probe.store.loadLibraryToChange(probe.context, probe.module, library).ignore();
     return probe.store.saveLibrary(probe.context, probe.module);
   });
   killWhileWriting([&](StoreSession& probe) {
-    probe.store.loadFormToChange(probe.context, probe.module, form);
+    probe.store.loadFormToChange(probe.context, probe.module, form).ignore();
     return probe.store.backUpModule(probe.context, probe.module, form + ".bak");
   });
   ASSERT_EQ(entriesOf(modules).size(), listed.size() + 2) << "each killed write leaves its temporary file";

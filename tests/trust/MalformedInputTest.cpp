@@ -24,9 +24,9 @@
 namespace torvane::testing {
 namespace {
 
-constexpr int kLoadFailed = 1;
+constexpr StatusCode kLoadFailed = StatusCode::Failed;
 // A number the store cannot hold: its read is refused and leaves the default, 0.
-constexpr int kRefusedRead = 1;
+constexpr bool kRefusedRead = false;
 constexpr std::size_t kFiftyMegabytes = std::size_t{50} << 20;
 constexpr std::size_t kUnclosedDepth = 200'000;
 constexpr std::size_t kModerateDepth = 100;
@@ -42,7 +42,7 @@ struct MalformedCase {
   std::string name;
   ModuleType type;
   Maker make;
-  int status;
+  StatusCode status;
   Check check;             // loaded rows only
   bool keepsBytes = true;  // a save without changes writes the file back byte for byte
   std::uintmax_t sizeLimit = ModuleStoreOptions{}.maximumModuleBytes;
@@ -180,7 +180,7 @@ std::vector<MalformedCase> malformedCases() {
       {"Device", ModuleType::Form, theNullDevice, kLoadFailed, {}},
       {"NamedPipe", ModuleType::Form, namedPipe, kLoadFailed, {}},
       {"MissingFile", ModuleType::Library, missingFile, kLoadFailed, {}},
-      {"LargerThanTheStoreHolds", ModuleType::Form, file(kOneAlert), LoadStatus::OutOfMemory, {}, true, 64},
+      {"LargerThanTheStoreHolds", ModuleType::Form, file(kOneAlert), StatusCode::OutOfMemory, {}, true, 64},
       // Refused for what XML does not allow, and said why.
       {"ReferenceToNul",
        ModuleType::Form,
@@ -300,13 +300,13 @@ std::vector<MalformedCase> malformedCases() {
        file(
            formFile("      <Block Name=\"B\">\n         <Gadget Name=\"G\"><Item Name=\"INSIDE\"/></Gadget>\n"
                     "         <Item Name=\"I\"/>\n      </Block>\n")),
-       LoadStatus::Loaded,
+       StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle block = probe.first(K::FormModule, probe.module, prop::Blocks);
          EXPECT_EQ(probe.names(K::Block, block, prop::Items, K::Item), std::vector<std::string>{"I"});
        }},
       {"UnknownEnumerationWord", ModuleType::Form,
-       file(formFile("      <Canvas Name=\"C\" CanvasType=\"Sideways\"/>\n")), LoadStatus::Loaded,
+       file(formFile("      <Canvas Name=\"C\" CanvasType=\"Sideways\"/>\n")), StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle canvas = probe.first(K::FormModule, probe.module, prop::Canvases);
          EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType, kRefusedRead), 0);
@@ -314,22 +314,22 @@ std::vector<MalformedCase> malformedCases() {
       {"NumberBeyond32Bits", ModuleType::Library,
        file(libraryFile("      <ProgramUnit Name=\"P\" ProgramUnitType=\"4294967298\"/>\n"
                         "      <ProgramUnit Name=\"Q\" ProgramUnitType=\"-99999999999999999999\"/>\n")),
-       LoadStatus::Loaded,
+       StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle unit = probe.first(K::LibraryModule, probe.module, prop::LibraryProgramUnits);
          EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType, kRefusedRead), 0);
-         probe.store.getObjProp(K::LibraryProgramUnit, probe.context, unit, prop::Next, unit);
+         probe.store.getObjProp(K::LibraryProgramUnit, probe.context, unit, prop::Next, unit).ignore();
          EXPECT_EQ(probe.number(K::LibraryProgramUnit, unit, prop::ProgramUnitType, kRefusedRead), 0);
        }},
       {"NumberBeyond32BitsInAForm", ModuleType::Form,
-       file(formFile("      <Canvas Name=\"C\" CanvasType=\"4294967300\"/>\n")), LoadStatus::Loaded,
+       file(formFile("      <Canvas Name=\"C\" CanvasType=\"4294967300\"/>\n")), StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle canvas = probe.first(K::FormModule, probe.module, prop::Canvases);
          EXPECT_EQ(probe.number(K::Canvas, canvas, prop::CanvasType, kRefusedRead), 0);
        }},
       {"DuplicateAttributes", ModuleType::Form,
        file(formFile("      <Alert Name=\"FIRST\" Title=\"One\" Name=\"SECOND\" Title=\"Two\"/>\n")),
-       LoadStatus::Loaded,
+       StatusCode::Ok,
        [](StoreSession& probe) {
          EXPECT_EQ(probe.names(K::FormModule, probe.module, prop::Alerts, K::Alert),
                    std::vector<std::string>{"FIRST"});
@@ -338,18 +338,18 @@ std::vector<MalformedCase> malformedCases() {
        }},
       {"InvalidUtf8", ModuleType::Form,
        file(formFile(std::string("      <Alert Name=\"A\" Title=\"") + kInvalidUtf8 + "\"/>\n")),
-       LoadStatus::Loaded,
+       StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), kInvalidUtf8);
        }},
-      {"AttributeOf50Megabytes", ModuleType::Form, generated(fiftyMegabyteTrigger), LoadStatus::Loaded,
+      {"AttributeOf50Megabytes", ModuleType::Form, generated(fiftyMegabyteTrigger), StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle trigger = probe.first(K::FormModule, probe.module, prop::Triggers);
          EXPECT_EQ(probe.text(K::Trigger, trigger, prop::TriggerText).value_or("").size(), kFiftyMegabytes);
        }},
       // An entity reference stays the text it is written as, and is written back as it stands.
-      {"EntityExpansionBomb", ModuleType::Form, generated(entityBomb), LoadStatus::Loaded,
+      {"EntityExpansionBomb", ModuleType::Form, generated(entityBomb), StatusCode::Ok,
        [](StoreSession& probe) {
          EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Title), "&e8;");
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
@@ -360,7 +360,7 @@ std::vector<MalformedCase> malformedCases() {
        file(formFile("      <e:Alert xmlns:e=\"urn:elsewhere\" Name=\"FOREIGN\"/>\n"
                      "      <Alert xmlns=\"urn:elsewhere\" Name=\"DEFAULTED\"/>\n"
                      "      <Alert xmlns:e=\"urn:elsewhere\" Name=\"OWN\" e:Title=\"theirs\"/>\n")),
-       LoadStatus::Loaded,
+       StatusCode::Ok,
        [](StoreSession& probe) {
          EXPECT_EQ(probe.names(K::FormModule, probe.module, prop::Alerts, K::Alert),
                    std::vector<std::string>{"OWN"});
@@ -370,20 +370,19 @@ std::vector<MalformedCase> malformedCases() {
       {"InternalEntity", ModuleType::Form,
        file(withInternalEntity("<!ENTITY co \"Company\">",
                                "      <Alert Name=\"A\" Title=\"&co; &amp;co;\"/>\n")),
-       LoadStatus::Loaded,
+       StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), "&co; &co;");
        }},
       // A tab or line break written out in a value is a blank to XML, a CR LF pair one blank.
       {"BlanksWrittenOutInAValue", ModuleType::Form,
-       file(formFile("      <Alert Name=\"A\" Title=\"one\ttwo\r\nthree\nfour\rfive\"/>\n")),
-       LoadStatus::Loaded,
+       file(formFile("      <Alert Name=\"A\" Title=\"one\ttwo\r\nthree\nfour\rfive\"/>\n")), StatusCode::Ok,
        [](StoreSession& probe) {
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), "one two three four five");
        }},
-      {"NestedModeratelyDeep", ModuleType::Form, generated(nested<kModerateDepth>), LoadStatus::Loaded,
+      {"NestedModeratelyDeep", ModuleType::Form, generated(nested<kModerateDepth>), StatusCode::Ok,
        [](StoreSession& probe) { EXPECT_EQ(probe.text(K::FormModule, probe.module, prop::Name), "TRUST"); }},
   };
 }
@@ -397,7 +396,7 @@ class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {
     page.click(FindBox::SelectAll, true);
     page.criteria.searchText = "X";
     found = findCommand(env, page.criteria, {path});
-    if (GetParam().status != LoadStatus::Loaded) return;
+    if (GetParam().status != StatusCode::Ok) return;
     CompareRequest request{path, path, "", ""};
     compared = compareCommand(env, request);
   }
@@ -414,26 +413,26 @@ TEST_P(MalformedInputTest, IsRefusedOrLoadedAsDocumented) {
   const MalformedCase& row = GetParam();
   runOnStackOf(kModestStack, [&] {
     const std::string path = row.make(dir, fileName(row));
-    ASSERT_EQ(probe.load(path, row.type), row.status);
-    if (row.status != LoadStatus::Loaded) {
+    const Status loaded = probe.load(path, row.type);
+    ASSERT_EQ(loaded.code(), row.status);
+    if (row.status != StatusCode::Ok) {
       EXPECT_EQ(probe.module, nullptr);
       runCommandsOn(path);
       EXPECT_TRUE(found.ran && found.trouble);
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].request.text, loadFailureMessage(row.status, row.type, path));
-      const std::string reason = probe.store.loadFailure(probe.context, row.status);
-      EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
+      EXPECT_NE(loaded.reason().find(row.reason), std::string::npos) << loaded.reason();
       return;
     }
     row.check(probe);
     if (row.type == ModuleType::Form) {
       const std::string original = readFile(path);
-      ASSERT_EQ(probe.store.saveForm(probe.context, probe.module), 0);
+      ASSERT_TRUE(probe.store.saveForm(probe.context, probe.module).ok());
       if (row.keepsBytes) {
         EXPECT_TRUE(readFile(path) == original) << "the save changed the file";
       }
       StoreSession reloaded;
-      ASSERT_EQ(reloaded.load(path, row.type), LoadStatus::Loaded);
+      ASSERT_EQ(reloaded.load(path, row.type).code(), StatusCode::Ok);
       row.check(reloaded);
     }
     runCommandsOn(path);

@@ -79,10 +79,12 @@ TEST(ReadOnlyFormTest, AFormWithoutWritePermissionIsNotReplacedByItsSave) {
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotDropRoot);
     StoreSession probe;
-    probe.load(form, ModuleType::Form);
-    probe.store.destroyObject(ObjectKind::Alert, probe.context,
-                              probe.first(ObjectKind::FormModule, probe.module, prop::Alerts));
-    ::_exit(probe.store.saveForm(probe.context, probe.module) == 0 ? 0 : 1);
+    probe.load(form, ModuleType::Form).ignore();
+    probe.store
+        .destroyObject(ObjectKind::Alert, probe.context,
+                       probe.first(ObjectKind::FormModule, probe.module, prop::Alerts))
+        .ignore();
+    ::_exit(probe.store.saveForm(probe.context, probe.module).ok() ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);

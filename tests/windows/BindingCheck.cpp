@@ -30,7 +30,7 @@ int check(const std::string& formPath) {
   ContextHandle context = nullptr;
   api->createContext(context, ContextAttributes{});
   ModuleHandle form = nullptr;
-  if (api->loadForm(context, form, formPath) != LoadStatus::Loaded) {
+  if (api->loadForm(context, form, formPath) != StatusCode::Ok) {
     std::cerr << "binding_check: cannot load " << formPath << "\n";
     return 1;
   }
@@ -54,9 +54,8 @@ int check(const std::string& formPath) {
          "copying an attached library gave an object");
 
   // Only program units and triggers answer the subclass questions.
-  expect(api->isSubclassed(ObjectKind::Block, context, block) != kApiYes,
-         "a block answered isSubclassed yes");
-  expect(api->isPropInherited(ObjectKind::Block, context, block, prop::Name) != kApiYes,
+  expect(!api->isSubclassed(ObjectKind::Block, context, block), "a block answered isSubclassed yes");
+  expect(!api->isPropInherited(ObjectKind::Block, context, block, prop::Name),
          "a block answered isPropInherited yes");
 
   std::int32_t value = 7;

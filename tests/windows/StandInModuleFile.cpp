@@ -30,7 +30,7 @@ int ModuleFile::open(const std::string& path, FileAccess) {
   }
   origin_ = {path, {}, nullptr};
   origin_.identity.size = static_cast<std::uint64_t>(status.st_size);
-  return LoadStatus::Loaded;
+  return StatusCode::Ok;
 }
 
 std::optional<std::size_t> ModuleFile::read(char* buffer, std::size_t capacity) const {

@@ -6,11 +6,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "files/PlainFile.h"
 #include "files/StatIdentity.h"
-#include "forms/FormsApi.h"
 
 namespace torvane::store {
 
@@ -18,9 +19,18 @@ ModuleLock::~ModuleLock() { ::close(descriptor_); }
 
 namespace {
 
-constexpr int kOpenFailed = 1;
 // A path whose file is replaced between its open and its lock is opened again, a few times.
 constexpr int kLockAttempts = 3;
+
+// Why the path did not open: what it names.
+Status openFailure(const std::string& path) {
+  std::error_code error;
+  const auto found = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(found)) return Status::failed("no such file");
+  if (std::filesystem::is_directory(found)) return Status::failed("it is a directory");
+  if (!std::filesystem::is_regular_file(found)) return Status::failed("it is not a regular file");
+  return Status::failed("it cannot be opened");
+}
 
 // The path with every link resolved, when it still names the file opened.
 std::optional<std::string> resolvedPathOf(const std::string& path, const struct stat& opened) {
@@ -42,32 +52,33 @@ void ModuleFile::close() {
   locked_ = false;
 }
 
-int ModuleFile::open(const std::string& path, FileAccess access) {
+Status ModuleFile::open(const std::string& path, FileAccess access) {
   close();
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     struct stat opened {};
     descriptor_ = files::openPlainFile(path, files::OpenFor::Reading, files::LastLink::Followed, opened);
-    if (descriptor_ < 0) return kOpenFailed;
+    if (descriptor_ < 0) return openFailure(path);
     // Never waits: a module that another run holds is reported, and the walk goes on.
     if (access == FileAccess::Change && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
       close();
-      return held ? LoadStatus::InUseByAnotherRun : kOpenFailed;
+      return held ? Status::failed(StatusCode::InUseByAnotherRun, "another run is changing it")
+                  : openFailure(path);
     }
     // The lock's descriptor outlives the load, and a copy of the module reads it again.
     if (access == FileAccess::Change && !files::makeBlocking(descriptor_)) {
       close();
-      return kOpenFailed;
+      return openFailure(path);
     }
     // After the lock: another run's save may have put a new file at the path meanwhile.
     if (auto resolved = resolvedPathOf(path, opened)) {
       origin_ = {std::move(*resolved), files::identityOf(opened), nullptr};
       locked_ = access == FileAccess::Change;
-      return LoadStatus::Loaded;
+      return {};
     }
     close();
   }
-  return kOpenFailed;
+  return openFailure(path);
 }
 
 std::optional<std::size_t> ModuleFile::read(char* buffer, std::size_t capacity) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/FileIdentity.h"
+#include "forms/Status.h"
 
 namespace torvane::store {
 
@@ -50,9 +51,9 @@ class ModuleFile {
   ModuleFile& operator=(const ModuleFile&) = delete;
 
   // Opens a plain file without waiting on a pipe and resolves its path; to change it, also
-  // takes the module's lock without waiting. Gives a load status: Loaded, InUseByAnotherRun,
-  // or 1 when it cannot be opened.
-  int open(const std::string& path, FileAccess access);
+  // takes the module's lock without waiting. Fails with InUseByAnotherRun when another run
+  // holds the lock, and otherwise with what the path names.
+  Status open(const std::string& path, FileAccess access);
 
   std::uint64_t size() const { return origin_.identity.size; }
   // Reads from the start of the file; the number of bytes read, or nothing on a read error.

@@ -12,7 +12,6 @@
 #include <string>
 #include <system_error>
 
-#include "forms/FormsApi.h"
 #include "forms/store/ElementKinds.h"
 #include "forms/store/ParentModules.h"
 #include "forms/store/WellFormedness.h"
@@ -21,8 +20,6 @@
 namespace torvane::store {
 
 namespace {
-
-constexpr int kLoadFailed = 1;
 
 // Keeps every byte and blank as written: no end-of-line or attribute blank normalisation, values
 // left escaped as the file writes them (they are decoded when handed out), and no check of the
@@ -91,7 +88,10 @@ pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind mo
   return module;
 }
 
-ReadResult failed(int status, std::string failure) { return {status, {}, std::move(failure)}; }
+ReadResult failed(std::string failure) { return {Status::failed(std::move(failure)), {}}; }
+ReadResult failed(StatusCode code, std::string failure) {
+  return {Status::failed(code, std::move(failure)), {}};
+}
 
 // Line and column (both from 1) of a byte offset into the file, read again from the descriptor
 // that read it, since the document was parsed in place.
@@ -110,17 +110,6 @@ std::string positionIn(const ModuleFile& file, std::ptrdiff_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// Why a module file did not open: what the path names, or another run's lock.
-std::string openFailure(const std::string& path, int status) {
-  if (status == LoadStatus::InUseByAnotherRun) return "another run is changing it";
-  std::error_code error;
-  const auto found = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(found)) return "no such file";
-  if (std::filesystem::is_directory(found)) return "it is a directory";
-  if (!std::filesystem::is_regular_file(found)) return "it is not a regular file";
-  return "it cannot be opened";
-}
-
 std::string missingParentFailure(const MissingParentModule& missing) {
   std::string failure = "the parent module file " + missing.fileName + " is in none of ";
   // Absolute, so that a module named relative to the current directory is not told "none of .".
@@ -133,21 +122,19 @@ std::string missingParentFailure(const MissingParentModule& missing) {
 }
 
 ReadResult read(const ReadRequest& request) {
-  if (request.path.empty()) return failed(kLoadFailed, "no such file");
+  if (request.path.empty()) return failed("no such file");
   ModuleFile file;
-  if (const int opened = file.open(request.path, request.access); opened != LoadStatus::Loaded)
-    return failed(opened, openFailure(request.path, opened));
+  if (Status opened = file.open(request.path, request.access); !opened.ok()) return {std::move(opened), {}};
   if (file.size() > request.maximumBytes)
-    return failed(LoadStatus::OutOfMemory,
+    return failed(StatusCode::OutOfMemory,
                   "it is larger than the limit of " + std::to_string(request.maximumBytes) + " bytes");
   std::size_t length = 0;
   DocumentBuffer bytes = readBytes(file, length);
-  if (!bytes) return failed(kLoadFailed, "it cannot be read");
-  if (length == 0) return failed(kLoadFailed, "the file is empty");
+  if (!bytes) return failed("it cannot be read");
+  if (length == 0) return failed("the file is empty");
   const std::string_view content(bytes.get(), length);
-  if (auto problem = encodingProblem(content)) return failed(kLoadFailed, *problem);
-  if (auto problem = controlCharacterProblem(content))
-    return failed(kLoadFailed, "not well-formed XML: " + *problem);
+  if (auto problem = encodingProblem(content)) return failed(*problem);
+  if (auto problem = controlCharacterProblem(content)) return failed("not well-formed XML: " + *problem);
 
   const bool parentsNamed = namesParentModules(content);
   const bool withObjects = request.sought == nullptr || request.sought->mayBeIn(content);
@@ -155,31 +142,30 @@ ReadResult read(const ReadRequest& request) {
   module->keepBuffer({bytes.get(), length});
   auto parsed =
       module->document().load_buffer_inplace_own(bytes.release(), length, kParseOptions, pugi::encoding_utf8);
-  if (parsed.status == pugi::status_out_of_memory) return failed(LoadStatus::OutOfMemory, "memory ran out");
+  if (parsed.status == pugi::status_out_of_memory) return failed(StatusCode::OutOfMemory, "memory ran out");
   if (!parsed)
-    return failed(kLoadFailed, std::string("not well-formed XML: ") + parsed.description() + " at " +
-                                   positionIn(file, parsed.offset));
+    return failed(std::string("not well-formed XML: ") + parsed.description() + " at " +
+                  positionIn(file, parsed.offset));
   const DocumentCheck check = checkDocument(module->document(), kMaximumDepth);
-  if (check.problem) return failed(kLoadFailed, "not well-formed XML: " + *check.problem);
+  if (check.problem) return failed("not well-formed XML: " + *check.problem);
   if (check.declaresBelowRoot) module->noteDeclarationsBelowRoot();
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
   if (!moduleElement)
-    return failed(kLoadFailed, "not a Forms module: no lone " +
-                                   std::string(moduleElementOf(request.moduleKind).value_or("")) + " in a " +
-                                   std::string(kRootElement) + " root of the namespace " +
-                                   std::string(kFormsNamespace));
+    return failed("not a Forms module: no lone " +
+                  std::string(moduleElementOf(request.moduleKind).value_or("")) + " in a " +
+                  std::string(kRootElement) + " root of the namespace " + std::string(kFormsNamespace));
   if (parentsNamed) {
     if (auto missing = missingParentModule(module->document().document_element(),
                                            std::filesystem::path(request.path).parent_path(),
                                            request.searchPath, request.listings)) {
       if (!request.parentsOptional)
-        return failed(LoadStatus::SubclassParentMissing, missingParentFailure(*missing));
+        return failed(StatusCode::SubclassParentMissing, missingParentFailure(*missing));
       module->noteMissingParent(std::move(missing->fileName));
     }
   }
   module->indexModule(moduleElement, request.moduleKind, withObjects);
   module->keepOrigin(file.takeOrigin());
-  return {LoadStatus::Loaded, std::move(module), {}};
+  return {Status(), std::move(module)};
 }
 
 }  // namespace
@@ -188,7 +174,7 @@ ReadResult readModule(const ReadRequest& request) {
   try {
     return read(request);
   } catch (const std::bad_alloc&) {
-    return failed(LoadStatus::OutOfMemory, "memory ran out");
+    return failed(StatusCode::OutOfMemory, "memory ran out");
   }
 }
 

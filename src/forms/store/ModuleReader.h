@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/ObjectKind.h"
+#include "forms/Status.h"
 #include "forms/store/DirectoryListings.h"
 #include "forms/store/ModuleFile.h"
 #include "forms/store/SoughtText.h"
@@ -27,9 +28,8 @@ struct ReadRequest {
 };
 
 struct ReadResult {
-  int status;  // a LoadStatus, or 1 for any other failure
+  Status status;  // on failure, why: "no such file", the XML parser's description...
   std::unique_ptr<StoreModule> module;
-  std::string failure;  // on failure, why: "no such file", the XML parser's description...
 };
 
 // Reads a module file whole, touching nothing but the request's listings, which are safe from

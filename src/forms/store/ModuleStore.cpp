@@ -34,9 +34,6 @@ namespace torvane {
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
-constexpr int kAnswerNo = 0;
 constexpr const char* kSearchPathVariable = "FORMS60_PATH";
 // A run loads module after module, each on whichever thread is free: the memory of a large one
 // goes back to the system when it is destroyed, or every thread's heap would keep its own
@@ -54,7 +51,6 @@ using store::StoreObject;
 
 struct StoreContext {
   std::vector<std::unique_ptr<StoreModule>> modules;
-  std::string lastLoadFailure;
   std::shared_ptr<const store::SoughtText> sought;  // null unless loads serve a search
 
   bool holds(const StoreModule& module) const {
@@ -71,7 +67,7 @@ bool holdsLargeModules(const StoreContext& context) {
 
 ObjectHandle handleOf(StoreObject* object) { return reinterpret_cast<ObjectHandle>(object); }
 
-int statusOf(bool done) { return done ? kDone : kFailed; }
+Status statusOf(bool done) { return done ? Status() : Status::failed(); }
 
 }  // namespace
 
@@ -92,7 +88,6 @@ struct ModuleStore::State {
   // Destroyed, their modules retired, and taken apart when the next context is created.
   std::vector<std::unique_ptr<StoreContext>> retired;
   std::unordered_map<int, std::string> propertyNames;
-  std::string lastSaveFailure;
   // A run searches every module for one text: it is looked into once.
   std::shared_ptr<const store::SoughtText> lastSought;
   // The module being read on a thread of its own; last, so that it is waited for first.
@@ -139,21 +134,20 @@ struct ModuleStore::State {
     return path.empty() ? moreParentDirectories : path + ";" + moreParentDirectories;
   }
 
-  int load(ContextHandle contextHandle, ModuleHandle& module, const std::string& path, ObjectKind kind,
-           store::FileAccess access) {
+  Status load(ContextHandle contextHandle, ModuleHandle& module, const std::string& path, ObjectKind kind,
+              store::FileAccess access) {
     module = nullptr;
     StoreContext* held = context(contextHandle);
-    if (!held) return kFailed;
+    if (!held) return Status::failed("no such context");
     auto ahead = takeReadAhead(path, kind, access);
     auto result =
         ahead ? std::move(*ahead) : store::readModule(request(path, kind, access, held->sought.get()));
-    held->lastLoadFailure = std::move(result.failure);
-    if (result.status != LoadStatus::Loaded) return result.status;
+    if (!result.status.ok()) return std::move(result.status);
     result.module->admitTo(live);
     StoreObject* loaded = result.module->moduleObject();
     held->modules.push_back(std::move(result.module));
     module = handleOf(loaded);
-    return LoadStatus::Loaded;
+    return {};
   }
 
   store::ReadRequest request(const std::string& path, ObjectKind kind, store::FileAccess access,
@@ -179,39 +173,30 @@ struct ModuleStore::State {
     return &module->module();
   }
 
-  // Writes the module of that kind back to the file it was loaded from, and keeps why not.
-  int save(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind,
-           const std::function<void()>& beforeRename) {
-    lastSaveFailure.clear();
+  // Writes the module of that kind back to the file it was loaded from.
+  Status save(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind,
+              const std::function<void()>& beforeRename) {
     StoreModule* held = heldModule(contextHandle, handle, kind);
-    if (!held) return kFailed;
+    if (!held) return Status::failed();
     try {
-      return noteFailure(
+      return saveStatus(
           store::replaceFile(held->origin(), store::writeDocument(*held), beforeRename, *listings), kind);
     } catch (const std::bad_alloc&) {
-      lastSaveFailure = "memory ran out";
-      return kFailed;
+      return Status::failed("memory ran out");
     }
   }
 
-  int backUp(ContextHandle contextHandle, ModuleHandle handle, const std::string& backupPath) {
-    lastSaveFailure.clear();
+  Status backUp(ContextHandle contextHandle, ModuleHandle handle, const std::string& backupPath) {
     for (const ObjectKind kind : {ObjectKind::FormModule, ObjectKind::LibraryModule}) {
       if (StoreModule* held = heldModule(contextHandle, handle, kind)) {
         try {
-          return noteFailure(store::copyLoadedFile(held->origin(), backupPath, *listings), kind);
+          return saveStatus(store::copyLoadedFile(held->origin(), backupPath, *listings), kind);
         } catch (const std::bad_alloc&) {
-          lastSaveFailure = "memory ran out";
-          return kFailed;
+          return Status::failed("memory ran out");
         }
       }
     }
-    return kFailed;
-  }
-
-  int noteFailure(SaveFailure failure, ObjectKind kind) {
-    lastSaveFailure = saveFailureText(failure, kind);
-    return statusOf(failure == SaveFailure::None);
+    return Status::failed();
   }
 
   // What a property read needs: the property's entry and the object to read it on.
@@ -227,18 +212,18 @@ struct ModuleStore::State {
     return Read{info, found};
   }
 
-  int readInteger(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle, int property,
-                  std::int32_t& value) const {
+  Status readInteger(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle, int property,
+                     std::int32_t& value) const {
     value = 0;
     auto target = read(kind, contextHandle, handle, property);
-    if (!target) return kFailed;
+    if (!target) return Status::failed();
     value = target->info->defaultValue;
     const char* text = store::heldValue(*target->object, *target->info);
-    if (!text) return kDone;
+    if (!text) return Status();
     auto parsed = store::parseInteger(text, target->info->words);
-    if (!parsed) return kFailed;
+    if (!parsed) return Status::failed();
     value = *parsed;
-    return kDone;
+    return Status();
   }
 };
 
@@ -257,19 +242,19 @@ std::unique_ptr<FormsApi> ModuleStore::createWorker() {
 
 ModuleStore::~ModuleStore() = default;
 
-int ModuleStore::createContext(ContextHandle& context, const ContextAttributes&) {
+Status ModuleStore::createContext(ContextHandle& context, const ContextAttributes&) {
   state_->retired.clear();
   auto created = std::make_unique<StoreContext>();
   context = reinterpret_cast<ContextHandle>(created.get());
   state_->contexts.emplace(context, std::move(created));
-  return kDone;
+  return Status();
 }
 
-int ModuleStore::destroyContext(ContextHandle context) {
+Status ModuleStore::destroyContext(ContextHandle context) {
   // A run that ends a context before it loaded the module read ahead will not load it.
   state_->readAhead.reset();
   auto found = state_->contexts.find(context);
-  if (found == state_->contexts.end()) return kFailed;
+  if (found == state_->contexts.end()) return Status::failed();
   // A worker's large module goes at once, and gives its memory back, whatever the options: left
   // for later, it would stay outside the budget of the modules that the workers hold at once.
   const bool large = holdsLargeModules(*found->second);
@@ -280,22 +265,23 @@ int ModuleStore::destroyContext(ContextHandle context) {
   }
   state_->contexts.erase(found);
   if (large && !leftForLater) returnFreedMemory();
-  return kDone;
+  return Status();
 }
 
-int ModuleStore::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
+Status ModuleStore::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
   return state_->load(context, module, path, ObjectKind::FormModule, store::FileAccess::Read);
 }
 
-int ModuleStore::loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+Status ModuleStore::loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
   return state_->load(context, module, path, ObjectKind::FormModule, store::FileAccess::Change);
 }
 
-int ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
+Status ModuleStore::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
   return state_->load(context, module, path, ObjectKind::LibraryModule, store::FileAccess::Read);
 }
 
-int ModuleStore::loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) {
+Status ModuleStore::loadLibraryToChange(ContextHandle context, ModuleHandle& module,
+                                        const std::string& path) {
   return state_->load(context, module, path, ObjectKind::LibraryModule, store::FileAccess::Change);
 }
 
@@ -319,126 +305,118 @@ void ModuleStore::narrowToText(ContextHandle context, const std::string& upperTe
   held->sought = state_->lastSought;
 }
 
-std::string ModuleStore::loadFailure(ContextHandle context, int status) {
-  const StoreContext* held = state_->context(context);
-  return held != nullptr && !held->lastLoadFailure.empty() ? held->lastLoadFailure
-                                                           : FormsApi::loadFailure(context, status);
-}
-
-int ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
+Status ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
   return state_->save(context, module, ObjectKind::FormModule, [this] { beforeRename(); });
 }
 
-int ModuleStore::saveLibrary(ContextHandle context, ModuleHandle module) {
+Status ModuleStore::saveLibrary(ContextHandle context, ModuleHandle module) {
   return state_->save(context, module, ObjectKind::LibraryModule, [this] { beforeRename(); });
 }
 
-int ModuleStore::backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) {
+Status ModuleStore::backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) {
   return state_->backUp(context, module, backupPath);
 }
-
-std::string ModuleStore::lastSaveFailure() const { return state_->lastSaveFailure; }
 
 int ModuleStore::propertyType(ContextHandle, int property) {
   const PropertyInfo* info = findProperty(property);
   return info ? info->type : 0;
 }
 
-int ModuleStore::propertyName(ContextHandle, int property, const char*& name) {
+Status ModuleStore::propertyName(ContextHandle, int property, const char*& name) {
   name = nullptr;
   const PropertyInfo* info = findProperty(property);
-  if (!info) return kFailed;
+  if (!info) return Status::failed();
   name = state_->propertyNames.try_emplace(property, info->displayName).first->second.c_str();
-  return kDone;
+  return Status();
 }
 
-int ModuleStore::getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                             std::int32_t& value) {
+Status ModuleStore::getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                std::int32_t& value) {
   return state_->readInteger(kind, context, object, property, value);
 }
 
-int ModuleStore::getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                            std::int32_t& value) {
+Status ModuleStore::getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                               std::int32_t& value) {
   return state_->readInteger(kind, context, object, property, value);
 }
 
-int ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                             const char*& value) {
+Status ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                const char*& value) {
   value = nullptr;
   auto target = state_->read(kind, context, object, property);
-  if (!target) return kFailed;
+  if (!target) return Status::failed();
   const char* text = store::heldValue(*target->object, *target->info);
   if (!text) {
     value = target->info->defaultText;
-    return kDone;
+    return Status();
   }
   // Forms has no empty texts: an export writes "" for a property without a value.
   if (*text != '\0') value = store::enumerationWord(text, *target->info);
-  return kDone;
+  return Status();
 }
 
-int ModuleStore::setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                             const std::string& value) {
+Status ModuleStore::setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                const std::string& value) {
   StoreObject* found = state_->objectIn(context, object);
   const PropertyInfo* info = findProperty(property);
-  if (!found || found->kind() != kind || !info || info->type != PropertyType::Text) return kFailed;
+  if (!found || found->kind() != kind || !info || info->type != PropertyType::Text) return Status::failed();
   try {
     found->setAttribute(attributeName(*info, kind), store::encodeValue(value));
-    return kDone;
+    return Status();
   } catch (const std::bad_alloc&) {
-    return kFailed;
+    return Status::failed();
   }
 }
 
-int ModuleStore::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                            ObjectHandle& value) {
+Status ModuleStore::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                               ObjectHandle& value) {
   value = nullptr;
   StoreObject* found = state_->object(kind, object);
-  if (!state_->context(context) || !found) return kFailed;
+  if (!state_->context(context) || !found) return Status::failed();
   if (property == prop::Next) {
     value = handleOf(found->next());
-    return kDone;
+    return Status();
   }
-  if (!store::ownsList(kind, property)) return kFailed;
+  if (!store::ownsList(kind, property)) return Status::failed();
   value = handleOf(found->firstOf(property));
-  return kDone;
+  return Status();
 }
 
-int ModuleStore::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
-                              ObjectHandle& object, const std::string& name) {
+Status ModuleStore::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
+                                 ObjectHandle& object, const std::string& name) {
   object = nullptr;
   StoreObject* target = state_->objectIn(context, owner);
-  if (!target) return kFailed;
+  if (!target) return Status::failed();
   object = handleOf(store::createObject(*target, kind, name));
   return statusOf(object != nullptr);
 }
 
-int ModuleStore::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
-                            ObjectHandle& object, const std::string& name) {
+Status ModuleStore::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target,
+                               ObjectHandle source, ObjectHandle& object, const std::string& name) {
   object = nullptr;
   StoreObject* owner = state_->objectIn(context, target);
   StoreObject* original = state_->object(kind, source);
-  if (!owner || !original) return kFailed;
+  if (!owner || !original) return Status::failed();
   object = handleOf(store::copyObject(*owner, *original, name));
   return statusOf(object != nullptr);
 }
 
-int ModuleStore::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
-                                ObjectHandle parent) {
+Status ModuleStore::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                   ObjectHandle parent) {
   StoreObject* child = state_->objectIn(context, object);
   StoreObject* original = state_->object(kind, parent);
-  if (!child || child->kind() != kind || !original) return kFailed;
+  if (!child || child->kind() != kind || !original) return Status::failed();
   return statusOf(store::subclassObject(*child, *original));
 }
 
-int ModuleStore::attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
-                               const std::string& libraryName) {
+Status ModuleStore::attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                                  const std::string& libraryName) {
   return createObject(ObjectKind::AttachedLibrary, context, owner, attached, libraryName);
 }
 
-int ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+Status ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
   StoreObject* found = state_->objectIn(context, object);
-  if (!found || found->kind() != kind) return kFailed;
+  if (!found || found->kind() != kind) return Status::failed();
   return statusOf(store::destroyObject(*found));
 }
 
@@ -473,17 +451,16 @@ bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHan
          first->holdsTheValuesOf(*second);
 }
 
-int ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+bool ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
   StoreObject* found = state_->object(kind, object);
-  if (!state_->context(context) || !found) return kFailed;
-  return store::isSubclassedObject(*found) ? kApiYes : kAnswerNo;
+  return state_->context(context) && found && store::isSubclassedObject(*found);
 }
 
-int ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) {
+bool ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) {
   auto target = state_->read(kind, context, object, property);
-  if (!target) return kFailed;
+  if (!target) return false;
   if (const auto* value = target->object->attribute(store::attributeNameOf(*target->info, kind)))
-    return value->inherited ? kApiYes : kAnswerNo;
+    return value->inherited;
   // A subclassed object writes only what it sets itself; everything else comes from its parent.
   return isSubclassed(kind, context, object);
 }

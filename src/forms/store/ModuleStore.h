@@ -42,60 +42,58 @@ class ModuleStore : public FormsApi, public ModuleElementView {
   // A read changes nothing that another module's reads use.
   bool readsModulesAtOnce() const override { return true; }
 
-  int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
-  int destroyContext(ContextHandle context) override;
+  Status createContext(ContextHandle& context, const ContextAttributes& attributes) override;
+  Status destroyContext(ContextHandle context) override;
 
-  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  Status loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   // Holds an advisory lock on the form file until the context is destroyed.
-  int loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
-  int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  Status loadFormToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  Status loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   // Holds an advisory lock on the library file until the context is destroyed.
-  int loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  Status loadLibraryToChange(ContextHandle context, ModuleHandle& module, const std::string& path) override;
   // Reads the module on a thread of its own, and keeps it until it is loaded, another module is
   // read ahead or a context is destroyed.
   void readAhead(const std::string& path, ObjectKind moduleKind) override;
   // A module file whose bytes hold the text in no form is loaded without its objects.
   void narrowToText(ContextHandle context, const std::string& upperText) override;
-  int saveForm(ContextHandle context, ModuleHandle module) override;
+  Status saveForm(ContextHandle context, ModuleHandle module) override;
   bool savesLibraries() const override { return true; }
   bool setsTexts() const override { return true; }
-  int saveLibrary(ContextHandle context, ModuleHandle module) override;
+  Status saveLibrary(ContextHandle context, ModuleHandle module) override;
   // Copies from the descriptor that the module's lock holds: only a module loaded to change.
-  int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override;
-  std::string loadFailure(ContextHandle context, int status) override;
-  std::string lastSaveFailure() const override;
+  Status backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override;
 
   int propertyType(ContextHandle context, int property) override;
-  int propertyName(ContextHandle context, int property, const char*& name) override;
+  Status propertyName(ContextHandle context, int property, const char*& name) override;
 
-  int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                  std::int32_t& value) override;
-  int getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                 std::int32_t& value) override;
-  int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                  const char*& value) override;
-  int setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                  const std::string& value) override;
-  int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                 ObjectHandle& value) override;
+  Status getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                     std::int32_t& value) override;
+  Status getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                    std::int32_t& value) override;
+  Status getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                     const char*& value) override;
+  Status setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                     const std::string& value) override;
+  Status getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                    ObjectHandle& value) override;
 
-  int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
-                   const std::string& name) override;
-  int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
-                 ObjectHandle& object, const std::string& name) override;
-  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
-                     ObjectHandle parent) override;
-  int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
-                    const std::string& libraryName) override;
-  int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  Status createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                      const std::string& name) override;
+  Status copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                    ObjectHandle& object, const std::string& name) override;
+  Status subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                        ObjectHandle parent) override;
+  Status attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                       const std::string& libraryName) override;
+  Status destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
 
   bool findsParentModule(const std::string& modulePath, const std::string& parentPath) override;
   std::vector<ParentModuleFile> parentModulesOf(ObjectKind kind, ContextHandle context,
                                                 ObjectHandle object) override;
   bool storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
                    ObjectHandle b) override;
-  int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
-  int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
+  bool isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  bool isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
 
   std::optional<InspectedElement> inspectModule(ContextHandle context, ModuleHandle module,
                                                 ObjectKind moduleKind) override;

@@ -17,20 +17,46 @@ namespace {
 
 constexpr const char* kLibraryFile = "ifd2f60.dll";
 
-// What the binding answers for an operation the library does not have for a kind; never
-// kApiYes, so that the yes/no questions read as no.
-constexpr int kOperationNotAvailable = -1;
+// The library's own statuses and answers, which it gives as integers: these are the only place
+// where they become a Status or a yes.
+constexpr int kLibraryDone = 0;
+constexpr int kLibraryOutOfMemory = 14;
+constexpr int kLibrarySubclassParentMissing = 29;
+constexpr int kLibraryYes = 2;
+
+// Whatever failed, the library tells nothing more than its status, so a failed load gives that.
+Status statusOf(int status) {
+  switch (status) {
+    case kLibraryDone:
+      return {};
+    case kLibraryOutOfMemory:
+      return Status::failed(StatusCode::OutOfMemory, {});
+    case kLibrarySubclassParentMissing:
+      return Status::failed(StatusCode::SubclassParentMissing, {});
+    default:
+      return Status::failed();
+  }
+}
+
+Status loadStatusOf(int status) {
+  const Status converted = statusOf(status);
+  return converted.ok()
+             ? converted
+             : Status::failed(converted.code(), "the Forms API answered " + std::to_string(status));
+}
+
+bool answeredYes(int answer) { return answer == kLibraryYes; }
+
+// For an operation the library does not have for a kind.
+Status operationNotAvailable() { return Status::failed(); }
 
 // Nothing is passed to the library for a null context or object: it is no handle of its own.
-constexpr int kNoHandle = -2;
+Status noHandle() { return Status::failed(); }
 
 std::string libraryLoadFailure(const std::string& path, unsigned long systemError) {
   return "Cannot load the Forms API library " + path + ": " + whyNotLoaded(systemError) + " (system error " +
          std::to_string(systemError) + ")";
 }
-
-// A backup that could not be made, with its reason kept.
-constexpr int kNotBackedUp = 1;
 
 }  // namespace
 
@@ -120,43 +146,42 @@ Function FormsLibraryApi::forKind(ObjectKind kind, KindOperation operation) cons
       kinds_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(operation)]);
 }
 
-int FormsLibraryApi::createContext(ContextHandle& context, const ContextAttributes& attributes) {
+Status FormsLibraryApi::createContext(ContextHandle& context, const ContextAttributes& attributes) {
   fl::ContextAttributesRecord record;
   record.mask = attributes.mask;
   fl::Handle created = nullptr;
   const int status = global<fl::CreateContextFunction>(GlobalOperation::CreateContext)(&created, &record);
   context = static_cast<ContextHandle>(created);
-  return status;
+  return statusOf(status);
 }
 
-int FormsLibraryApi::destroyContext(ContextHandle context) {
-  if (context == nullptr) return kNoHandle;
+Status FormsLibraryApi::destroyContext(ContextHandle context) {
+  if (context == nullptr) return noHandle();
   std::erase_if(loadedFiles_, [&](const auto& entry) { return entry.second.context == context; });
-  return global<fl::ContextFunction>(GlobalOperation::DestroyContext)(context);
+  return statusOf(global<fl::ContextFunction>(GlobalOperation::DestroyContext)(context));
 }
 
-int FormsLibraryApi::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
+Status FormsLibraryApi::loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) {
   fl::Handle loaded = nullptr;
   const int status =
       global<fl::LoadModuleFunction>(GlobalOperation::LoadForm)(context, &loaded, path.c_str(), 0);
-  module = status == LoadStatus::Loaded ? static_cast<ModuleHandle>(loaded) : nullptr;
+  module = status == kLibraryDone ? static_cast<ModuleHandle>(loaded) : nullptr;
   if (module != nullptr) recordLoad(context, module, ObjectKind::FormModule, path);
-  return status;
+  return loadStatusOf(status);
 }
 
-int FormsLibraryApi::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
+Status FormsLibraryApi::loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) {
   fl::Handle loaded = nullptr;
   const int status =
       global<fl::LoadModuleFunction>(GlobalOperation::LoadLibrary)(context, &loaded, path.c_str(), 0);
-  module = status == LoadStatus::Loaded ? static_cast<ModuleHandle>(loaded) : nullptr;
+  module = status == kLibraryDone ? static_cast<ModuleHandle>(loaded) : nullptr;
   if (module != nullptr) recordLoad(context, module, ObjectKind::LibraryModule, path);
-  return status;
+  return loadStatusOf(status);
 }
 
-int FormsLibraryApi::saveForm(ContextHandle context, ModuleHandle module) {
-  lastSaveFailure_.clear();
-  if (module == nullptr) return kNoHandle;
-  return global<fl::SaveFormFunction>(GlobalOperation::SaveForm)(context, module, 0, 0);
+Status FormsLibraryApi::saveForm(ContextHandle context, ModuleHandle module) {
+  if (module == nullptr) return noHandle();
+  return statusOf(global<fl::SaveFormFunction>(GlobalOperation::SaveForm)(context, module, 0, 0));
 }
 
 void FormsLibraryApi::recordLoad(ContextHandle context, ModuleHandle module, ObjectKind kind,
@@ -164,138 +189,137 @@ void FormsLibraryApi::recordLoad(ContextHandle context, ModuleHandle module, Obj
   loadedFiles_.insert_or_assign(module, LoadedFile{context, kind, path, identifyFile(path)});
 }
 
-int FormsLibraryApi::backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) {
-  lastSaveFailure_.clear();
+Status FormsLibraryApi::backUpModule(ContextHandle context, ModuleHandle module,
+                                     const std::string& backupPath) {
   const auto found = loadedFiles_.find(module);
-  if (found == loadedFiles_.end() || found->second.context != context) return kNoHandle;
+  if (found == loadedFiles_.end() || found->second.context != context) return noHandle();
   const LoadedFile& file = found->second;
   const SaveFailure failure =
       file.identity ? copyLoadedFile(file.path, *file.identity, backupPath) : SaveFailure::NotRead;
-  lastSaveFailure_ = saveFailureText(failure, file.kind);
-  return failure == SaveFailure::None ? 0 : kNotBackedUp;
+  return saveStatus(failure, file.kind);
 }
 
 // The library's export table as bound here has no library save and no text setter.
-int FormsLibraryApi::saveLibrary(ContextHandle, ModuleHandle) { return kOperationNotAvailable; }
+Status FormsLibraryApi::saveLibrary(ContextHandle, ModuleHandle) { return operationNotAvailable(); }
 
-int FormsLibraryApi::setTextProp(ObjectKind, ContextHandle, ObjectHandle, int, const std::string&) {
-  return kOperationNotAvailable;
+Status FormsLibraryApi::setTextProp(ObjectKind, ContextHandle, ObjectHandle, int, const std::string&) {
+  return operationNotAvailable();
 }
 
 int FormsLibraryApi::propertyType(ContextHandle context, int property) {
   return global<fl::PropertyTypeFunction>(GlobalOperation::PropertyType)(context, property);
 }
 
-int FormsLibraryApi::propertyName(ContextHandle context, int property, const char*& name) {
+Status FormsLibraryApi::propertyName(ContextHandle context, int property, const char*& name) {
   name = nullptr;
-  return global<fl::PropertyNameFunction>(GlobalOperation::PropertyName)(context, property, &name);
+  return statusOf(global<fl::PropertyNameFunction>(GlobalOperation::PropertyName)(context, property, &name));
 }
 
-int FormsLibraryApi::getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                                 std::int32_t& value) {
+Status FormsLibraryApi::getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                    std::int32_t& value) {
   value = 0;
   auto function = forKind<fl::GetNumberFunction>(kind, KindOperation::GetBool);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr) return kNoHandle;
-  return function(context, object, property, &value);
+  if (function == nullptr) return operationNotAvailable();
+  if (object == nullptr) return noHandle();
+  return statusOf(function(context, object, property, &value));
 }
 
-int FormsLibraryApi::getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                                std::int32_t& value) {
+Status FormsLibraryApi::getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                   std::int32_t& value) {
   value = 0;
   auto function = forKind<fl::GetNumberFunction>(kind, KindOperation::GetNum);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr) return kNoHandle;
-  return function(context, object, property, &value);
+  if (function == nullptr) return operationNotAvailable();
+  if (object == nullptr) return noHandle();
+  return statusOf(function(context, object, property, &value));
 }
 
-int FormsLibraryApi::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                                 const char*& value) {
+Status FormsLibraryApi::getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                    const char*& value) {
   value = nullptr;
   auto function = forKind<fl::GetTextFunction>(kind, KindOperation::GetText);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr) return kNoHandle;
-  return function(context, object, property, &value);
+  if (function == nullptr) return operationNotAvailable();
+  if (object == nullptr) return noHandle();
+  return statusOf(function(context, object, property, &value));
 }
 
-int FormsLibraryApi::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                                ObjectHandle& value) {
+Status FormsLibraryApi::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                                   ObjectHandle& value) {
   value = nullptr;
   auto function = forKind<fl::GetObjectFunction>(kind, KindOperation::GetObj);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr) return kNoHandle;
+  if (function == nullptr) return operationNotAvailable();
+  if (object == nullptr) return noHandle();
   fl::Handle found = nullptr;
   const int status = function(context, object, property, &found);
   value = static_cast<ObjectHandle>(found);
-  return status;
+  return statusOf(status);
 }
 
-int FormsLibraryApi::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
-                                  ObjectHandle& object, const std::string& name) {
+Status FormsLibraryApi::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
+                                     ObjectHandle& object, const std::string& name) {
   if (kind == ObjectKind::AttachedLibrary) return attachLibrary(context, owner, object, name);
   object = nullptr;
   auto function = forKind<fl::CreateObjectFunction>(kind, KindOperation::Create);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (owner == nullptr) return kNoHandle;
+  if (function == nullptr) return operationNotAvailable();
+  if (owner == nullptr) return noHandle();
   fl::Handle created = nullptr;
   const int status = function(context, owner, &created, name.c_str());
   object = static_cast<ObjectHandle>(created);
-  return status;
+  return statusOf(status);
 }
 
-int FormsLibraryApi::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target,
-                                ObjectHandle source, ObjectHandle& object, const std::string& name) {
+Status FormsLibraryApi::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target,
+                                   ObjectHandle source, ObjectHandle& object, const std::string& name) {
   object = nullptr;
   auto function = forKind<fl::CopyObjectFunction>(kind, KindOperation::Copy);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (target == nullptr || source == nullptr) return kNoHandle;
+  if (function == nullptr) return operationNotAvailable();
+  if (target == nullptr || source == nullptr) return noHandle();
   fl::Handle copied = nullptr;
   const int status = function(context, target, source, &copied, name.c_str());
   object = static_cast<ObjectHandle>(copied);
-  return status;
+  return statusOf(status);
 }
 
-int FormsLibraryApi::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
-                                    ObjectHandle parent) {
+Status FormsLibraryApi::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                       ObjectHandle parent) {
   auto function = forKind<fl::SubclassObjectFunction>(kind, KindOperation::Subclass);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr || parent == nullptr) return kNoHandle;
-  return function(context, object, parent, 0);
+  if (function == nullptr) return operationNotAvailable();
+  if (object == nullptr || parent == nullptr) return noHandle();
+  return statusOf(function(context, object, parent, 0));
 }
 
-int FormsLibraryApi::attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
-                                   const std::string& libraryName) {
+Status FormsLibraryApi::attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                                      const std::string& libraryName) {
   attached = nullptr;
   // The attached library's create slot holds the library's attach.
   auto function = forKind<fl::AttachLibraryFunction>(ObjectKind::AttachedLibrary, KindOperation::Create);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (owner == nullptr) return kNoHandle;
+  if (function == nullptr) return operationNotAvailable();
+  if (owner == nullptr) return noHandle();
   fl::Handle created = nullptr;
   const int status = function(context, owner, &created, 0, libraryName.c_str());
   attached = static_cast<ObjectHandle>(created);
-  return status;
+  return statusOf(status);
 }
 
-int FormsLibraryApi::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+Status FormsLibraryApi::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
   auto function = forKind<fl::ObjectFunction>(kind, KindOperation::Destroy);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr) return kNoHandle;
-  return function(context, object);
+  if (function == nullptr) return operationNotAvailable();
+  if (object == nullptr) return noHandle();
+  return statusOf(function(context, object));
 }
 
-int FormsLibraryApi::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
+bool FormsLibraryApi::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
   auto function = forKind<fl::ObjectFunction>(kind, KindOperation::IsSubclassed);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr) return kNoHandle;
-  return function(context, object);
+  if (function == nullptr) return false;
+  if (object == nullptr) return false;
+  return answeredYes(function(context, object));
 }
 
-int FormsLibraryApi::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object,
-                                     int property) {
+bool FormsLibraryApi::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                                      int property) {
   auto function = forKind<fl::IsPropInheritedFunction>(kind, KindOperation::IsPropInherited);
-  if (function == nullptr) return kOperationNotAvailable;
-  if (object == nullptr) return kNoHandle;
-  return function(context, object, property);
+  if (function == nullptr) return false;
+  if (object == nullptr) return false;
+  return answeredYes(function(context, object, property));
 }
 
 }  // namespace torvane

@@ -24,41 +24,40 @@ class FormsLibraryApi final : public FormsApi {
   FormsLibraryApi(const FormsLibraryApi&) = delete;
   FormsLibraryApi& operator=(const FormsLibraryApi&) = delete;
 
-  int createContext(ContextHandle& context, const ContextAttributes& attributes) override;
-  int destroyContext(ContextHandle context) override;
-  int loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
-  int loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
-  int saveForm(ContextHandle context, ModuleHandle module) override;
+  Status createContext(ContextHandle& context, const ContextAttributes& attributes) override;
+  Status destroyContext(ContextHandle context) override;
+  Status loadForm(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  Status loadLibrary(ContextHandle context, ModuleHandle& module, const std::string& path) override;
+  Status saveForm(ContextHandle context, ModuleHandle module) override;
   bool savesLibraries() const override { return false; }
   bool setsTexts() const override { return false; }
-  int saveLibrary(ContextHandle context, ModuleHandle module) override;
+  Status saveLibrary(ContextHandle context, ModuleHandle module) override;
   // The library loads by path: the file is identified just after each load, and a backup is
   // copied from one opening of the path that is still that file.
-  int backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override;
-  std::string lastSaveFailure() const override { return lastSaveFailure_; }
+  Status backUpModule(ContextHandle context, ModuleHandle module, const std::string& backupPath) override;
   int propertyType(ContextHandle context, int property) override;
-  int propertyName(ContextHandle context, int property, const char*& name) override;
-  int getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                  std::int32_t& value) override;
-  int getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                 std::int32_t& value) override;
-  int getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                  const char*& value) override;
-  int setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                  const std::string& value) override;
-  int getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
-                 ObjectHandle& value) override;
-  int createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
-                   const std::string& name) override;
-  int copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
-                 ObjectHandle& object, const std::string& name) override;
-  int subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
-                     ObjectHandle parent) override;
-  int attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
-                    const std::string& libraryName) override;
-  int destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
-  int isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
-  int isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
+  Status propertyName(ContextHandle context, int property, const char*& name) override;
+  Status getBoolProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                     std::int32_t& value) override;
+  Status getNumProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                    std::int32_t& value) override;
+  Status getTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                     const char*& value) override;
+  Status setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                     const std::string& value) override;
+  Status getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
+                    ObjectHandle& value) override;
+  Status createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner, ObjectHandle& object,
+                      const std::string& name) override;
+  Status copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target, ObjectHandle source,
+                    ObjectHandle& object, const std::string& name) override;
+  Status subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
+                        ObjectHandle parent) override;
+  Status attachLibrary(ContextHandle context, ModuleHandle owner, ObjectHandle& attached,
+                       const std::string& libraryName) override;
+  Status destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  bool isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
+  bool isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
 
  private:
   using Export = DynamicLibrary::Export;
@@ -85,7 +84,6 @@ class FormsLibraryApi final : public FormsApi {
 
   std::unique_ptr<DynamicLibrary> library_;
   std::map<ModuleHandle, LoadedFile> loadedFiles_;
-  std::string lastSaveFailure_;
   std::array<Export, kGlobalOperationCount> globals_{};
   std::array<KindExports, kObjectKindCount> kinds_{};
 };

@@ -74,7 +74,7 @@ void literalComparePair(ComparedObjects& a, ComparedObjects& b, const std::strin
       changedWritten = true;
     }
     const char* propertyName = nullptr;
-    a.api().propertyName(a.context(), code, propertyName);
+    a.api().propertyName(a.context(), code, propertyName).ignore();
     const std::string heading = "\n*** " + std::string(propertyName != nullptr ? propertyName : "") + " ***";
     if (code == a.rules().plsqlTextCode) {
       a.writeReportLine(heading);
