@@ -28,28 +28,28 @@ int check(const std::string& formPath) {
     return 1;
   }
   ContextHandle context = nullptr;
-  api->createContext(context, ContextAttributes{});
+  api->createContext(context, ContextAttributes{}).ignore();
   ModuleHandle form = nullptr;
-  if (api->loadForm(context, form, formPath) != StatusCode::Ok) {
+  if (!api->loadForm(context, form, formPath).ok()) {
     std::cerr << "binding_check: cannot load " << formPath << "\n";
     return 1;
   }
   ObjectHandle block = nullptr;
-  api->getObjProp(ObjectKind::FormModule, context, form, prop::Blocks, block);
+  api->getObjProp(ObjectKind::FormModule, context, form, prop::Blocks, block).ignore();
   ObjectHandle item = nullptr;
-  api->getObjProp(ObjectKind::Block, context, block, prop::Items, item);
+  api->getObjProp(ObjectKind::Block, context, block, prop::Items, item).ignore();
   expect(item != nullptr, "the form's first block has no item");
 
   // Items are read, never destroyed or copied, by the library.
-  expect(api->destroyObject(ObjectKind::Item, context, item) != 0, "destroying an item reported success");
+  expect(!api->destroyObject(ObjectKind::Item, context, item).ok(), "destroying an item reported success");
   const char* name = nullptr;
-  api->getTextProp(ObjectKind::Item, context, item, prop::Name, name);
+  api->getTextProp(ObjectKind::Item, context, item, prop::Name, name).ignore();
   expect(name != nullptr, "the item is gone after a destroy the library does not offer");
   ObjectHandle copy = item;
-  expect(api->copyObject(ObjectKind::Item, context, form, item, copy, "COPY") != 0 && copy == nullptr,
+  expect(!api->copyObject(ObjectKind::Item, context, form, item, copy, "COPY").ok() && copy == nullptr,
          "copying an item gave an object");
   ObjectHandle attached = block;
-  expect(api->copyObject(ObjectKind::AttachedLibrary, context, form, block, attached, "LIB") != 0 &&
+  expect(!api->copyObject(ObjectKind::AttachedLibrary, context, form, block, attached, "LIB").ok() &&
              attached == nullptr,
          "copying an attached library gave an object");
 
@@ -59,18 +59,19 @@ int check(const std::string& formPath) {
          "a block answered isPropInherited yes");
 
   std::int32_t value = 7;
-  expect(api->getNumProp(ObjectKind::ItemSubObject, context, item, prop::Name, value) != 0 && value == 0,
+  expect(!api->getNumProp(ObjectKind::ItemSubObject, context, item, prop::Name, value).ok() && value == 0,
          "an item sub-object gave a number");
   const char* text = "stale";
-  expect(api->getTextProp(ObjectKind::LibraryModule, context, form, prop::Name, text) != 0 && text == nullptr,
-         "a library module gave a text");
+  expect(
+      !api->getTextProp(ObjectKind::LibraryModule, context, form, prop::Name, text).ok() && text == nullptr,
+      "a library module gave a text");
 
   // A null object is never passed to the library, and a walk from it ends at once.
   ObjectHandle next = block;
-  api->getObjProp(ObjectKind::Block, context, nullptr, prop::Next, next);
+  api->getObjProp(ObjectKind::Block, context, nullptr, prop::Next, next).ignore();
   expect(next == nullptr, "the object after a null object is not null");
 
-  api->destroyContext(context);
+  api->destroyContext(context).ignore();
   if (faults == 0) std::cout << "binding_check: the operations the library lacks are answered without it\n";
   return faults == 0 ? 0 : 1;
 }

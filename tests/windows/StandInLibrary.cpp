@@ -27,8 +27,9 @@ ObjectHandle objectOf(fl::Handle object) { return static_cast<ObjectHandle>(obje
 std::string_view kindOf(fl::Handle context, fl::Handle object) {
   for (int kind = 0; kind < kObjectKindCount; ++kind) {
     ObjectHandle next = nullptr;
-    if (store().getObjProp(static_cast<ObjectKind>(kind), contextOf(context), objectOf(object), prop::Next,
-                           next) == 0) {
+    if (store()
+            .getObjProp(static_cast<ObjectKind>(kind), contextOf(context), objectOf(object), prop::Next, next)
+            .ok()) {
       return objectKindName(static_cast<ObjectKind>(kind));
     }
   }
@@ -57,6 +58,25 @@ bool allZero(const fl::ContextAttributesRecord& attributes) {
 }
 
 constexpr int kRefused = 1;
+constexpr int kOutOfMemory = 14;
+constexpr int kSubclassParentMissing = 29;
+constexpr int kYes = 2;
+
+// The library speaks integers: the store's status as the library would give it.
+int statusOf(const Status& status) {
+  switch (status.code()) {
+    case StatusCode::Ok:
+      return 0;
+    case StatusCode::OutOfMemory:
+      return kOutOfMemory;
+    case StatusCode::SubclassParentMissing:
+      return kSubclassParentMissing;
+    default:
+      return kRefused;
+  }
+}
+
+int answerOf(bool yes) { return yes ? kYes : 0; }
 
 }  // namespace
 
@@ -65,21 +85,21 @@ int createContext(int ordinal, fl::Handle* context, fl::ContextAttributesRecord*
   // The caller asks for the defaults: a mask of 0 and nothing else set.
   if (attributes == nullptr || !allZero(*attributes)) return kRefused;
   ContextHandle created = nullptr;
-  const int status = store().createContext(created, ContextAttributes{});
+  const int status = statusOf(store().createContext(created, ContextAttributes{}));
   *context = created;
   return status;
 }
 
 int destroyContext(int ordinal, fl::Handle context) {
   record(ordinal, globalOperationName(GlobalOperation::DestroyContext), kNoKind);
-  return store().destroyContext(contextOf(context));
+  return statusOf(store().destroyContext(contextOf(context)));
 }
 
 int loadForm(int ordinal, fl::Handle context, fl::Handle* module, fl::Text path, std::int32_t reserved) {
   record(ordinal, globalOperationName(GlobalOperation::LoadForm), kNoKind);
   if (reserved != 0) return kRefused;
   ModuleHandle loaded = nullptr;
-  const int status = store().loadForm(contextOf(context), loaded, path);
+  const int status = statusOf(store().loadForm(contextOf(context), loaded, path));
   *module = loaded;
   return status;
 }
@@ -88,7 +108,7 @@ int loadLibrary(int ordinal, fl::Handle context, fl::Handle* module, fl::Text pa
   record(ordinal, globalOperationName(GlobalOperation::LoadLibrary), kNoKind);
   if (reserved != 0) return kRefused;
   ModuleHandle loaded = nullptr;
-  const int status = store().loadLibrary(contextOf(context), loaded, path);
+  const int status = statusOf(store().loadLibrary(contextOf(context), loaded, path));
   *module = loaded;
   return status;
 }
@@ -97,12 +117,12 @@ int saveForm(int ordinal, fl::Handle context, fl::Handle module, std::int32_t re
              std::int32_t reserved2) {
   record(ordinal, globalOperationName(GlobalOperation::SaveForm), kNoKind);
   if (reserved1 != 0 || reserved2 != 0) return kRefused;
-  return store().saveForm(contextOf(context), objectOf(module));
+  return statusOf(store().saveForm(contextOf(context), objectOf(module)));
 }
 
 int propertyName(int ordinal, fl::Handle context, std::int32_t property, fl::Text* name) {
   record(ordinal, globalOperationName(GlobalOperation::PropertyName), kNoKind);
-  return store().propertyName(contextOf(context), property, *name);
+  return statusOf(store().propertyName(contextOf(context), property, *name));
 }
 
 int propertyType(int ordinal, fl::Handle context, std::int32_t property) {
@@ -113,7 +133,7 @@ int propertyType(int ordinal, fl::Handle context, std::int32_t property) {
 int createObject(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle owner, fl::Handle* object,
                  fl::Text name) {
   ObjectHandle created = nullptr;
-  const int status = store().createObject(kind, contextOf(context), objectOf(owner), created, name);
+  const int status = statusOf(store().createObject(kind, contextOf(context), objectOf(owner), created, name));
   *object = created;
   recordFor(ordinal, KindOperation::Create, context, created);
   return status;
@@ -123,7 +143,8 @@ int attachLibrary(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle o
                   std::int32_t reserved, fl::Text libraryName) {
   if (reserved != 0 || kind != ObjectKind::AttachedLibrary) return kRefused;
   ObjectHandle created = nullptr;
-  const int status = store().attachLibrary(contextOf(context), objectOf(owner), created, libraryName);
+  const int status =
+      statusOf(store().attachLibrary(contextOf(context), objectOf(owner), created, libraryName));
   *attached = created;
   recordFor(ordinal, KindOperation::Create, context, created);
   return status;
@@ -131,15 +152,15 @@ int attachLibrary(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle o
 
 int destroyObject(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object) {
   recordFor(ordinal, KindOperation::Destroy, context, object);
-  return store().destroyObject(kind, contextOf(context), objectOf(object));
+  return statusOf(store().destroyObject(kind, contextOf(context), objectOf(object)));
 }
 
 int copyObject(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle target, fl::Handle source,
                fl::Handle* object, fl::Text name) {
   recordFor(ordinal, KindOperation::Copy, context, source);
   ObjectHandle copied = nullptr;
-  const int status =
-      store().copyObject(kind, contextOf(context), objectOf(target), objectOf(source), copied, name);
+  const int status = statusOf(
+      store().copyObject(kind, contextOf(context), objectOf(target), objectOf(source), copied, name));
   *object = copied;
   return status;
 }
@@ -147,20 +168,21 @@ int copyObject(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle targ
 int getBoolProp(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object, std::int32_t property,
                 std::int32_t* value) {
   recordFor(ordinal, KindOperation::GetBool, context, object);
-  return store().getBoolProp(kind, contextOf(context), objectOf(object), property, *value);
+  return statusOf(store().getBoolProp(kind, contextOf(context), objectOf(object), property, *value));
 }
 
 int getNumProp(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object, std::int32_t property,
                std::int32_t* value) {
   recordFor(ordinal, KindOperation::GetNum, context, object);
-  return store().getNumProp(kind, contextOf(context), objectOf(object), property, *value);
+  return statusOf(store().getNumProp(kind, contextOf(context), objectOf(object), property, *value));
 }
 
 int getObjProp(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object, std::int32_t property,
                fl::Handle* value) {
   recordFor(ordinal, KindOperation::GetObj, context, object);
   ObjectHandle found = nullptr;
-  const int status = store().getObjProp(kind, contextOf(context), objectOf(object), property, found);
+  const int status =
+      statusOf(store().getObjProp(kind, contextOf(context), objectOf(object), property, found));
   *value = found;
   return status;
 }
@@ -168,25 +190,25 @@ int getObjProp(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle obje
 int getTextProp(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object, std::int32_t property,
                 fl::Text* value) {
   recordFor(ordinal, KindOperation::GetText, context, object);
-  return store().getTextProp(kind, contextOf(context), objectOf(object), property, *value);
+  return statusOf(store().getTextProp(kind, contextOf(context), objectOf(object), property, *value));
 }
 
 int isSubclassed(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object) {
   recordFor(ordinal, KindOperation::IsSubclassed, context, object);
-  return store().isSubclassed(kind, contextOf(context), objectOf(object));
+  return answerOf(store().isSubclassed(kind, contextOf(context), objectOf(object)));
 }
 
 int subclassObject(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object, fl::Handle parent,
                    std::int32_t reserved) {
   recordFor(ordinal, KindOperation::Subclass, context, object);
   if (reserved != 0) return kRefused;
-  return store().subclassObject(kind, contextOf(context), objectOf(object), objectOf(parent));
+  return statusOf(store().subclassObject(kind, contextOf(context), objectOf(object), objectOf(parent)));
 }
 
 int isPropInherited(int ordinal, ObjectKind kind, fl::Handle context, fl::Handle object,
                     std::int32_t property) {
   recordFor(ordinal, KindOperation::IsPropInherited, context, object);
-  return store().isPropInherited(kind, contextOf(context), objectOf(object), property);
+  return answerOf(store().isPropInherited(kind, contextOf(context), objectOf(object), property));
 }
 
 }  // namespace torvane::stand_in

@@ -8,7 +8,6 @@
 #include <climits>
 #include <utility>
 
-#include "forms/FormsApi.h"
 #include "forms/store/ModuleFile.h"
 
 namespace torvane::store {
@@ -20,17 +19,17 @@ void ModuleFile::close() {
   descriptor_ = -1;
 }
 
-int ModuleFile::open(const std::string& path, FileAccess) {
+Status ModuleFile::open(const std::string& path, FileAccess) {
   close();
   descriptor_ = _open(path.c_str(), _O_RDONLY | _O_BINARY);
   struct _stat64 status {};
   if (descriptor_ < 0 || _fstat64(descriptor_, &status) != 0 || (status.st_mode & _S_IFREG) == 0) {
     close();
-    return 1;
+    return Status::failed("it cannot be opened");
   }
   origin_ = {path, {}, nullptr};
   origin_.identity.size = static_cast<std::uint64_t>(status.st_size);
-  return StatusCode::Ok;
+  return {};
 }
 
 std::optional<std::size_t> ModuleFile::read(char* buffer, std::size_t capacity) const {
