@@ -3,32 +3,40 @@
 #include <array>
 
 #include "compare/CatalogueRuns.h"
+#include "forms/ObjectLists.h"
 #include "forms/PropertyCodes.h"
+#include "operation/ObjectTypes.h"
 
 namespace torvane {
 
 namespace {
 
 using K = ObjectKind;
+using T = ObjectType;
 using Id = CollectionKindId;
 constexpr DetailForm Standard = DetailForm::Standard;
 constexpr DetailForm Open = DetailForm::Open;
 
-constexpr OwnerLevel kBlocks{K::Block, prop::Blocks};
-constexpr OwnerLevel kItems{K::Item, prop::Items};
-constexpr OwnerLevel kCanvases{K::Canvas, prop::Canvases};
-constexpr OwnerLevel kLovs{K::Lov, prop::Lovs};
-constexpr OwnerLevel kMenus{K::Menu, prop::Menus};
-constexpr OwnerLevel kObjectGroups{K::ObjectGroup, prop::ObjectGroups};
-constexpr OwnerLevel kRecordGroups{K::RecordGroup, prop::RecordGroups};
-constexpr OwnerLevel kPropertyClasses{K::PropertyClass, prop::PropertyClasses};
+// Owners of a kind, reached through the owner above's list of them.
+constexpr OwnerLevel level(ObjectKind above, ObjectKind kind) { return {kind, listCodeOf(above, kind)}; }
+
+constexpr OwnerLevel kBlocks = level(K::FormModule, K::Block);
+constexpr OwnerLevel kItems = level(K::Block, K::Item);
+constexpr OwnerLevel kCanvases = level(K::FormModule, K::Canvas);
+constexpr OwnerLevel kLovs = level(K::FormModule, K::Lov);
+constexpr OwnerLevel kMenus = level(K::FormModule, K::Menu);
+constexpr OwnerLevel kObjectGroups = level(K::FormModule, K::ObjectGroup);
+constexpr OwnerLevel kRecordGroups = level(K::FormModule, K::RecordGroup);
+constexpr OwnerLevel kPropertyClasses = level(K::FormModule, K::PropertyClass);
 
 // Objects listed on the module itself.
-constexpr ObjectWalk topLevel(int listCode) { return {WalkStage{{}, {{listCode, ""}}}}; }
+constexpr ObjectWalk topLevel(ObjectKind kind) {
+  return {WalkStage{{}, {{listCodeOf(K::FormModule, kind), ""}}}};
+}
 
 // Objects listed on each owner of one kind.
-constexpr ObjectWalk ownedBy(OwnerLevel owner, int listCode, std::string_view lead) {
-  return {WalkStage{{owner}, {{listCode, lead}}}};
+constexpr ObjectWalk ownedBy(OwnerLevel owner, ObjectKind kind, std::string_view lead) {
+  return {WalkStage{{owner}, {{listCodeOf(owner.kind, kind), lead}}}};
 }
 
 constexpr ObjectWalk kDataSourceArgumentWalk = {WalkStage{{kBlocks},
@@ -46,70 +54,62 @@ constexpr ObjectWalk kDataSourceColumnWalk = {WalkStage{{kBlocks},
                                                          {prop::UpdateColumns, "BLOCK UPDATE COLS "}}}};
 
 constexpr ObjectWalk kTriggerWalk = {
-    WalkStage{{}, {{prop::Triggers, "FORM "}}},
-    WalkStage{{kBlocks}, {{prop::Triggers, "BLOCK "}}},
-    WalkStage{{kBlocks, kItems}, {{prop::Triggers, "ITEM "}}},
-    WalkStage{{kPropertyClasses}, {{prop::Triggers, "PROPERTY CLASS "}}},
+    WalkStage{{}, {{listCodeOf(K::FormModule, K::Trigger), "FORM "}}},
+    WalkStage{{kBlocks}, {{listCodeOf(K::Block, K::Trigger), "BLOCK "}}},
+    WalkStage{{kBlocks, kItems}, {{listCodeOf(K::Item, K::Trigger), "ITEM "}}},
+    WalkStage{{kPropertyClasses}, {{listCodeOf(K::PropertyClass, K::Trigger), "PROPERTY CLASS "}}},
 };
 
 constexpr ComparisonRules rules(int typeCode, DetailForm detail) { return {typeCode, detail, 0, 0}; }
 
+// A kind that is one of the object types: headed and named as the type, its objects the type's.
+constexpr CollectionKind ofType(Id id, ObjectType type, ObjectWalk walk, ComparisonRules rules) {
+  return {id, objectTypeHeading(type), objectTypeRow(type).kind, prop::Name, walk, rules};
+}
+
+// A type whose objects are all on the form's list of them.
+constexpr CollectionKind ofType(Id id, ObjectType type, ComparisonRules rules) {
+  return ofType(id, type, topLevel(objectTypeRow(type).kind), rules);
+}
+
 constexpr std::array<CollectionKind, kCollectionKindCount> kKinds = {{
-    {Id::Alert, "ALERT", K::Alert, prop::Name, topLevel(prop::Alerts), rules(CatalogueType::Alert, Standard)},
-    {Id::AttachedLibrary, "ATTACHED LIBRARY", K::AttachedLibrary, prop::Name,
-     topLevel(prop::AttachedLibraries), rules(CatalogueType::AttachedLibrary, Standard)},
-    {Id::Block, "BLOCK", K::Block, prop::Name, topLevel(prop::Blocks), rules(CatalogueType::Block, Standard)},
+    ofType(Id::Alert, T::Alert, rules(CatalogueType::Alert, Standard)),
+    ofType(Id::AttachedLibrary, T::Library, rules(CatalogueType::AttachedLibrary, Standard)),
+    ofType(Id::Block, T::Block, rules(CatalogueType::Block, Standard)),
     {Id::DataSourceArgument, "DATA SOURCE ARGUMENTS", K::DataSourceArgument, prop::DataSourceArgumentName,
      kDataSourceArgumentWalk, rules(CatalogueType::DataSourceArgument, Standard)},
     {Id::DataSourceColumn, "DATA SOURCE COLUMNS", K::DataSourceColumn, prop::DataSourceColumnName,
      kDataSourceColumnWalk, rules(CatalogueType::DataSourceColumn, Standard)},
-    {Id::Relation, "BLOCK RELATION", K::Relation, prop::Name, ownedBy(kBlocks, prop::Relations, "BLOCK "),
+    {Id::Relation, "BLOCK RELATION", K::Relation, prop::Name, ownedBy(kBlocks, K::Relation, "BLOCK "),
      rules(CatalogueType::Relation, Standard)},
-    {Id::Item, "ITEM", K::Item, prop::Name, ownedBy(kBlocks, prop::Items, ""),
+    {Id::Item, "ITEM", K::Item, prop::Name, ownedBy(kBlocks, K::Item, ""),
      rules(CatalogueType::Item, Standard)},
-    {Id::Canvas, "CANVAS", K::Canvas, prop::Name, topLevel(prop::Canvases),
-     rules(CatalogueType::Canvas, Standard)},
-    {Id::TabPage, "CANVAS TAB PAGE", K::TabPage, prop::Name, ownedBy(kCanvases, prop::TabPages, ""),
+    ofType(Id::Canvas, T::Canvas, rules(CatalogueType::Canvas, Standard)),
+    {Id::TabPage, "CANVAS TAB PAGE", K::TabPage, prop::Name, ownedBy(kCanvases, K::TabPage, ""),
      rules(CatalogueType::TabPage, Standard)},
-    {Id::Editor, "EDITOR", K::Editor, prop::Name, topLevel(prop::Editors),
-     rules(CatalogueType::Editor, Standard)},
-    {Id::Lov, "LIST OF VALUES", K::Lov, prop::Name, topLevel(prop::Lovs),
-     rules(CatalogueType::Lov, Standard)},
+    ofType(Id::Editor, T::Editor, rules(CatalogueType::Editor, Standard)),
+    ofType(Id::Lov, T::ListOfValues, rules(CatalogueType::Lov, Standard)),
     {Id::LovColumnMap, "LOV COLUMN MAPS", K::LovColumnMap, prop::Name,
-     ownedBy(kLovs, prop::LovColumnMaps, "LOV "), rules(CatalogueType::LovColumnMap, Open)},
-    {Id::Menu, "FORM MENU", K::Menu, prop::Name, topLevel(prop::Menus), rules(CatalogueType::Menu, Standard)},
-    {Id::MenuItem, "FORM MENU ITEM", K::MenuItem, prop::Name, ownedBy(kMenus, prop::MenuItems, "MENU ITEM"),
+     ownedBy(kLovs, K::LovColumnMap, "LOV "), rules(CatalogueType::LovColumnMap, Open)},
+    {Id::Menu, "FORM MENU", K::Menu, prop::Name, topLevel(K::Menu), rules(CatalogueType::Menu, Standard)},
+    {Id::MenuItem, "FORM MENU ITEM", K::MenuItem, prop::Name, ownedBy(kMenus, K::MenuItem, "MENU ITEM"),
      rules(CatalogueType::MenuItem, Standard)},
-    {Id::ObjectGroup, "OBJECT GROUP", K::ObjectGroup, prop::Name, topLevel(prop::ObjectGroups),
-     rules(CatalogueType::ObjectGroup, Standard)},
+    ofType(Id::ObjectGroup, T::ObjectGroup, rules(CatalogueType::ObjectGroup, Standard)),
     {Id::ObjectGroupChild, "OBJECT GROUP CHILDREN", K::ObjectGroupChild, prop::Name,
-     ownedBy(kObjectGroups, prop::ObjectGroupChildren, "OBJECT GROUP "),
+     ownedBy(kObjectGroups, K::ObjectGroupChild, "OBJECT GROUP "),
      rules(CatalogueType::ObjectGroupChild, Open)},
-    {Id::FormParameter, "FORM PARAMETERS", K::FormParameter, prop::Name, topLevel(prop::FormParameters),
+    {Id::FormParameter, "FORM PARAMETERS", K::FormParameter, prop::Name, topLevel(K::FormParameter),
      rules(CatalogueType::FormParameter, Standard)},
-    {Id::ProgramUnit,
-     "PROGRAM UNIT",
-     K::ProgramUnit,
-     prop::Name,
-     topLevel(prop::ProgramUnits),
-     {CatalogueType::ProgramUnit, Open, prop::ProgramUnitText, prop::ProgramUnitType}},
-    {Id::PropertyClass, "PROPERTY CLASS", K::PropertyClass, prop::Name, topLevel(prop::PropertyClasses),
-     rules(CatalogueType::PropertyClass, Standard)},
-    {Id::RecordGroup, "RECORD GROUP", K::RecordGroup, prop::Name, topLevel(prop::RecordGroups),
-     rules(CatalogueType::RecordGroup, Standard)},
+    ofType(Id::ProgramUnit, T::ProgramUnit,
+           {CatalogueType::ProgramUnit, Open, prop::ProgramUnitText, prop::ProgramUnitType}),
+    ofType(Id::PropertyClass, T::PropertyClass, rules(CatalogueType::PropertyClass, Standard)),
+    ofType(Id::RecordGroup, T::RecordGroup, rules(CatalogueType::RecordGroup, Standard)),
     {Id::RecordGroupColumn, "RECORD GROUP COLUMN MAPS", K::RecordGroupColumn, prop::Name,
-     ownedBy(kRecordGroups, prop::RecordGroupColumns, "RECORD GROUP "),
+     ownedBy(kRecordGroups, K::RecordGroupColumn, "RECORD GROUP "),
      rules(CatalogueType::RecordGroupColumn, Open)},
-    {Id::Trigger,
-     "TRIGGER",
-     K::Trigger,
-     prop::Name,
-     kTriggerWalk,
-     {CatalogueType::Trigger, Open, prop::TriggerText, 0}},
-    {Id::VisualAttribute, "VISUAL ATTRIBUTE", K::VisualAttribute, prop::Name,
-     topLevel(prop::VisualAttributes), rules(CatalogueType::VisualAttribute, Standard)},
-    {Id::Window, "WINDOW", K::Window, prop::Name, topLevel(prop::Windows),
-     rules(CatalogueType::Window, Standard)},
+    ofType(Id::Trigger, T::Trigger, kTriggerWalk, {CatalogueType::Trigger, Open, prop::TriggerText, 0}),
+    ofType(Id::VisualAttribute, T::VisualAttribute, rules(CatalogueType::VisualAttribute, Standard)),
+    ofType(Id::Window, T::Window, rules(CatalogueType::Window, Standard)),
 }};
 
 constexpr bool inIdOrder() {

@@ -2,46 +2,50 @@
 
 #include <array>
 
+#include "operation/ObjectTypes.h"
+
 namespace torvane::full {
 
 namespace {
 
 constexpr std::string_view kName = "Name";
 
+using T = ObjectType;
+
 constexpr auto kKinds = std::to_array<ElementKind>({
     {"FormModule", "FORM", kName, "", false},
     {"LibraryModule", "LIBRARY", kName, "", false},
     {"Coordinate", "COORDINATE SYSTEM", "", "", false},
-    {"Alert", "ALERT", kName, "", false},
-    {"AttachedLibrary", "ATTACHED LIBRARY", kName, "", false},
-    {"Block", "BLOCK", kName, "", true},
+    {"Alert", objectTypeHeading(T::Alert), kName, "", false},
+    {"AttachedLibrary", objectTypeHeading(T::Library), kName, "", false},
+    {"Block", objectTypeHeading(T::Block), kName, "", true},
     {"Item", "ITEM", kName, "", true},
     {"RadioButton", "RADIO BUTTON", kName, "", false},
     {"ListItemElement", "LIST ELEMENT", kName, "", false},
     {"DataSourceArgument", "DATA SOURCE ARGUMENT", "DSAName", "Type", false},
     {"DataSourceColumn", "DATA SOURCE COLUMN", "DSCName", "Type", false},
     {"Relation", "RELATION", kName, "", false},
-    {"Canvas", "CANVAS", kName, "", false},
+    {"Canvas", objectTypeHeading(T::Canvas), kName, "", false},
     {"TabPage", "TAB PAGE", kName, "", true},
     {"Graphics", "GRAPHICS", kName, "", false},
     {"CompoundText", "COMPOUND TEXT", kName, "", false},
     {"TextSegment", "TEXT SEGMENT", kName, "", false},
     {"Point", "POINT", "", "", false},
-    {"Editor", "EDITOR", kName, "", false},
-    {"LOV", "LIST OF VALUES", kName, "", false},
+    {"Editor", objectTypeHeading(T::Editor), kName, "", false},
+    {"LOV", objectTypeHeading(T::ListOfValues), kName, "", false},
     {"LOVColumnMapping", "LOV COLUMN MAP", kName, "", false},
     {"ModuleParameter", "FORM PARAMETER", kName, "", false},
     {"Menu", "MENU", kName, "", false},
     {"MenuItem", "MENU ITEM", kName, "", false},
-    {"ProgramUnit", "PROGRAM UNIT", kName, "ProgramUnitType", false},
-    {"PropertyClass", "PROPERTY CLASS", kName, "", false},
-    {"RecordGroup", "RECORD GROUP", kName, "", false},
+    {"ProgramUnit", objectTypeHeading(T::ProgramUnit), kName, "ProgramUnitType", false},
+    {"PropertyClass", objectTypeHeading(T::PropertyClass), kName, "", false},
+    {"RecordGroup", objectTypeHeading(T::RecordGroup), kName, "", false},
     {"RecordGroupColumn", "RECORD GROUP COLUMN", kName, "", false},
     {"RecordGroupColumnRow", "RECORD GROUP ROW", "", "", false},
-    {"Trigger", "TRIGGER", kName, "", false},
-    {"VisualAttribute", "VISUAL ATTRIBUTE", kName, "", false},
-    {"Window", "WINDOW", kName, "", false},
-    {"ObjectGroup", "OBJECT GROUP", kName, "", false},
+    {"Trigger", objectTypeHeading(T::Trigger), kName, "", false},
+    {"VisualAttribute", objectTypeHeading(T::VisualAttribute), kName, "", false},
+    {"Window", objectTypeHeading(T::Window), kName, "", false},
+    {"ObjectGroup", objectTypeHeading(T::ObjectGroup), kName, "", false},
     {"ObjectGroupChild", "OBJECT GROUP CHILD", kName, "", false},
 });
 

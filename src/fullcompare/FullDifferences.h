@@ -58,7 +58,7 @@ struct OwnerName {
 };
 
 struct ObjectDifference {
-  std::string kind;               // "BLOCK", "ITEM", "PROGRAM UNIT", ...
+  std::string kind;               // as the reports head it (ElementKind::label)
   std::string subtype;            // for program units: "PACKAGE SPEC", "PACKAGE BODY", ...
   std::vector<OwnerName> owners;  // its owners, outermost first, the module left out
   std::string name;

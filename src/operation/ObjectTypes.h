@@ -136,6 +136,9 @@ constexpr std::optional<ObjectType> parseObjectType(std::string_view word) {
   return std::nullopt;
 }
 
+// The type as both comparisons head its objects: the name its entries give it.
+constexpr std::string_view objectTypeHeading(ObjectType type) { return objectTypeRow(type).entryLabel(); }
+
 // The type's word, or the empty text for no type.
 constexpr std::string_view objectTypeWord(std::optional<ObjectType> type) {
   return type ? objectTypeRow(*type).word : std::string_view{};
