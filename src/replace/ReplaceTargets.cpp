@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "find/ListPaths.h"
 #include "forms/PropertyCodes.h"
 
 namespace torvane {
@@ -25,36 +26,23 @@ constexpr ReplacedTextKind kKinds[] = {
 
 static_assert(std::size(kKinds) == kReplacedTextKindCount);
 
-constexpr ListStep kFormTriggers[] = {formList(ObjectType::Trigger)};
-constexpr ListStep kBlockTriggers[] = {formList(ObjectType::Block), ownerList(K::Block, K::Trigger)};
-constexpr ListStep kItemTriggers[] = {formList(ObjectType::Block), ownerList(K::Block, K::Item),
-                                      ownerList(K::Item, K::Trigger)};
-constexpr ListStep kProgramUnits[] = {formList(ObjectType::ProgramUnit)};
-constexpr ListStep kLibraryProgramUnits[] = {ownerList(K::LibraryModule, K::LibraryProgramUnit)};
-constexpr ListStep kRecordGroups[] = {formList(ObjectType::RecordGroup)};
-constexpr ListStep kBlocks[] = {formList(ObjectType::Block)};
-constexpr ListStep kAlerts[] = {formList(ObjectType::Alert)};
-constexpr ListStep kEditors[] = {formList(ObjectType::Editor)};
-constexpr ListStep kLovs[] = {formList(ObjectType::ListOfValues)};
-constexpr ListStep kWindows[] = {formList(ObjectType::Window)};
-
 constexpr K kForm = K::FormModule;
 
 constexpr ReplaceTarget kTextTargets[] = {
-    {&T::triggerText, kForm, kFormTriggers, prop::TriggerText, "FORM TRIGGER"},
-    {&T::triggerText, kForm, kBlockTriggers, prop::TriggerText, "BLOCK TRIGGER"},
-    {&T::triggerText, kForm, kItemTriggers, prop::TriggerText, "ITEM TRIGGER"},
-    {&T::programUnitText, kForm, kProgramUnits, prop::ProgramUnitText, "PROGRAM UNIT"},
-    {&T::programUnitText, K::LibraryModule, kLibraryProgramUnits, prop::ProgramUnitText,
+    {&T::triggerText, kForm, paths::kFormTriggers, prop::TriggerText, "FORM TRIGGER"},
+    {&T::triggerText, kForm, paths::kBlockTriggers, prop::TriggerText, "BLOCK TRIGGER"},
+    {&T::triggerText, kForm, paths::kItemTriggers, prop::TriggerText, "ITEM TRIGGER"},
+    {&T::programUnitText, kForm, paths::kProgramUnits, prop::ProgramUnitText, "PROGRAM UNIT"},
+    {&T::programUnitText, K::LibraryModule, paths::kLibraryProgramUnits, prop::ProgramUnitText,
      "LIBRARY PROGRAM UNIT"},
-    {&T::recordGroupQuery, kForm, kRecordGroups, prop::RecordGroupQuery, "RECORD GROUP QUERY"},
-    {&T::whereClause, kForm, kBlocks, prop::WhereClause, "BLOCK WHERE CLAUSE"},
-    {&T::orderByClause, kForm, kBlocks, prop::OrderByClause, "BLOCK ORDER BY CLAUSE"},
-    {&T::alertMessage, kForm, kAlerts, prop::AlertMessage, "ALERT MESSAGE"},
-    {&T::title, kForm, kAlerts, prop::Title, "ALERT TITLE"},
-    {&T::title, kForm, kEditors, prop::Title, "EDITOR TITLE"},
-    {&T::title, kForm, kLovs, prop::Title, "LOV TITLE"},
-    {&T::title, kForm, kWindows, prop::Title, "WINDOW TITLE"},
+    {&T::recordGroupQuery, kForm, paths::kRecordGroups, prop::RecordGroupQuery, "RECORD GROUP QUERY"},
+    {&T::whereClause, kForm, paths::kBlocks, prop::WhereClause, "BLOCK WHERE CLAUSE"},
+    {&T::orderByClause, kForm, paths::kBlocks, prop::OrderByClause, "BLOCK ORDER BY CLAUSE"},
+    {&T::alertMessage, kForm, paths::kAlerts, prop::AlertMessage, "ALERT MESSAGE"},
+    {&T::title, kForm, paths::kAlerts, prop::Title, "ALERT TITLE"},
+    {&T::title, kForm, paths::kEditors, prop::Title, "EDITOR TITLE"},
+    {&T::title, kForm, paths::kLovs, prop::Title, "LOV TITLE"},
+    {&T::title, kForm, paths::kWindows, prop::Title, "WINDOW TITLE"},
 };
 
 }  // namespace
