@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "compare/PropertyCatalogue.h"
+#include "compare/CatalogueType.h"
 
 namespace torvane {
 

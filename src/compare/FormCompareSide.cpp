@@ -22,7 +22,7 @@ void FormCompareSide::compareFormProperties(FormCompareSide& other) {
 }
 
 ObjectCollection& FormCompareSide::buildCollection(const CollectionKind& kind) {
-  currentCollection_ = std::make_unique<ObjectCollection>(*this, kind);
+  currentCollection_ = std::make_unique<ObjectCollection>(module_, report_, kind);
   return *currentCollection_;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "compare/CatalogueType.h"
 #include "compare/CollectionKinds.h"
 #include "compare/ObjectCollection.h"
 #include "compare/PropertyCatalogue.h"

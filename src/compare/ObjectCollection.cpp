@@ -1,12 +1,12 @@
 #include "compare/ObjectCollection.h"
 
-#include "compare/FormCompareSide.h"
 #include "forms/ListWalk.h"
 
 namespace torvane {
 
-ObjectCollection::ObjectCollection(FormCompareSide& side, const CollectionKind& kind)
-    : ComparedObjects(side.api(), side.context(), kind.apiKind, kind.nameCode, kind.rules, side.report(),
+ObjectCollection::ObjectCollection(const SideModule& side, ComparisonReport& report,
+                                   const CollectionKind& kind)
+    : ComparedObjects(side.api(), side.context(), kind.apiKind, kind.nameCode, kind.rules, report,
                       kind.header) {
   for (const auto& stage : kind.walk.view()) walk(stage, 0, ObjectKind::FormModule, side.module(), "");
 }

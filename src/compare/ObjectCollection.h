@@ -4,15 +4,14 @@
 
 #include "compare/CollectionKinds.h"
 #include "compare/ComparedObjects.h"
+#include "compare/SideModule.h"
 
 namespace torvane {
-
-class FormCompareSide;
 
 // The objects of one kind in one form, read once when the collection is built.
 class ObjectCollection : public ComparedObjects {
  public:
-  ObjectCollection(FormCompareSide& side, const CollectionKind& kind);
+  ObjectCollection(const SideModule& side, ComparisonReport& report, const CollectionKind& kind);
 
  private:
   void walk(const WalkStage& stage, std::size_t depth, ObjectKind ownerKind, ObjectHandle owner,

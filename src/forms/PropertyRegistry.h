@@ -4,15 +4,10 @@
 #include <span>
 #include <string_view>
 
+#include "forms/EnumWord.h"
 #include "forms/ObjectKind.h"
 
 namespace torvane {
-
-// A word of an enumerated property and the number it stands for.
-struct EnumWord {
-  const char* word;
-  std::int32_t number;
-};
 
 // Where one code is written as another attribute on some element kinds.
 struct AttributeOverride {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "operation/OperationRun.h"
-#include "operation/OperationWalk.h"
+#include "operation/PageOperation.h"
 
 namespace torvane {
 

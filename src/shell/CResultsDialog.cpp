@@ -13,11 +13,11 @@
 
 #include "report/ResultsWindow.h"
 #include "shell/DialogBuilder.h"
+#include "shell/ModalUserInterface.h"
 #include "shell/PageSetupSettings.h"
 #include "shell/ReportPrinter.h"
 #include "shell/RunPainting.h"
 #include "shell/ScreenFit.h"
-#include "shell/ShellUserInterface.h"
 #include "shell/TextBoxSink.h"
 #include "shell/TextConversion.h"
 #include "ui/Messages.h"
@@ -83,7 +83,7 @@ QFont reportFont() {
 
 }  // namespace
 
-CResultsDialog::CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
+CResultsDialog::CResultsDialog(ResultsWindow& window, ModalUserInterface& ui, PageSetupSettings& pageSetup,
                                ResultsPlacement& placement, QWidget* owner)
     : QDialog(owner), window_(window), ui_(ui), pageSetup_(pageSetup), placement_(placement), units_(font()) {
   setWindowTitle(QStringLiteral("Torvane Results"));

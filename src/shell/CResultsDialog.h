@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "shell/DialogUnits.h"
+#include "shell/ResultsPlacement.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -11,15 +12,8 @@ namespace torvane {
 
 class PageSetupSettings;
 
-// The results window's size and whether it was maximised when it last closed, which the next
-// showing takes up again.
-struct ResultsPlacement {
-  QSize size;
-  bool maximised = false;
-};
-
 class ResultsWindow;
-class ShellUserInterface;
+class ModalUserInterface;
 
 // The results window on screen: "Torvane Results" with the report in a read-only text
 // box, "Ok", "Print", "Page Setup" and, for a report with an HTML page, "Save as HTML…".
@@ -34,7 +28,7 @@ class CResultsDialog : public QDialog {
   static constexpr int kTemplateWidth = 418;
   static constexpr int kTemplateHeight = 245;
 
-  CResultsDialog(ResultsWindow& window, ShellUserInterface& ui, PageSetupSettings& pageSetup,
+  CResultsDialog(ResultsWindow& window, ModalUserInterface& ui, PageSetupSettings& pageSetup,
                  ResultsPlacement& placement, QWidget* owner);
 
   void done(int result) override;
@@ -60,7 +54,7 @@ class CResultsDialog : public QDialog {
   void placeControls();
 
   ResultsWindow& window_;
-  ShellUserInterface& ui_;
+  ModalUserInterface& ui_;
   PageSetupSettings& pageSetup_;
   ResultsPlacement& placement_;
   DialogUnits units_;

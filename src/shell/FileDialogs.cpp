@@ -2,14 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
 
 #include "shell/ScreenFit.h"
-
 #include "shell/ShellServices.h"
 #include "shell/TextConversion.h"
+#include "shell/TypedNamesFileDialog.h"
 #include "ui/UserInterface.h"
-#include "workspace/TypedFileNames.h"
 
 namespace torvane {
 
@@ -27,52 +25,6 @@ QStringList nameFiltersOf(const QString& filter) {
                        : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
   }
   return filters;
-}
-
-namespace {
-
-// A file dialog that takes the names typed into it as typed: a name without its suffix finds the
-// file with the default suffix in any case, and each of several typed names is kept whatever the
-// filter lists.
-class TypedNamesFileDialog : public QFileDialog {
- public:
-  using QFileDialog::QFileDialog;
-
-  const QStringList& typed() const { return typed_; }
-
-  void accept() override {
-    typed_ = existingTypedFiles();
-    if (typed_.isEmpty())
-      QFileDialog::accept();
-    else
-      QDialog::accept();
-  }
-
- private:
-  // Every typed name, when each is an existing file; otherwise none, and the dialog says why.
-  QStringList existingTypedFiles() const {
-    const auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (nameBox == nullptr) return {};
-    const std::vector<std::string> names = typedFileNames(toCore(nameBox->text()));
-    if (names.empty() || (names.size() > 1 && fileMode() != ExistingFiles)) return {};
-    QStringList files;
-    for (const std::string& name : names) {
-      const auto file = typedFile(toCore(directory().absolutePath()), name, toCore(defaultSuffix()));
-      if (!file) return {};
-      files.append(fromCore(file->string()));
-    }
-    return files;
-  }
-
-  QStringList typed_;
-};
-
-}  // namespace
-
-QStringList chosenFiles(const QFileDialog& dialog) {
-  const auto* typedNames = dynamic_cast<const TypedNamesFileDialog*>(&dialog);
-  return typedNames != nullptr && !typedNames->typed().isEmpty() ? typedNames->typed()
-                                                                 : dialog.selectedFiles();
 }
 
 QStringList pickFiles(ShellServices& services, QWidget* owner, const FileRequest& request) {

@@ -27,10 +27,6 @@ struct FileRequest {
   bool multiple = false;  // several existing files, or one
 };
 
-// The files that an accepted file dialog of pickFiles chose: the names typed into it, each that
-// exists, or else those selected in its list.
-QStringList chosenFiles(const QFileDialog& dialog);
-
 // Lets the user pick existing files; their full paths in the platform's notation,
 // or none when the dialog was cancelled.
 QStringList pickFiles(ShellServices& services, QWidget* owner, const FileRequest& request);

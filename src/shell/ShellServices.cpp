@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <memory>
 
-#include "shell/FileDialogs.h"
+#include "shell/TypedNamesFileDialog.h"
 
 namespace torvane {
 

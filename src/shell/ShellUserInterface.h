@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/CResultsDialog.h"
-#include "ui/UserInterface.h"
+#include "shell/ModalUserInterface.h"
+#include "shell/ResultsPlacement.h"
 
 class QDialog;
 class QWidget;
@@ -9,12 +9,13 @@ class QWidget;
 namespace torvane {
 
 class CMainFrame;
+class CResultsDialog;
 class PageSetupSettings;
 struct ShellServices;
 
 // The user-interface seam on real widgets: message boxes, pane 0 of the main window's
 // status bar with its progress bar, the wait cursor and the modal results window.
-class ShellUserInterface : public UserInterface {
+class ShellUserInterface : public ModalUserInterface {
  public:
   ShellUserInterface(ShellServices& services, PageSetupSettings& pageSetup);
   ~ShellUserInterface() override;
@@ -34,8 +35,7 @@ class ShellUserInterface : public UserInterface {
   void showResults(ResultsWindow& window) override;
   std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) override;
 
-  // Runs a modal dialog with the normal cursor, even in the middle of an operation.
-  void runModal(QDialog& dialog);
+  void runModal(QDialog& dialog) override;
 
  private:
   QWidget* ownerOf(MessageOwner owner) const;

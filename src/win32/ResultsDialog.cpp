@@ -9,7 +9,6 @@
 #include "ui/Messages.h"
 #include "win32/ReportPrintout.h"
 #include "win32/Resource.h"
-#include "win32/Win32UserInterface.h"
 
 namespace torvane::win32 {
 
@@ -32,7 +31,7 @@ class RichEditSink : public TextSink {
 
 struct DialogState {
   ResultsWindow& results;
-  Win32UserInterface& ui;
+  const ResultsDialogHost& host;
   const std::function<void()>& loaded;
   POINT least{};  // the template's size, the least the window takes
   int okFromRight = 0;
@@ -65,7 +64,7 @@ void initialise(HWND dialog, DialogState& state) {
   GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&ok), 2);
   state.okFromRight = client.right - ok.left;
-  state.ui.setResultsWindow(dialog);
+  state.host.shownWindow = dialog;
 
   HWND box = GetDlgItem(dialog, IDC_RESULTS_TEXT);
   SendMessageA(box, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
@@ -92,14 +91,14 @@ std::string boxText(HWND box) {
 
 // Prints the text box on the printer the user picks, the wait cursor on while it prints.
 void print(HWND dialog, DialogState& state) {
-  std::unique_ptr<PrintTarget> printer = state.ui.services().pickPrinter(dialog, state.ui.printerSettings());
+  std::unique_ptr<PrintTarget> printer = state.host.services.pickPrinter(dialog, state.host.printerSettings);
   if (printer == nullptr) return;
-  state.ui.setWaitCursor(true);
+  state.host.ui.setWaitCursor(true);
   const std::size_t pages = printReport(*printer, boxText(GetDlgItem(dialog, IDC_RESULTS_TEXT)));
-  state.ui.setWaitCursor(false);
+  state.host.ui.setWaitCursor(false);
   if (pages == 0)
-    state.ui.showMessage(message(MessageKind::Failure, MessageOwner::ResultsWindow,
-                                 "Cannot Print to '" + printer->name() + "'"));
+    state.host.ui.showMessage(message(MessageKind::Failure, MessageOwner::ResultsWindow,
+                                      "Cannot Print to '" + printer->name() + "'"));
 }
 
 INT_PTR CALLBACK resultsProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,7 +127,7 @@ INT_PTR CALLBACK resultsProcedure(HWND dialog, UINT message, WPARAM wParam, LPAR
           print(dialog, *state);
           return TRUE;
         case ID_FILE_PAGE_SETUP:
-          state->ui.services().setUpPages(dialog, state->ui.printerSettings());
+          state->host.services.setUpPages(dialog, state->host.printerSettings);
           return TRUE;
         case IDC_RESULTS_SAVE_HTML:
           state->results.saveHtmlPage();
@@ -145,11 +144,11 @@ INT_PTR CALLBACK resultsProcedure(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 }  // namespace
 
-void runResultsDialog(HINSTANCE instance, HWND owner, ResultsWindow& results, Win32UserInterface& ui,
+void runResultsDialog(HINSTANCE instance, HWND owner, ResultsWindow& results, const ResultsDialogHost& host,
                       const std::function<void()>& loaded) {
-  DialogState state{results, ui, loaded};
-  ui.services().runModal(instance, IDD_RESULTS, owner, resultsProcedure, reinterpret_cast<LPARAM>(&state));
-  ui.setResultsWindow(nullptr);
+  DialogState state{results, host, loaded};
+  host.services.runModal(instance, IDD_RESULTS, owner, resultsProcedure, reinterpret_cast<LPARAM>(&state));
+  host.shownWindow = nullptr;
 }
 
 }  // namespace torvane::win32

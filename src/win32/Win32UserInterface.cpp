@@ -99,11 +99,12 @@ void Win32UserInterface::showResults(ResultsWindow& window) {
   setStatusText(kProcessingText);
   repaintStatusBar();
   const bool waited = waitCursor_;
-  runResultsDialog(instance_, frame_, window, *this, [this, &shownText] {
-    setStatusText(shownText);
-    repaintStatusBar();
-    setWaitCursor(false);
-  });
+  runResultsDialog(instance_, frame_, window, {*this, services_, printerSettings_, results_},
+                   [this, &shownText] {
+                     setStatusText(shownText);
+                     repaintStatusBar();
+                     setWaitCursor(false);
+                   });
   setWaitCursor(waited);
 }
 

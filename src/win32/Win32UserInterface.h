@@ -37,7 +37,6 @@ class Win32UserInterface : public UserInterface {
   bool waiting() const { return waitCursor_; }
   // The window that a dialog opened now belongs to: the results window while it shows.
   HWND dialogOwner() const { return results_ != nullptr ? results_ : frame_; }
-  void setResultsWindow(HWND results) { results_ = results; }
 
  private:
   HWND ownerOf(MessageOwner owner) const;

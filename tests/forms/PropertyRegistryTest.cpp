@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "compare/CatalogueType.h"
 #include "compare/CollectionKinds.h"
 #include "compare/PropertyCatalogue.h"
 #include "forms/FormsApi.h"

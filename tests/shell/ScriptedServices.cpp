@@ -10,6 +10,7 @@
 
 #include "shell/CResultsDialog.h"
 #include "shell/FileDialogs.h"
+#include "shell/TypedNamesFileDialog.h"
 
 namespace torvane::testing {
 

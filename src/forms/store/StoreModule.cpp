@@ -1,7 +1,6 @@
 #include "forms/store/StoreModule.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include "forms/store/ElementKinds.h"
@@ -13,8 +12,6 @@ namespace {
 
 constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kDoublings = 12;
-constexpr std::size_t kFirstAttributeChunk = 256;
-constexpr std::size_t kLargestAttributeChunk = std::size_t{1} << 16;
 
 std::string_view typeAttributeOf(pugi::xml_node element) {
   for (auto attribute : element.attributes())
@@ -25,7 +22,7 @@ std::string_view typeAttributeOf(pugi::xml_node element) {
 }  // namespace
 
 StoreModule::StoreModule(std::string path, DocumentFrame frame)
-    : path_(std::move(path)), frame_(std::move(frame)) {}
+    : ModuleMemory(*this), path_(std::move(path)), frame_(std::move(frame)) {}
 
 StoreModule::~StoreModule() {
   if (live_)
@@ -35,37 +32,6 @@ StoreModule::~StoreModule() {
 void StoreModule::admitTo(LiveObjects& live) {
   live_ = &live;
   for (const auto& block : blocks_) live_->add(*block);
-}
-
-bool StoreModule::inBuffer(const char* text) const {
-  const auto at = reinterpret_cast<std::uintptr_t>(text);
-  const auto begin = reinterpret_cast<std::uintptr_t>(buffer_.data());
-  return at >= begin && at - begin < buffer_.size();
-}
-
-bool StoreModule::inFormsNamespace(pugi::xml_node element) const {
-  return inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefixOf(element.name()),
-                     kFormsNamespace);
-}
-
-bool StoreModule::inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const {
-  std::string_view prefix = prefixOf(attributeName);
-  return prefix.empty() ||
-         inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefix, kFormsNamespace);
-}
-
-StoreObject::Attribute* StoreModule::attributeRun(std::size_t count) {
-  if (count == 0) return nullptr;
-  if (chunkUsed_ + count > chunkCapacity_) {
-    const std::size_t grown =
-        std::min(std::max(kFirstAttributeChunk, chunkCapacity_ * 2), kLargestAttributeChunk);
-    chunkCapacity_ = std::max(grown, count);
-    attributeChunks_.push_back(std::make_unique_for_overwrite<StoreObject::Attribute[]>(chunkCapacity_));
-    chunkUsed_ = 0;
-  }
-  StoreObject::Attribute* run = attributeChunks_.back().get() + chunkUsed_;
-  chunkUsed_ += count;
-  return run;
 }
 
 StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {

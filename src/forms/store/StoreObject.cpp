@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "forms/store/StoreModule.h"
+#include "forms/store/ModuleMemory.h"
 #include "forms/store/ValueCodec.h"
 #include "forms/store/XmlNames.h"
 
@@ -17,8 +17,10 @@ constexpr std::size_t kSortedByInsertion = 48;
 
 }  // namespace
 
-StoreObject::StoreObject(ObjectKind kind, pugi::xml_node element, StoreModule& module)
-    : kind_(kind), element_(element), module_(module) {}
+StoreObject::StoreObject(ObjectKind kind, pugi::xml_node element, ModuleMemory& memory)
+    : kind_(kind), element_(element), memory_(memory) {}
+
+StoreModule& StoreObject::module() const { return memory_.module(); }
 
 StoreObject::List* StoreObject::findList(int listCode) {
   return const_cast<List*>(std::as_const(*this).findList(listCode));
@@ -77,7 +79,7 @@ void StoreObject::indexAttributes() {
   for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute())
     ++count;
   // A new run each time: an object indexed again after a change leaves its old run to the module.
-  Attribute* const run = module_.attributeRun(count);
+  Attribute* const run = memory_.attributeRun(count);
   Attribute* end = run;
   for (auto attribute : element_.attributes()) {
     std::string_view name = attribute.name();
@@ -86,7 +88,7 @@ void StoreObject::indexAttributes() {
       if (name != "xmlns") *end++ = {attribute, attributeNameOf(name), false};
       continue;
     }
-    if (isNamespaceDeclaration(name) || !module_.inFormsNamespace(element_, name)) continue;
+    if (isNamespaceDeclaration(name) || !memory_.inFormsNamespace(element_, name)) continue;
     *end++ = {attribute, attributeNameOf(localName(name)), marksInherited(name)};
   }
   // The first of several spellings of one property wins, as a reader of the file would see it:
@@ -152,7 +154,7 @@ const char* StoreObject::text(AttributeName name) {
 const char* StoreObject::textOf(const Attribute& found) {
   const char* raw = found.attribute.value();
   // Most values read as the file holds them: handed out in place, without a copy.
-  if (module_.inBuffer(raw) && !needsDecoding(raw)) return raw;
+  if (memory_.inBuffer(raw) && !needsDecoding(raw)) return raw;
   if (!decoded_) decoded_ = std::make_unique<std::vector<DecodedText>>();
   for (const auto& decoded : *decoded_)
     if (decoded.attribute == found.attribute) return decoded.text->c_str();

@@ -11,9 +11,11 @@
 
 #include "forms/ObjectKind.h"
 #include "forms/store/AttributeNames.h"
+#include "forms/store/ObjectAttribute.h"
 
 namespace torvane::store {
 
+class ModuleMemory;
 class StoreModule;
 
 // One object of a module: its element, its place in its owner's list and its attributes,
@@ -21,19 +23,15 @@ class StoreModule;
 // read does not scan the element and a large module costs little beyond its file.
 class StoreObject {
  public:
-  struct Attribute {
-    pugi::xml_attribute attribute;
-    AttributeName name;
-    bool inherited;
-  };
+  using Attribute = ObjectAttribute;
 
-  StoreObject(ObjectKind kind, pugi::xml_node element, StoreModule& module);
+  StoreObject(ObjectKind kind, pugi::xml_node element, ModuleMemory& memory);
   StoreObject(const StoreObject&) = delete;
   StoreObject& operator=(const StoreObject&) = delete;
 
   ObjectKind kind() const { return kind_; }
   pugi::xml_node element() const { return element_; }
-  StoreModule& module() const { return module_; }
+  StoreModule& module() const;
   StoreObject* owner() const { return owner_; }
   StoreObject* next() const { return next_; }
 
@@ -92,7 +90,7 @@ class StoreObject {
   std::uint32_t attributeCount_ = 0;
   bool released_ = false;
   pugi::xml_node element_;
-  StoreModule& module_;
+  ModuleMemory& memory_;
   StoreObject* owner_ = nullptr;
   StoreObject* previous_ = nullptr;
   StoreObject* next_ = nullptr;

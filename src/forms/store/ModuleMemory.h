@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "forms/store/ObjectAttribute.h"
+
+namespace torvane::store {
+
+class StoreModule;
+
+// What a module's objects read from and index into: its document, the bytes the document was
+// parsed in place from, and the runs of their attribute indexes. Kept apart from the module so
+// that an object needs no more of the module than this.
+class ModuleMemory {
+ public:
+  explicit ModuleMemory(StoreModule& module) : module_(module) {}
+  ModuleMemory(const ModuleMemory&) = delete;
+  ModuleMemory& operator=(const ModuleMemory&) = delete;
+
+  // The module that holds this memory.
+  StoreModule& module() const { return module_; }
+
+  pugi::xml_document& document() { return document_; }
+  const pugi::xml_document& document() const { return document_; }
+  // The file's bytes that the document was parsed in place from; a text inside them stays as
+  // it is while the module lives, because changes give an attribute new storage.
+  void keepBuffer(std::string_view bytes) { buffer_ = bytes; }
+  bool inBuffer(const char* text) const;
+  std::size_t fileBytes() const { return buffer_.size(); }
+  // Whether the element, or the attribute of that element, is in the Forms namespace: only
+  // those are objects and properties. An unprefixed attribute is its element's own.
+  bool inFormsNamespace(pugi::xml_node element) const;
+  bool inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const;
+  // Some element below the root declares a namespace, so a prefix is looked up element by element.
+  void noteDeclarationsBelowRoot() { declaresBelowRoot_ = true; }
+
+  // Room for an object's index of that many attributes, kept until the module goes; null for none.
+  ObjectAttribute* attributeRun(std::size_t count);
+
+ private:
+  StoreModule& module_;
+  std::string_view buffer_;
+  bool declaresBelowRoot_ = false;
+  pugi::xml_document document_;
+  // The objects' attribute indexes, in chunks that grow with the module, so that each object
+  // costs no allocation of its own.
+  std::vector<std::unique_ptr<ObjectAttribute[]>> attributeChunks_;
+  std::size_t chunkCapacity_ = 0;
+  std::size_t chunkUsed_ = 0;
+};
+
+}  // namespace torvane::store
