@@ -14,8 +14,6 @@ namespace torvane {
 
 namespace {
 
-constexpr int kProgressSteps = 26;
-
 // The page's check: the type of the two modules, or the refusal of its input.
 struct Checked {
   std::optional<ModuleType> type;
@@ -61,7 +59,7 @@ CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) 
   }
 
   {
-    ProcessingStatus status(env.ui, kProgressSteps, StatusRepaint::WithNextRepaint);
+    ProcessingStatus status(env.ui, CompareRun::kProgressSteps, StatusRepaint::WithNextRepaint);
     outcome.trouble.add(
         CompareRun(env.api, env.ui, env.results, *checked.type, request.formA, request.formB).run());
     // After the results window has closed.

@@ -15,6 +15,17 @@
 
 namespace torvane {
 
+namespace {
+
+// A library comparison's steps before its loads and for each load; its comparison takes the
+// rest of the bar.
+constexpr int kLibraryStartSteps = 2;
+constexpr int kLibraryLoadSteps = 6;
+constexpr int kLibraryComparisonSteps =
+    CompareRun::kProgressSteps - 1 - kLibraryStartSteps - 2 * kLibraryLoadSteps;
+
+}  // namespace
+
 CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, ModuleType type,
                        std::string pathA, std::string pathB)
     : api_(api), ui_(ui), report_(report), pathA_(std::move(pathA)), pathB_(std::move(pathB)), type_(type) {}
@@ -41,17 +52,17 @@ Troubles CompareRun::run() {
 }
 
 bool CompareRun::compareLibraries() {
-  advance(2);
+  advance(kLibraryStartSteps);
   // Library B is read while library A loads.
   if (modulesWorthTwoThreads(pathA_, pathB_)) api_.readAhead(pathB_, ObjectKind::LibraryModule);
   LibraryCompareSide a(api_, ui_, report_, pathA_);
   if (!a.loaded()) return false;
-  advance(6);
+  advance(kLibraryLoadSteps);
   LibraryCompareSide b(api_, ui_, report_, pathB_);
   if (!b.loaded()) return false;
-  advance(6);
+  advance(kLibraryLoadSteps);
   a.compareWith(b);
-  advance(11);
+  advance(kLibraryComparisonSteps);
   return true;
 }
 

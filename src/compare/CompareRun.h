@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "compare/CollectionKinds.h"
 #include "forms/FormsApi.h"
 #include "forms/ModuleLoading.h"
 #include "operation/CommandEnvironment.h"
@@ -12,9 +13,13 @@ namespace torvane {
 
 // One comparison of Form A with Form B, two forms or two libraries as the page's check found
 // them: loads both, writes the differences to the open report and shows it, advancing the
-// progress bar 26 steps on the way.
+// progress bar kProgressSteps steps on the way.
 class CompareRun {
  public:
+  // One as the run starts, one once both forms are loaded and one for each kind of object
+  // compared; a library comparison spreads as many over its loads and its comparison.
+  static constexpr int kProgressSteps = 2 + kCollectionKindCount;
+
   CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& report, ModuleType type, std::string pathA,
              std::string pathB);
 
