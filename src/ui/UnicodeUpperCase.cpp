@@ -14,8 +14,6 @@ namespace {
 
 bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Appends the character at the start of the text, upper-cased, and gives how many bytes it took.
 std::size_t appendUpperCharacter(std::string_view text, std::string& upper) {
   const auto character = utf8CharacterAt(text);

@@ -10,4 +10,7 @@ namespace torvane {
 // with the Windows binding they are in the system's ANSI code page, upper-cased by the system.
 std::string upperCased(std::string text);
 
+// The upper case of an ASCII letter; every other byte, a byte of a wider character included, as it is.
+constexpr char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 }  // namespace torvane

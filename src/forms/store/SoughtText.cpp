@@ -13,8 +13,6 @@ namespace torvane::store {
 
 namespace {
 
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // A character that references, entities or upper-casing could put into a value, where the
 // file does not write it.
 bool mayBeWrittenOtherwise(char c) {
