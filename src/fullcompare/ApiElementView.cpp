@@ -8,7 +8,7 @@
 #include "forms/ObjectLists.h"
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
-#include "fullcompare/PropertyValues.h"
+#include "fullcompare/ElementValues.h"
 
 namespace torvane {
 

@@ -1,4 +1,4 @@
-#include "fullcompare/PropertyValues.h"
+#include "fullcompare/ElementValues.h"
 
 #include "forms/AttributeWords.h"
 #include "forms/KindDefaults.h"

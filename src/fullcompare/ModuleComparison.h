@@ -3,7 +3,7 @@
 #include "forms/ModuleElementView.h"
 #include "fullcompare/FullCompareOptions.h"
 #include "fullcompare/FullDifferences.h"
-#include "fullcompare/PropertyValues.h"
+#include "fullcompare/ElementValues.h"
 
 namespace torvane::full {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "forms/store/ElementKinds.h"
+#include "forms/store/ElementPlaces.h"
 #include "forms/store/XmlNames.h"
 
 namespace torvane::store {

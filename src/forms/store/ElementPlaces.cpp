@@ -1,4 +1,4 @@
-#include "forms/store/ElementKinds.h"
+#include "forms/store/ElementPlaces.h"
 
 #include <array>
 

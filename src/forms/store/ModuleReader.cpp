@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "forms/store/ElementKinds.h"
+#include "forms/store/ElementPlaces.h"
 #include "forms/store/ParentModules.h"
 #include "forms/store/WellFormedness.h"
 #include "forms/store/XmlNames.h"

@@ -19,7 +19,7 @@
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
 #include "forms/store/AtomicFile.h"
-#include "forms/store/ElementKinds.h"
+#include "forms/store/ElementPlaces.h"
 #include "forms/store/LiveObjects.h"
 #include "forms/store/ModuleReader.h"
 #include "forms/store/ObjectEditing.h"

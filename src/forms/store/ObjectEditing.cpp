@@ -9,7 +9,7 @@
 #include "forms/ModuleFileNames.h"
 #include "forms/PropertyCodes.h"
 #include "forms/PropertyRegistry.h"
-#include "forms/store/ElementKinds.h"
+#include "forms/store/ElementPlaces.h"
 #include "forms/store/ElementLayout.h"
 #include "forms/store/StoreModule.h"
 #include "forms/store/ValueCodec.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "forms/store/ElementKinds.h"
+#include "forms/store/ElementPlaces.h"
 #include "forms/store/XmlNames.h"
 
 namespace torvane::store {
