@@ -34,7 +34,7 @@ void BM_CompareTwoFiftyMegabyteForms(benchmark::State& state) {
     testing::SilentUserInterface ui;
     ResultsWindow results(ui);
     CommandEnvironment env{store, ui, results, (directory.path() / "Torvane.log").string()};
-    CompareRequest request{formA, formB, "", ""};
+    CompareRequest request{formA, formB};
     outcome = compareCommand(env, request);
   }
   if (outcome.trouble) state.SkipWithError("a form did not load");

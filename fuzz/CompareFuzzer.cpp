@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing::SilentUserInterface ui;
   ResultsWindow results(ui);
   CommandEnvironment env{store, ui, results, report.path()};
-  CompareRequest request{pair.a.path(), pair.b.path(), "", ""};
+  CompareRequest request{pair.a.path(), pair.b.path()};
   compareCommand(env, request);
   const std::string literal =
       testing::literalComparisonReport(store, pair.a.path(), pair.b.path(), literalReport.path());

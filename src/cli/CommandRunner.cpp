@@ -78,8 +78,7 @@ CommandOutcome runCommand(const CliRequest& request, CommandEnvironment& env, Te
   switch (request.subcommand) {
     case Subcommand::Compare: {
       if (request.full) return fullCompareCommand(env, request.fullCompare);
-      auto compare = request.compare;
-      return compareCommand(env, compare);
+      return compareCommand(env, request.compare);
     }
     case Subcommand::Find:
       return findCommand(env, request.criteria, modulesToWalk(request, ui));

@@ -20,20 +20,21 @@ struct Checked {
   std::string refusal;
 };
 
-Checked check(CompareRequest& request) {
+Checked check(const CompareRequest& request) {
   if (request.formA.empty() || request.formB.empty()) return {std::nullopt, "Must Specify Form Both Forms."};
-  request.extensionA = moduleKindOf(request.formA);
-  request.extensionB = moduleKindOf(request.formB);
-  if (request.extensionA != request.extensionB)
+  // The kinds are matched as written, so that two files of one kind that is no module's are
+  // told which kinds are allowed, and files of two such kinds that they differ.
+  const std::string kind = moduleKindOf(request.formA);
+  if (kind != moduleKindOf(request.formB))
     return {std::nullopt, "You can only compare objects of the same type."};
-  const std::optional<ModuleType> type = moduleTypeOfKind(request.extensionA);
+  const std::optional<ModuleType> type = moduleTypeOfKind(kind);
   if (!type) return {std::nullopt, "Only files of type FMB and PLL are allowed."};
   return {type, {}};
 }
 
 }  // namespace
 
-CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request) {
+CommandOutcome compareCommand(CommandEnvironment& env, const CompareRequest& request) {
   CommandOutcome outcome;
   const Checked checked = check(request);
   if (!checked.type) {

@@ -6,15 +6,13 @@
 
 namespace torvane {
 
-// The Compare page's fields that the command reads and fills.
+// The Compare page's fields.
 struct CompareRequest {
   std::string formA;
   std::string formB;
-  std::string extensionA;  // filled by the command
-  std::string extensionB;  // filled by the command
 };
 
 // The Compare button: checks, the report, the comparison and the results window.
-CommandOutcome compareCommand(CommandEnvironment& env, CompareRequest& request);
+CommandOutcome compareCommand(CommandEnvironment& env, const CompareRequest& request);
 
 }  // namespace torvane

@@ -278,7 +278,7 @@ class ComparePageWindow : public Page {
         SetDlgItemTextA(page, a ? IDC_COMPARE_FORM_A : IDC_COMPARE_FORM_B, paths.front().c_str());
     } else if (control == IDC_COMPARE_BUTTON) {
       CommandEnvironment environment = context_.environment();
-      CompareRequest request{text(page, IDC_COMPARE_FORM_A), text(page, IDC_COMPARE_FORM_B), {}, {}};
+      const CompareRequest request{text(page, IDC_COMPARE_FORM_A), text(page, IDC_COMPARE_FORM_B)};
       if (ticked(page, IDC_COMPARE_FULL))
         fullCompareCommand(environment, fullCompareRequestOf(request.formA, request.formB));
       else

@@ -33,7 +33,7 @@ struct CompareHarness {
 
   CommandOutcome press(const std::string& formA, const std::string& formB) {
     CommandEnvironment env{api, ui, results, logPath};
-    CompareRequest request{formA, formB, "", ""};
+    CompareRequest request{formA, formB};
     return compareCommand(env, request);
   }
 
@@ -65,6 +65,7 @@ TEST(CompareCommand, RefusesPathsItCannotCompare) {
       {"a.fmb", "", "Must Specify Form Both Forms."},
       {"a.fmb", "b.pll", "You can only compare objects of the same type."},
       {"a.PLL", "b.fmb", "You can only compare objects of the same type."},
+      {"a.txt", "b.doc", "You can only compare objects of the same type."},
       {"a.txt", "b.txt", "Only files of type FMB and PLL are allowed."},
       {"ab", "ab", "Only files of type FMB and PLL are allowed."},
       {"a.fmb.bak", "b.pll", "You can only compare objects of the same type."},

@@ -45,7 +45,7 @@ std::string compareReport(const std::string& moduleA, const std::string& moduleB
   RecordingUserInterface ui;
   ResultsWindow results(ui);
   CommandEnvironment env{store, ui, results, dir.file("Torvane.log")};
-  CompareRequest request{moduleA, moduleB, "", ""};
+  CompareRequest request{moduleA, moduleB};
   const CommandOutcome outcome = compareCommand(env, request);
   const std::string written = readFile(dir.file("Torvane.log"));
   EXPECT_EQ(ui.shownResults, std::vector<std::string>{written}) << what;

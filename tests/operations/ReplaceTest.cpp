@@ -422,7 +422,7 @@ TEST_F(ReplaceTest, OnRealExportsACompareWithTheOriginalShowsExactlyTheReplacedL
     ASSERT_EQ(expected.size() % 2, 0u) << c.stem;
     ASSERT_FALSE(expected.empty()) << c.stem;
 
-    CompareRequest compare{original, changed, "", ""};
+    CompareRequest compare{original, changed};
     compareCommand(env, compare);
     std::set<std::string> properties;
     EXPECT_EQ(linesOfCompareReport(logText(), properties), expected) << c.stem;

@@ -71,8 +71,6 @@ TEST_F(CommandRun, CompareShowsTheReportOfTwoFormsInTheResultsWindow) {
   const std::string report = readFile(logPath());
   EXPECT_NE(report.find("\n******************** "), std::string::npos) << report;
   EXPECT_EQ(script.resultsTexts[0], fromCore(report));
-  EXPECT_EQ(compare.fields().extensionA, "FMB");
-  EXPECT_EQ(compare.fields().extensionB, "FMB");
   // The window comes before the status bar returns to "Ready", with the normal cursor.
   EXPECT_EQ(seen.status, "Processing...");
   EXPECT_EQ(seen.progress, 26);

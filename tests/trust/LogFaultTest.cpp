@@ -103,7 +103,7 @@ TEST_P(UnopenableLogTest, IsReportedByCompare) {
   std::unique_ptr<ReadOnlyPath> guard;
   env.logPath = GetParam().make(dir, guard);
   if (guard && !guard->honest()) GTEST_SKIP() << ReadOnlyPath::kWhyNot;
-  CompareRequest request{a, b, "", ""};
+  CompareRequest request{a, b};
 
   compareCommand(env, request);
 
@@ -185,7 +185,7 @@ TEST_P(ModuleAsLogTest, ACompareInputIsRefused) {
   const std::string a = module("A.fmb", formWithDoomedAlert());
   const std::string b = module("B.fmb", formFile(""));
   expectRefused(a, [&] {
-    CompareRequest request{a, b, "", ""};
+    CompareRequest request{a, b};
     return compareCommand(env, request);
   });
 }
@@ -203,7 +203,7 @@ TEST_F(MemoryReportTest, FindAndCompareShowTheirReportAndWriteNoFile) {
   criteria.searchText = "DOOMED";
   criteria.alerts = true;
   EXPECT_EQ(findCommand(env, criteria, {a, b}).entries, 1);
-  CompareRequest request{a, b, "", ""};
+  CompareRequest request{a, b};
   EXPECT_GT(compareCommand(env, request).entries, 0);
 
   ASSERT_EQ(ui.shownResults.size(), 2u);
@@ -272,7 +272,7 @@ TEST_P(NewLogModeTest, GrantsNoMoreThanEveryModuleRead) {
        }},
       {"Compare",
        [&] {
-         CompareRequest request{first, forms_.back(), "", ""};
+         CompareRequest request{first, forms_.back()};
          compareCommand(env, request);
        }},
       {"Full comparison", [&] { fullCompareCommand(env, fullCompareRequestOf(first, forms_.back())); }},
@@ -343,7 +343,7 @@ TEST_F(LogWriteFaultTest, AnOperationLogThatFillsTheDiskIsReportedAndTheFormIsNo
 TEST_F(LogWriteFaultTest, AComparisonReportThatFillsTheDiskIsReported) {
   const std::string a = module("A.fmb", formOfAlertsNamed("ONLY_IN_A"));
   const std::string b = module("B.fmb", formOfAlertsNamed("ONLY_IN_B"));
-  CompareRequest request{a, b, "", ""};
+  CompareRequest request{a, b};
   CommandOutcome outcome;
   {
     FileSizeLimit full(kLogRoom);

@@ -397,7 +397,7 @@ class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {
     page.criteria.searchText = "X";
     found = findCommand(env, page.criteria, {path});
     if (GetParam().status != StatusCode::Ok) return;
-    CompareRequest request{path, path, "", ""};
+    CompareRequest request{path, path};
     compared = compareCommand(env, request);
   }
 
