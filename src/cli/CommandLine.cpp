@@ -24,17 +24,31 @@ constexpr const char* kExitStatuses =
     "  Trouble is a refused check, a cancelled confirmation, a module, template or log\n"
     "  that could not be opened, a form that could not be saved, or a usage error.";
 
-// The arguments as typed, before they fill the page fields.
-struct TypedArguments {
+// The arguments as typed, before they fill the page fields: each subcommand's own, which its
+// callback turns into its fields of the request once the whole command line is read.
+struct CompareArguments {
   std::string formA, formB;
   std::string format = "text", ignore;
   std::vector<std::string> labels;
+};
+struct FindArguments {
   std::string text, kinds;
   bool all = false, plsqlCode = false, referenced = false;
+};
+// The object that destroy and template work on and whose names names lists.
+struct ObjectArguments {
   std::string templatePath, type, name;
   bool reference = false, overwrite = false;
-  std::string replaceText, replaceWith, replacedTexts;
+};
+struct ReplaceArguments {
+  std::string text, with, texts;
   bool allTexts = false;
+};
+struct TypedArguments {
+  CompareArguments compare;
+  FindArguments find;
+  ObjectArguments object;
+  ReplaceArguments replace;
 };
 
 CLI::Validator boxLimit(std::size_t limit) {
@@ -95,66 +109,14 @@ void addModules(CLI::App& command, CliRequest& request, const std::string& name,
 
 std::string typesFooter() { return "Types: " + objectTypeTexts() + "\n\n" + kExitStatuses; }
 
-CLI::Option* addTypeOption(CLI::App& command, TypedArguments& typed) {
-  return command.add_option("--type", typed.type, "One of the thirteen types, in any case")
+CLI::Option* addTypeOption(CLI::App& command, std::string& type) {
+  return command.add_option("--type", type, "One of the thirteen types, in any case")
       ->type_name("TYPE")
       ->required()
       ->check(kObjectType);
 }
 
-// The page fields, filled as the page's boxes and lists would hold the typed texts.
-void fillFields(const TypedArguments& typed, CliRequest& request) {
-  request.compare.formA = typed.formA;
-  request.compare.formB = typed.formB;
-  request.fullCompare.formA = typed.formA;
-  request.fullCompare.formB = typed.formB;
-  parseIgnoreList(typed.ignore, request.fullCompare.comparison.ignore);
-  parseReportFormat(typed.format, request.fullCompare.format);
-  if (!typed.labels.empty()) request.fullCompare.labelA = typed.labels.front();
-  if (typed.labels.size() > 1) request.fullCompare.labelB = typed.labels[1];
-
-  FindPage page;
-  tickKinds(typed.kinds, page);
-  if (typed.all) page.click(FindBox::SelectAll, true);
-  if (typed.plsqlCode) page.click(FindBox::PlsqlCode, true);
-  if (typed.referenced) page.click(FindBox::IsReferenced, true);
-  request.criteria = page.criteria;
-  request.criteria.searchText = upperCased(typed.text);
-
-  request.destroy = {typedObjectType(typed.type), upperCased(typed.name)};
-
-  request.copyReference.templatePath = typed.templatePath;
-  request.copyReference.type = typedObjectType(typed.type);
-  request.copyReference.name = upperCased(typed.name);
-  request.copyReference.mode = typed.reference ? TemplateMode::Reference : TemplateMode::Copy;
-  request.copyReference.overwrite = typed.overwrite;
-
-  request.replace.text = typed.replaceText;
-  request.replace.with = typed.replaceWith;
-  if (typed.allTexts)
-    selectReplacedTexts(replacedTextNamesText(), request.replace.texts);
-  else
-    selectReplacedTexts(typed.replacedTexts, request.replace.texts);
-}
-
-}  // namespace
-
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                   std::ostream& err) {
-  CliRequest request;
-  TypedArguments typed;
-
-  CLI::App app(
-      "Torvane: compare, search and change Oracle Forms 6 module files (.fmb forms, .pll "
-      "libraries). Each command writes its report to the log file and prints it.",
-      "torvane-cli");
-  // Options are written with dashes everywhere: on Windows a module path such as /Forms/A.fmb
-  // is an argument, not a switch.
-  app.allow_windows_style_options(false);
-  app.set_version_flag("--version", std::string(kVersionText) + kBuildSuffix);
-  app.require_subcommand(1);
-  app.footer(kExitStatuses);
-
+void addCompare(CLI::App& app, CliRequest& request, CompareArguments& typed) {
   auto* compare = app.add_subcommand("compare", "Compare FORM_A with FORM_B (two forms or two libraries)");
   compare
       ->add_option("FORM_A", typed.formA,
@@ -199,19 +161,28 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
                  "Name only what differs: the headings of the objects, or the modules of two directories")
       ->needs(full);
   addOutputOptions(*compare, request, Changes::NoModule);
-  compare->callback([&] {
+  compare->callback([&request, &typed] {
     request.subcommand = Subcommand::Compare;
     if (typed.labels.size() > 2)
       throw CLI::ValidationError("--label", "at most two labels, one for each side");
     if (request.fullCompare.brief && typed.format != "text")
       throw CLI::ValidationError("--brief", "lists headings in the text report only");
+    request.compare = {typed.formA, typed.formB};
+    request.fullCompare.formA = typed.formA;
+    request.fullCompare.formB = typed.formB;
+    parseIgnoreList(typed.ignore, request.fullCompare.comparison.ignore);
+    parseReportFormat(typed.format, request.fullCompare.format);
+    if (!typed.labels.empty()) request.fullCompare.labelA = typed.labels.front();
+    if (typed.labels.size() > 1) request.fullCompare.labelB = typed.labels[1];
     // The default comparison reads two module files; only the full one takes directories.
     if (request.full) return;
     for (const auto& [name, path] : {std::pair{"FORM_A", &typed.formA}, std::pair{"FORM_B", &typed.formB}})
       if (const auto problem = modulePathProblem(*path); !problem.empty())
         throw CLI::ValidationError(name, problem);
   });
+}
 
+void addFind(CLI::App& app, CliRequest& request, FindArguments& typed) {
   auto* find = app.add_subcommand("find", "Find TEXT (upper-cased) in every MODULE");
   find->add_option("TEXT", typed.text, "The text to search for")
       ->type_name("")
@@ -227,14 +198,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   addOutputOptions(*find, request, Changes::NoModule);
   addModules(*find, request, "MODULE", "Forms and libraries to search");
   find->footer("Kinds: " + findKindNamesText() + "\n\n" + kExitStatuses);
-  find->callback([&] {
+  find->callback([&request, &typed, find] {
     request.subcommand = Subcommand::Find;
     if (!typed.all && find->count("--kinds") == 0) throw CLI::RequiredError("--kinds or --all");
+    // The criteria as the page's boxes would hold them.
+    FindPage page;
+    tickKinds(typed.kinds, page);
+    if (typed.all) page.click(FindBox::SelectAll, true);
+    if (typed.plsqlCode) page.click(FindBox::PlsqlCode, true);
+    if (typed.referenced) page.click(FindBox::IsReferenced, true);
+    request.criteria = page.criteria;
+    request.criteria.searchText = upperCased(typed.text);
   });
+}
 
+void addDestroy(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
   auto* destroy =
       app.add_subcommand("destroy", "Destroy the object NAME of TYPE in every FORM and save them");
-  addTypeOption(*destroy, typed);
+  addTypeOption(*destroy, typed.type);
   destroy->footer(typesFooter());
   destroy->add_option("--name", typed.name, "The object's name (upper-cased)")
       ->type_name("NAME")
@@ -244,15 +225,29 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   addSaveOptions(*destroy, request.save);
   addOutputOptions(*destroy, request, Changes::Modules);
   addModules(*destroy, request, "FORM", "Forms to change");
-  destroy->callback([&] { request.subcommand = Subcommand::Destroy; });
+  destroy->callback([&request, &typed] {
+    request.subcommand = Subcommand::Destroy;
+    request.destroy = {typedObjectType(typed.type), upperCased(typed.name)};
+  });
+}
 
+// The template and the type, which template and names share.
+void fillTemplateRequest(const ObjectArguments& typed, TemplateRequest& request) {
+  request.templatePath = typed.templatePath;
+  request.type = typedObjectType(typed.type);
+  request.name = upperCased(typed.name);
+  request.mode = typed.reference ? TemplateMode::Reference : TemplateMode::Copy;
+  request.overwrite = typed.overwrite;
+}
+
+void addTemplate(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
   auto* copy =
       app.add_subcommand("template", "Copy or reference the object NAME of TYPE from a template form");
   copy->add_option("--template", typed.templatePath, "The template form")
       ->type_name("FILE")
       ->required()
       ->check(boxLimit(kTemplatePathLimit));
-  addTypeOption(*copy, typed);
+  addTypeOption(*copy, typed.type);
   copy->footer(typesFooter());
   copy->add_option("--name", typed.name, "The object's name in the template (upper-cased)")
       ->type_name("NAME")
@@ -262,19 +257,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   addSaveOptions(*copy, request.save);
   addOutputOptions(*copy, request, Changes::Modules);
   addModules(*copy, request, "FORM", "Forms to change");
-  copy->callback([&] { request.subcommand = Subcommand::Template; });
+  copy->callback([&request, &typed] {
+    request.subcommand = Subcommand::Template;
+    fillTemplateRequest(typed, request.copyReference);
+  });
+}
 
+void addReplace(CLI::App& app, CliRequest& request, ReplaceArguments& typed) {
   auto* replace = app.add_subcommand(
       "replace", "Replace TEXT with WITH in the chosen texts of every MODULE and save the changed modules");
-  replace->add_option("TEXT", typed.replaceText, "The text to replace, as typed")
+  replace->add_option("TEXT", typed.text, "The text to replace, as typed")
       ->type_name("")
       ->required()
       ->check(boxLimit(kReplaceTextLimit));
-  replace->add_option("WITH", typed.replaceWith, "What replaces it, inserted as typed")
+  replace->add_option("WITH", typed.with, "What replaces it, inserted as typed")
       ->type_name("")
       ->required()
       ->check(boxLimit(kReplaceTextLimit));
-  auto* in = replace->add_option("--in", typed.replacedTexts, "Which texts: names (below), comma-separated")
+  auto* in = replace->add_option("--in", typed.texts, "Which texts: names (below), comma-separated")
                  ->type_name("T,T,...")
                  ->check(kReplacedTexts);
   auto* allTexts = replace->add_flag("--all", typed.allTexts, "Every text below");
@@ -289,20 +289,30 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   addOutputOptions(*replace, request, Changes::Modules);
   addModules(*replace, request, "MODULE", "Forms and libraries to change");
   replace->footer("Texts: " + replacedTextNamesText() + "\n\n" + kExitStatuses);
-  replace->callback([&] {
+  replace->callback([&request, &typed, replace] {
     request.subcommand = Subcommand::Replace;
     if (!typed.allTexts && replace->count("--in") == 0) throw CLI::RequiredError("--in or --all");
+    request.replace.text = typed.text;
+    request.replace.with = typed.with;
+    selectReplacedTexts(typed.allTexts ? replacedTextNamesText() : typed.texts, request.replace.texts);
   });
+}
 
+void addNames(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
   auto* names = app.add_subcommand("names", "List the names of the template's objects of TYPE");
   names->add_option("--template", typed.templatePath, "The template form")
       ->type_name("FILE")
       ->required()
       ->check(boxLimit(kTemplatePathLimit));
-  addTypeOption(*names, typed);
+  addTypeOption(*names, typed.type);
   names->footer(typesFooter());
-  names->callback([&] { request.subcommand = Subcommand::Names; });
+  names->callback([&request, &typed] {
+    request.subcommand = Subcommand::Names;
+    fillTemplateRequest(typed, request.copyReference);
+  });
+}
 
+void addGitDiff(CLI::App& app, CliRequest& request) {
   auto* gitDiff = app.add_subcommand(
       "git-diff",
       "git's external diff: the full report of one changed module, labelled with its repository path");
@@ -312,28 +322,58 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
                    "SIMILARITY], or the PATH of an unmerged file")
       ->type_name("")
       ->required();
-  gitDiff->callback([&] {
+  gitDiff->callback([&request] {
     request.subcommand = Subcommand::GitDiff;
     request.logStorage = ReportStorage::Memory;
   });
+}
 
+void addShow(CLI::App& app, CliRequest& request) {
   auto* show = app.add_subcommand(
       "show",
       "Print the canonical text of MODULE, for git's textconv (one line per object, then its properties)");
   show->add_option("MODULE", request.modules, "The form or library")->type_name("")->required()->expected(1);
-  show->callback([&] {
+  show->callback([&request] {
     request.subcommand = Subcommand::Show;
     request.logStorage = ReportStorage::Memory;
   });
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                   std::ostream& err) {
+  CliRequest request;
+  TypedArguments typed;
+
+  CLI::App app(
+      "Torvane: compare, search and change Oracle Forms 6 module files (.fmb forms, .pll "
+      "libraries). Each command writes its report to the log file and prints it.",
+      "torvane-cli");
+  // Options are written with dashes everywhere: on Windows a module path such as /Forms/A.fmb
+  // is an argument, not a switch.
+  app.allow_windows_style_options(false);
+  app.set_version_flag("--version", std::string(kVersionText) + kBuildSuffix);
+  app.require_subcommand(1);
+  app.footer(kExitStatuses);
+  // In the order that the help lists them.
+  addCompare(app, request, typed.compare);
+  addFind(app, request, typed.find);
+  addDestroy(app, request, typed.object);
+  addTemplate(app, request, typed.object);
+  addReplace(app, request, typed.replace);
+  addNames(app, request, typed.object);
+  addGitDiff(app, request);
+  addShow(app, request);
 
   try {
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    app.parse(reversed);
+    // CLI11 takes the arguments of a vector last first, as it pops them from the back.
+    std::vector<std::string> lastFirst(arguments.rbegin(), arguments.rend());
+    app.parse(lastFirst);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error, out, err);
     return {std::nullopt, status == 0 ? ExitStatus::Success : ExitStatus::Trouble};
   }
-  fillFields(typed, request);
   const bool changesNoModule =
       request.subcommand == Subcommand::Compare || request.subcommand == Subcommand::Find;
   if (changesNoModule && namesNoLogFile(request.logPath)) request.logStorage = ReportStorage::Memory;
