@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "compare/CatalogueType.h"
-#include "compare/CollectionKinds.h"
-#include "compare/PropertyCatalogue.h"
 #include "forms/FormsApi.h"
 #include "forms/KindDefaults.h"
 #include "support/RealExports.h"
@@ -21,16 +18,63 @@
 namespace torvane {
 namespace {
 
-// The kind whose elements hold the properties of each catalogue run: each compared kind's, and
-// the form module's own.
-const std::map<int, ObjectKind>& kindOfRun() {
-  static const std::map<int, ObjectKind> kinds = [] {
-    std::map<int, ObjectKind> byRun = {{CatalogueType::FormModule, ObjectKind::FormModule}};
-    for (const CollectionKind& kind : collectionKinds()) byRun.emplace(kind.rules.typeCode, kind.apiKind);
-    return byRun;
-  }();
-  return kinds;
-}
+using K = ObjectKind;
+
+// The comparison's catalogue as its documentation lists it, typed from that list and not from
+// the comparison's own table, run by run: the type code, the kind whose elements hold the
+// run's properties, and the property codes. The alert's run begins with its message, which
+// the comparison examines as well.
+const struct CatalogueRun {
+  int typeCode;
+  ObjectKind kind;
+  std::vector<int> propertyCodes;
+} kDocumentedCatalogue[] = {
+    {3, K::Alert, {9, 25, 33, 35, 37, 65, 146, 153, 159, 474, 506, 11, 94, 155, 156, 157, 158, 246, 528}},
+    {29, K::Block, {4,   25,  27,  65,  90,  105, 146, 153, 159, 220, 257, 303, 323, 324, 351, 383,
+                    402, 420, 424, 498, 506, 527, 104, 106, 155, 156, 157, 158, 242, 246, 256, 275,
+                    276, 301, 384, 401, 392, 393, 394, 422, 423, 426, 427, 428, 83,  87,  107, 141,
+                    142, 213, 219, 267, 349, 380, 379, 410, 436, 446, 493, 494, 528}},
+    {490, K::Trigger, {65, 237, 489, 143, 487, 488, 98, 147, 193}},
+    {376, K::ProgramUnit, {65, 343, 344}},
+    {40, K::Canvas, {25,  65,  146, 153, 159, 192, 346, 347, 506, 532, 26,  59,  155, 156, 157, 158, 190,
+                     246, 463, 464, 466, 467, 517, 518, 519, 520, 521, 522, 529, 388, 431, 439, 515, 528}},
+    {15, K::AttachedLibrary, {65, 249, 251, 48}},
+    {135, K::Editor, {25,  31,  65,  146, 153, 159, 474, 506, 155, 156,
+                      157, 158, 190, 529, 534, 536, 537, 431, 439, 528}},
+    {259, K::Lov, {25,  65,  146, 153, 159, 312, 397, 474, 506, 155, 156, 157, 158, 190,
+                   246, 269, 529, 536, 537, 17,  18,  20,  22,  23,  24,  151, 528}},
+    {395, K::RecordGroup, {65, 399, 396, 400, 48}},
+    {530, K::Window, {25,  65,  146, 153, 159, 192, 206, 208, 279, 374, 474, 506,
+                      526, 26,  155, 156, 157, 158, 190, 246, 529, 531, 536, 537,
+                      54,  194, 214, 272, 278, 295, 299, 409, 431, 439, 528}},
+    {516,
+     K::VisualAttribute,
+     {25, 65, 146, 153, 159, 360, 362, 363, 368, 155, 156, 157, 158, 364, 365, 366, 367, 508, 528}},
+    {229, K::Item, {1,   25,  46,  57,  62,  65,  73,  79,  80,  81,  136, 146, 150, 152, 153, 159, 160,
+                    192, 195, 197, 208, 212, 217, 243, 260, 264, 305, 314, 325, 346, 347, 353, 355, 360,
+                    362, 363, 368, 372, 402, 457, 459, 461, 468, 476, 478, 482, 484, 492, 506, 16,  26,
+                    39,  43,  47,  55,  66,  67,  82,  100, 102, 138, 139, 144, 155, 156, 157, 158, 190,
+                    210, 211, 215, 231, 230, 234, 240, 246, 262, 263, 266, 268, 273, 313, 317, 318, 321,
+                    322, 356, 357, 358, 359, 361, 364, 365, 366, 367, 369, 370, 385, 390, 442, 443, 444,
+                    458, 529, 534, 536, 537, 19,  23,  42,  70,  84,  95,  140, 149, 207, 219, 239, 241,
+                    258, 281, 297, 316, 315, 319, 320, 375, 379, 386, 406, 408, 430, 431, 432, 433, 434,
+                    435, 437, 438, 439, 440, 481, 483, 485, 486, 493, 495, 496, 499, 504, 515, 528}},
+    {161, K::FormParameter, {65, 300, 328, 273, 327}},
+    {377, K::PropertyClass, {65}},
+    {277, K::Menu, {31, 65, 455, 474, 470}},
+    {284, K::MenuItem, {68,  65,  153, 197, 199, 208, 235, 243, 285, 286, 453, 506, 69, 155,
+                        156, 157, 158, 270, 287, 411, 99,  140, 209, 515, 523, 524, 525}},
+    {465, K::TabPage, {65, 243, 140, 515}},
+    {296, K::FormModule, {65,  71,  178, 191, 205, 216, 288, 292, 300, 402, 474, 514, 76,
+                          223, 228, 246, 275, 276, 293, 294, 298, 418, 505, 86,  460, 502}},
+    {404, K::Relation, {21, 85, 378, 65, 92, 93, 232, 91, 405}},
+    {108, K::DataSourceArgument, {108, 110, 111, 112}},
+    {120, K::DataSourceColumn, {113, 118, 119, 120, 114, 116, 117, 121}},
+    {61, K::LovColumnMap, {101, 417, 474}},
+    {63, K::RecordGroupColumn, {60, 64, 273}},
+    {308, K::ObjectGroup, {65}},
+    {311, K::ObjectGroupChild, {65}},
+};
 
 TEST(PropertyRegistry, HoldsTheEntriesThatLogicAndReportsRelyOn) {
   using namespace PropertyType;
@@ -163,26 +207,26 @@ TEST(PropertyRegistry, EveryEntryIsFoundByItsCode) {
 }
 
 TEST(PropertyRegistry, EveryCataloguePropertyHasATypedEntry) {
-  for (const auto& row : PropertyCatalogue::rows()) {
-    const PropertyInfo* info = findProperty(row.propertyCode);
-    ASSERT_NE(info, nullptr) << "run " << row.typeCode << " code " << row.propertyCode;
-    EXPECT_TRUE(info->type == PropertyType::Boolean || info->type == PropertyType::Number ||
-                info->type == PropertyType::Text)
-        << "code " << row.propertyCode;
-  }
+  for (const auto& run : kDocumentedCatalogue)
+    for (int code : run.propertyCodes) {
+      const PropertyInfo* info = findProperty(code);
+      ASSERT_NE(info, nullptr) << "run " << run.typeCode << " code " << code;
+      EXPECT_TRUE(info->type == PropertyType::Boolean || info->type == PropertyType::Number ||
+                  info->type == PropertyType::Text)
+          << "code " << code;
+    }
 }
 
 TEST(PropertyRegistry, NoTwoPropertiesOfOneRunShareAnAttribute) {
-  std::map<int, std::map<std::string_view, int>> codeOfAttribute;
-  for (const auto& row : PropertyCatalogue::rows()) {
-    const auto kind = kindOfRun().find(row.typeCode);
-    ASSERT_NE(kind, kindOfRun().end()) << "run " << row.typeCode;
-    const PropertyInfo* info = findProperty(row.propertyCode);
-    ASSERT_NE(info, nullptr) << "code " << row.propertyCode;
-    const auto [it, fresh] =
-        codeOfAttribute[row.typeCode].emplace(attributeName(*info, kind->second), row.propertyCode);
-    EXPECT_TRUE(fresh) << "run " << row.typeCode << ": codes " << it->second << " and " << row.propertyCode
-                       << " both read " << it->first;
+  for (const auto& run : kDocumentedCatalogue) {
+    std::map<std::string_view, int> codeOfAttribute;
+    for (int code : run.propertyCodes) {
+      const PropertyInfo* info = findProperty(code);
+      ASSERT_NE(info, nullptr) << "code " << code;
+      const auto [it, fresh] = codeOfAttribute.emplace(attributeName(*info, run.kind), code);
+      EXPECT_TRUE(fresh) << "run " << run.typeCode << ": codes " << it->second << " and " << code
+                         << " both read " << it->first;
+    }
   }
 }
 
