@@ -4,7 +4,7 @@
 #include <string>
 
 #include "compare/CompareRun.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"

@@ -10,7 +10,7 @@
 #include "compare/HelperThread.h"
 #include "compare/LibraryCompareSide.h"
 #include "compare/TwoThreads.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "ui/Messages.h"
 
 namespace torvane {

@@ -4,7 +4,7 @@
 
 #include "compare/CollectionKinds.h"
 #include "forms/FormsApi.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "operation/CommandEnvironment.h"
 #include "report/ResultsWindow.h"
 #include "ui/UserInterface.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "forms/FormsApi.h"
-#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "report/ResultsWindow.h"
 #include "ui/UserInterface.h"
 

@@ -2,7 +2,7 @@
 
 #include "find/FindSearches.h"
 #include "find/ModuleSearch.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "operation/EntryFormat.h"
 #include "operation/OperationWalk.h"
 #include "ui/Messages.h"

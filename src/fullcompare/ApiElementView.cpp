@@ -7,7 +7,7 @@
 #include "forms/ListWalk.h"
 #include "forms/ObjectLists.h"
 #include "forms/PropertyCodes.h"
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 #include "fullcompare/ElementValues.h"
 
 namespace torvane {

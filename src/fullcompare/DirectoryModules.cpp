@@ -8,7 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "ui/NativePath.h"
 #include "ui/UpperCase.h"
 

@@ -1,7 +1,7 @@
 #include "fullcompare/ElementValues.h"
 
-#include "forms/AttributeWords.h"
-#include "forms/KindDefaults.h"
+#include "forms/catalogue/AttributeWords.h"
+#include "forms/catalogue/KindDefaults.h"
 
 #include <map>
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "forms/FormsApi.h"
 #include "forms/ModuleElementView.h"
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 
 namespace torvane::full {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "forms/ModuleElementView.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "fullcompare/ApiElementView.h"
 #include "fullcompare/DirectoryModules.h"
 #include "fullcompare/HtmlPage.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <variant>
 
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "fullcompare/ApiElementView.h"
 #include "fullcompare/DirectoryModules.h"
 #include "fullcompare/GitArguments.h"

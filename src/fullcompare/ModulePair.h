@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/ModuleElementView.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "fullcompare/FullCompareOptions.h"
 #include "fullcompare/FullDifferences.h"
 #include "operation/CommandEnvironment.h"

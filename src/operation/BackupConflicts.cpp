@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "forms/ModuleBackup.h"
+#include "forms/modulefiles/ModuleBackup.h"
 #include "report/FilePlace.h"
 #include "ui/Messages.h"
 #include "ui/UpperCase.h"

@@ -1,6 +1,6 @@
 #include "operation/ModuleBackups.h"
 
-#include "forms/ModuleBackup.h"
+#include "forms/modulefiles/ModuleBackup.h"
 #include "operation/EntryFormat.h"
 #include "operation/ModuleFileKey.h"
 #include "ui/ByteEscape.h"

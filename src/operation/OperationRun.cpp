@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "operation/DeferredMessages.h"
 #include "operation/EntryFormat.h"
 #include "report/ResultsWindow.h"

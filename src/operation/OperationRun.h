@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "forms/FormsApi.h"
-#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "operation/CommandEnvironment.h"
 #include "operation/ModuleBackups.h"
 #include "operation/ModuleOutcome.h"

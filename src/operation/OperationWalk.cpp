@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "forms/ModuleBackup.h"
+#include "forms/modulefiles/ModuleBackup.h"
 #include "operation/BackupConflicts.h"
 #include "operation/ParallelWalk.h"
 #include "report/LogTarget.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
+#include "forms/modulefiles/ModuleLoading.h"
 
 namespace torvane {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "forms/ListWalk.h"
-#include "forms/ModuleLoading.h"
 #include "forms/NullText.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "operation/EntryFormat.h"
 #include "operation/OperationWalk.h"
 #include "replace/ReplaceTargets.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "forms/ListWalk.h"
-#include "forms/ModuleLoading.h"
 #include "forms/PropertyCodes.h"
 #include "forms/ScopedContext.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "operation/EntryFormat.h"
 #include "operation/ObjectTypes.h"
 #include "operation/OperationWalk.h"

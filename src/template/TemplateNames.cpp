@@ -4,8 +4,8 @@
 #include <unordered_set>
 
 #include "forms/ListWalk.h"
-#include "forms/ModuleLoading.h"
 #include "forms/ScopedContext.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "ui/Messages.h"
 #include "ui/UpperCase.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "forms/ObjectKind.h"
-#include "forms/OrdinalTable.h"
+#include "forms/windows/OrdinalTable.h"
 
 namespace torvane {
 namespace {

@@ -1,5 +1,5 @@
-#include "forms/ModuleFileNames.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleFileNames.h"
+#include "forms/modulefiles/ModuleLoading.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/FormsApi.h"
-#include "forms/KindDefaults.h"
+#include "forms/catalogue/KindDefaults.h"
 #include "support/RealExports.h"
 #include "support/TempDir.h"
 

@@ -7,9 +7,9 @@
 #include <regex>
 #include <set>
 
-#include "forms/KindDefaults.h"
 #include "forms/PropertyCodes.h"
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/KindDefaults.h"
+#include "forms/catalogue/PropertyRegistry.h"
 #include "support/RealExports.h"
 #include "support/StoreSession.h"
 #include "support/TempDir.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "forms/store/ModuleStore.h"
 
 namespace torvane::testing {

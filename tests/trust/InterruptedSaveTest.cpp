@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "forms/ModuleLoading.h"
 #include "forms/PropertyCodes.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "replace/ReplaceCommand.h"
 #include "support/StoreSession.h"
 #include "support/TempDir.h"

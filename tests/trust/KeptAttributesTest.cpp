@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/ModuleBackup.h"
+#include "forms/modulefiles/ModuleBackup.h"
 #include "trust/CommandFixture.h"
 
 namespace torvane::testing {

@@ -11,8 +11,8 @@
 
 #include "compare/CompareCommand.h"
 #include "find/FindCommand.h"
-#include "forms/ModuleLoading.h"
 #include "forms/PropertyCodes.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "report/ResultsWindow.h"
 #include "support/RecordingUserInterface.h"
 #include "support/StoreSession.h"

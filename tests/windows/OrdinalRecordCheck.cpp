@@ -9,7 +9,7 @@
 
 #include "OrdinalRecord.h"
 #include "forms/ObjectKind.h"
-#include "forms/OrdinalTable.h"
+#include "forms/windows/OrdinalTable.h"
 
 namespace torvane {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "OrdinalRecord.h"
-#include "forms/OrdinalTable.h"
 #include "forms/PropertyCodes.h"
 #include "forms/store/ModuleStore.h"
+#include "forms/windows/OrdinalTable.h"
 
 namespace torvane::stand_in {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "forms/ObjectKind.h"
-#include "forms/OrdinalTable.h"
+#include "forms/windows/OrdinalTable.h"
 
 namespace torvane {
 namespace {

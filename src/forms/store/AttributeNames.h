@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "forms/ObjectKind.h"
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 
 namespace torvane::store {
 

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "forms/ModuleFileNames.h"
 #include "forms/PropertyCodes.h"
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
+#include "forms/modulefiles/ModuleFileNames.h"
 #include "forms/store/AtomicFile.h"
 #include "forms/store/ElementPlaces.h"
 #include "forms/store/LiveObjects.h"

@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "forms/ModuleFileNames.h"
 #include "forms/PropertyCodes.h"
-#include "forms/PropertyRegistry.h"
-#include "forms/store/ElementPlaces.h"
+#include "forms/catalogue/PropertyRegistry.h"
+#include "forms/modulefiles/ModuleFileNames.h"
 #include "forms/store/ElementLayout.h"
+#include "forms/store/ElementPlaces.h"
 #include "forms/store/StoreModule.h"
 #include "forms/store/ValueCodec.h"
 #include "forms/store/XmlNames.h"

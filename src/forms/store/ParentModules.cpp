@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/ModuleFileNames.h"
+#include "forms/modulefiles/ModuleFileNames.h"
 #include "forms/store/ValueCodec.h"
 #include "forms/store/XmlNames.h"
 

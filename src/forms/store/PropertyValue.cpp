@@ -1,6 +1,6 @@
 #include "forms/store/PropertyValue.h"
 
-#include "forms/KindDefaults.h"
+#include "forms/catalogue/KindDefaults.h"
 #include "forms/store/ValueCodec.h"
 
 namespace torvane::store {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 #include "forms/store/StoreObject.h"
 
 namespace torvane::store {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "forms/KindDefaults.h"
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/KindDefaults.h"
+#include "forms/catalogue/PropertyRegistry.h"
 #include "forms/store/ValueCodec.h"
 #include "ui/UpperCase.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 
 namespace torvane::store {
 

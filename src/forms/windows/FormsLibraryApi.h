@@ -7,9 +7,9 @@
 #include <string>
 
 #include "forms/FormsApi.h"
-#include "forms/OrdinalTable.h"
 #include "forms/windows/DynamicLibrary.h"
 #include "forms/windows/LoadedFileCopy.h"
+#include "forms/windows/OrdinalTable.h"
 
 namespace torvane {
 

@@ -7,7 +7,7 @@
 #include "compare/LibraryCompareSide.h"
 #include "compare/PropertyCatalogue.h"
 #include "compare/TextDifferences.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "ui/UpperCase.h"
 
 namespace torvane::testing {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "compare/CompareRun.h"
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 #include "kit/LiteralAlgorithms.h"
 #include "kit/SilentUserInterface.h"
 #include "report/ResultsWindow.h"

@@ -1,4 +1,4 @@
-#include "forms/KindDefaults.h"
+#include "forms/catalogue/KindDefaults.h"
 
 #include <algorithm>
 #include <array>

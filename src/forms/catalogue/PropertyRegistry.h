@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "forms/EnumWord.h"
 #include "forms/ObjectKind.h"
+#include "forms/catalogue/EnumWord.h"
 
 namespace torvane {
 

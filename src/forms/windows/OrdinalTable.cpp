@@ -1,4 +1,4 @@
-#include "forms/OrdinalTable.h"
+#include "forms/windows/OrdinalTable.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "forms/EnumWord.h"
+#include "forms/catalogue/EnumWord.h"
 
 // The words of enumerated properties and the numbers that stand for them: a default-mode export
 // writes the word, a Dump="All" export with property ids the number.

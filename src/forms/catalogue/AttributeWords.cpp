@@ -1,8 +1,8 @@
-#include "forms/AttributeWords.h"
+#include "forms/catalogue/AttributeWords.h"
 
 #include <array>
 
-#include "forms/EnumerationWords.h"
+#include "forms/catalogue/EnumerationWords.h"
 
 namespace torvane {
 

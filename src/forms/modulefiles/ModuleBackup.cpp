@@ -1,4 +1,4 @@
-#include "forms/ModuleBackup.h"
+#include "forms/modulefiles/ModuleBackup.h"
 
 namespace torvane {
 

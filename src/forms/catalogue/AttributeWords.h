@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 
 namespace torvane {
 

@@ -1,10 +1,10 @@
-#include "forms/PropertyRegistry.h"
+#include "forms/catalogue/PropertyRegistry.h"
 
 #include <algorithm>
 #include <array>
 
-#include "forms/EnumerationWords.h"
 #include "forms/FormsApi.h"
+#include "forms/catalogue/EnumerationWords.h"
 
 namespace torvane {
 

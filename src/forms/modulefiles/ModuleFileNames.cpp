@@ -1,4 +1,4 @@
-#include "forms/ModuleFileNames.h"
+#include "forms/modulefiles/ModuleFileNames.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "forms/ModuleLoading.h"
+#include "forms/modulefiles/ModuleLoading.h"
 
 #include <utility>
 
-#include "forms/ModuleBackup.h"
-#include "forms/ModuleFileNames.h"
+#include "forms/modulefiles/ModuleBackup.h"
+#include "forms/modulefiles/ModuleFileNames.h"
 #include "ui/Messages.h"
 #include "ui/UpperCase.h"
 
