@@ -7,6 +7,7 @@
 //                                            titled OLD_TITLE, for Replace and Destroy
 //   generate_modules compare DIRECTORY SCALE A.fmb and B.fmb, the large form at that scale and
 //                                            a copy with 1% of its objects and values changed
+//   generate_modules compare20 DIRECTORY SCALE the same with 20% of them changed
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -50,19 +51,19 @@ void writeSmallForms(const std::filesystem::path& directory, int count, Set set)
   }
 }
 
-void writeComparePair(const std::filesystem::path& directory, int scale) {
+void writeComparePair(const std::filesystem::path& directory, int scale, double changed) {
   std::mt19937 random(static_cast<unsigned>(scale));
   const ModuleShape shape = largeFormShape(scale);
   const XmlElement a = generateForm(random, shape);
   writeModule(directory / "A.fmb", a);
-  writeModule(directory / "B.fmb", changedCopy(a, random, shape, Changes{0.01, 0.01}));
+  writeModule(directory / "B.fmb", changedCopy(a, random, shape, Changes{changed, changed}));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: generate_modules find|change|compare DIRECTORY COUNT|SCALE\n";
+    std::cerr << "usage: generate_modules find|change|compare|compare20 DIRECTORY COUNT|SCALE\n";
     return 2;
   }
   const std::string what = argv[1];
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
   else if (what == "change")
     writeSmallForms(directory, number, Set::Change);
   else if (what == "compare")
-    writeComparePair(directory, number);
+    writeComparePair(directory, number, 0.01);
+  else if (what == "compare20")
+    writeComparePair(directory, number, 0.2);
   else
     return 2;
   return 0;

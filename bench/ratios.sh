@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Whole-program ratios, all measured in one run (docs/performance.md), on every core and then
 # pinned to two (taskset -c 0,1), the load average beside each row:
-#   Compare of two generated forms (1% changed) at four sizes against the parser floor on one
-#   thread and on two (parse_floor, parse_floor --at-once), GNU diff and the program's own load
-#   of both forms (the names subcommand), with the CPU time of Compare and of the two-thread floor;
-#   the full comparison of the same pairs against the two-thread floor, its peak memory against
-#   the default comparison's;
+#   Compare of two generated forms (1% changed) at four sizes, and of a 4x pair with 20% changed,
+#   against the parser floor on one thread and on two (parse_floor, parse_floor --at-once), GNU
+#   diff and the program's own load of both forms (the names subcommand), with the CPU time of
+#   Compare and of the two-thread floor; the full comparison of the same pairs against the
+#   two-thread floor, its peak memory against the default comparison's;
 #   Find --all over 10,000 modules in one directory, one in seven subclassed, of a text in no
 #   module, in 1% and in every module, against LC_ALL=C grep -F -i -l of the same text over the
 #   same files (-c for the text in every module, which grep then reads whole, as Find must);
@@ -67,13 +67,15 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 
 # Every table, each command run as "$pin command": on every core, then on two.
 tables() {
-  local pin=$1 scale modules n
+  local pin=$1 pair set scale label modules n
   local fullRows=()
   echo "| Compare | Size of each form | Torvane | Floor | Two-thread floor | diff | Load path | / floor | / two-thread floor | / diff | / load path | CPU | Two-thread floor CPU | CPU / floor CPU | Peak | Two-thread floor peak | Peak / floor peak | Load |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
-  for scale in 1 2 4 8; do
-    dir=$work/compare-$scale
-    "$generate" compare "$dir" "$scale"
+  # Each pair: the generator's set, the scale and the row's label.
+  for pair in "compare 1 1x" "compare 2 2x" "compare 4 4x" "compare 8 8x" "compare20 4 4x, 20% changed"; do
+    read -r set scale label <<<"$pair"
+    dir=$work/compare-$set-$scale
+    "$generate" "$set" "$dir" "$scale"
     compare="$pin '$cli' compare --quiet --log '$work/compare.log' A.fmb B.fmb"
     floorRun="$pin '$floor' A.fmb B.fmb"
     atOnce="$pin '$floor' --at-once A.fmb B.fmb"
@@ -83,12 +85,12 @@ tables() {
     measure "$dir" "$compare"
     p=$peakMb c=$cpu
     measure "$dir" "$atOnce"
-    echo "| ${scale}x | $(megabytes "$dir/A.fmb") MB | $t s | $f s | $a s | $d s | $l s | $(ratio "$t" "$f") | $(ratio "$t" "$a") | $(ratio "$t" "$d") | $(ratio "$t" "$l") | $c s | $cpu s | $(ratio "$c" "$cpu") | $p MB | $peakMb MB | $(ratio "$p" "$peakMb") | $(load) |"
+    echo "| $label | $(megabytes "$dir/A.fmb") MB | $t s | $f s | $a s | $d s | $l s | $(ratio "$t" "$f") | $(ratio "$t" "$a") | $(ratio "$t" "$d") | $(ratio "$t" "$l") | $c s | $cpu s | $(ratio "$c" "$cpu") | $p MB | $peakMb MB | $(ratio "$p" "$peakMb") | $(load) |"
     full="$pin '$cli' compare --full --quiet --log - A.fmb B.fmb"
     interleaved "$dir" "$full" "$atOnce"
     ft=${times[0]} fa=${times[1]}
     measure "$dir" "$full"
-    fullRows+=("| ${scale}x | $(megabytes "$dir/A.fmb") MB | $ft s | $fa s | $(ratio "$ft" "$fa") | $peakMb MB | $p MB | $(ratio "$peakMb" "$p") | $(load) |")
+    fullRows+=("| $label | $(megabytes "$dir/A.fmb") MB | $ft s | $fa s | $(ratio "$ft" "$fa") | $peakMb MB | $p MB | $(ratio "$peakMb" "$p") | $(load) |")
     rm -rf "$dir"
   done
 
