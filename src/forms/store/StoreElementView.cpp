@@ -1,8 +1,10 @@
 #include "forms/store/StoreElementView.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
-#include <unordered_map>
+#include <vector>
 
 #include "forms/store/ValueCodec.h"
 #include "forms/store/XmlNames.h"
@@ -13,12 +15,37 @@ namespace {
 
 constexpr std::string_view kDefaultSuffix = "_default";
 
-using ObjectsByElement = std::unordered_map<pugi::xml_node_struct*, const StoreObject*>;
+// Each object of the module by its element, in one array sorted by the element's address:
+// a node-based map had cost an allocation and a hash for every object of a large module.
+class ObjectsByElement {
+ public:
+  explicit ObjectsByElement(const StoreObject& moduleObject) {
+    collect(moduleObject);
+    // Stable, so that of two objects of one element the first collected is found, as before.
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return std::less<>()(a.element, b.element); });
+  }
 
-void collectObjects(const StoreObject& object, ObjectsByElement& objects) {
-  objects.emplace(object.element().internal_object(), &object);
-  for (const StoreObject* child : object.children()) collectObjects(*child, objects);
-}
+  const StoreObject* find(pugi::xml_node_struct* element) const {
+    auto found = std::lower_bound(
+        entries_.begin(), entries_.end(), element,
+        [](const Entry& entry, pugi::xml_node_struct* e) { return std::less<>()(entry.element, e); });
+    return found != entries_.end() && found->element == element ? found->object : nullptr;
+  }
+
+ private:
+  struct Entry {
+    pugi::xml_node_struct* element;
+    const StoreObject* object;
+  };
+
+  void collect(const StoreObject& object) {
+    entries_.push_back({object.element().internal_object(), &object});
+    for (const StoreObject* child : object.children()) collect(*child);
+  }
+
+  std::vector<Entry> entries_;
+};
 
 ValueOrigin originOf(std::string_view qualified) {
   if (marksInherited(qualified)) return ValueOrigin::Inherited;
@@ -35,9 +62,9 @@ bool alreadyHas(const InspectedElement& inspected, std::string_view name) {
 InspectedElement inspect(const StoreModule& module, pugi::xml_node element, const ObjectsByElement& objects) {
   InspectedElement inspected;
   inspected.element = localName(element.name());
-  if (auto found = objects.find(element.internal_object()); found != objects.end()) {
-    inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(found->second));
-    inspected.kind = found->second->kind();
+  if (const StoreObject* object = objects.find(element.internal_object())) {
+    inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(object));
+    inspected.kind = object->kind();
   }
   // Sized once, as most elements hold many attributes and several children.
   inspected.attributes.reserve(
@@ -63,8 +90,7 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
 }  // namespace
 
 InspectedElement inspectModule(const StoreModule& module) {
-  ObjectsByElement objects;
-  collectObjects(*module.moduleObject(), objects);
+  const ObjectsByElement objects(*module.moduleObject());
   return inspect(module, module.moduleObject()->element(), objects);
 }
 
