@@ -3,7 +3,7 @@
 #include "forms/catalogue/AttributeWords.h"
 #include "forms/catalogue/KindDefaults.h"
 
-#include <map>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -15,9 +15,12 @@ namespace {
 constexpr const char* kTrue = "TRUE";
 constexpr const char* kFalse = "FALSE";
 
+using PropertiesByAttribute = std::unordered_map<std::string_view, const PropertyInfo*>;
+
+// Hashed, one table a kind: every name and key of the compared objects is looked up here.
 struct AttributeIndex {
-  std::map<std::pair<ObjectKind, std::string_view>, const PropertyInfo*> byKind;
-  std::unordered_map<std::string_view, const PropertyInfo*> anyKind;
+  std::array<PropertiesByAttribute, kObjectKindCount> byKind;
+  PropertiesByAttribute anyKind;
 
   AttributeIndex() {
     for (const auto& info : allProperties()) {
@@ -25,7 +28,7 @@ struct AttributeIndex {
       for (const auto& override : info.overrides) anyKind.try_emplace(override.attribute, &info);
       for (int kind = 0; kind < kObjectKindCount; ++kind) {
         const auto objectKind = static_cast<ObjectKind>(kind);
-        byKind.try_emplace({objectKind, attributeName(info, objectKind)}, &info);
+        byKind[static_cast<std::size_t>(kind)].try_emplace(attributeName(info, objectKind), &info);
       }
     }
   }
@@ -106,8 +109,9 @@ std::optional<std::string> formsDefault(const ModuleSide& side, const InspectedE
 const PropertyInfo* propertyOfAttribute(const InspectedElement& element, std::string_view attribute) {
   const auto& index = attributeIndex();
   if (element.object) {
-    auto found = index.byKind.find({element.kind, attribute});
-    return found == index.byKind.end() ? nullptr : found->second;
+    const PropertiesByAttribute& ofKind = index.byKind[static_cast<std::size_t>(element.kind)];
+    auto found = ofKind.find(attribute);
+    return found == ofKind.end() ? nullptr : found->second;
   }
   auto found = index.anyKind.find(attribute);
   return found == index.anyKind.end() ? nullptr : found->second;

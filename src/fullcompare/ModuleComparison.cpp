@@ -1,7 +1,6 @@
 #include "fullcompare/ModuleComparison.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -32,20 +31,40 @@ std::string textOf(const ModuleSide& side, const InspectedElement& element, std:
   return propertyValue(side, element, attribute, propertyOfAttribute(element, attribute)).value_or("");
 }
 
+// How many siblings of one label came before, named and unnamed. A parent holds few kinds.
+struct LabelCount {
+  std::string_view label;
+  int all = 0;
+  int unnamed = 0;
+};
+
+LabelCount& countOf(std::vector<LabelCount>& counts, std::string_view label) {
+  for (auto& count : counts)
+    if (count.label == label) return count;
+  return counts.emplace_back(LabelCount{label});
+}
+
 std::vector<Sibling> siblingsOf(const InspectedElement& parent, const ModuleSide& side) {
   std::vector<Sibling> siblings;
+  // Sized once: the counts below point into the siblings' labels, which must stay put.
   siblings.reserve(parent.children.size());
-  std::unordered_map<std::string, int> perKind, unnamedPerKind;
+  std::vector<LabelCount> counts;
   for (const auto& child : parent.children) {
-    Sibling sibling{&child, elementKind(child.element), {}, {}, {}, {}, 0};
+    Sibling& sibling = siblings.emplace_back(Sibling{&child, elementKind(child.element), {}, {}, {}, {}, 0});
     sibling.label = sibling.kind.label.empty() ? labelOf(child.element) : std::string(sibling.kind.label);
+    LabelCount& count = countOf(counts, sibling.label);
     sibling.subtype = upperCased(textOf(side, child, sibling.kind.keyAttribute));
     sibling.name = textOf(side, child, sibling.kind.nameAttribute);
     // Objects without a name are told apart by their place among their kind.
-    if (sibling.name.empty()) sibling.name = "#" + std::to_string(++unnamedPerKind[sibling.label]);
-    sibling.position = ++perKind[sibling.label];
-    sibling.key = sibling.label + '\n' + sibling.subtype + '\n' + upperCased(sibling.name);
-    siblings.push_back(std::move(sibling));
+    if (sibling.name.empty()) sibling.name = "#" + std::to_string(++count.unnamed);
+    sibling.position = ++count.all;
+    const std::string upperName = upperCased(sibling.name);
+    sibling.key.reserve(sibling.label.size() + sibling.subtype.size() + upperName.size() + 2);
+    sibling.key.append(sibling.label)
+        .append(1, '\n')
+        .append(sibling.subtype)
+        .append(1, '\n')
+        .append(upperName);
   }
   return siblings;
 }
@@ -266,17 +285,27 @@ class Comparer {
     const auto siblingsA = siblingsOf(parentA, a_.side);
     const auto siblingsB = siblingsOf(parentB, b_.side);
 
-    // Same keys pair up in their order of occurrence.
-    std::unordered_map<std::string, std::deque<std::size_t>> unmatchedB;
-    for (std::size_t j = 0; j < siblingsB.size(); ++j) unmatchedB[siblingsB[j].key].push_back(j);
+    // Same keys pair up in their order of occurrence: each key's first unmatched sibling of
+    // form B, and after each sibling the next of its key.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string_view, std::size_t> firstUnmatchedB;
+    firstUnmatchedB.reserve(siblingsB.size());
+    std::vector<std::size_t> nextOfKeyB(siblingsB.size(), kNone);
+    for (std::size_t j = siblingsB.size(); j-- > 0;) {
+      auto [first, added] = firstUnmatchedB.try_emplace(siblingsB[j].key, j);
+      if (!added) {
+        nextOfKeyB[j] = first->second;
+        first->second = j;
+      }
+    }
     std::vector<std::optional<std::size_t>> partnerOfA(siblingsA.size());
     std::vector<bool> matchedB(siblingsB.size(), false);
     for (std::size_t i = 0; i < siblingsA.size(); ++i) {
-      auto found = unmatchedB.find(siblingsA[i].key);
-      if (found == unmatchedB.end() || found->second.empty()) continue;
-      partnerOfA[i] = found->second.front();
-      matchedB[found->second.front()] = true;
-      found->second.pop_front();
+      auto found = firstUnmatchedB.find(siblingsA[i].key);
+      if (found == firstUnmatchedB.end() || found->second == kNone) continue;
+      partnerOfA[i] = found->second;
+      matchedB[found->second] = true;
+      found->second = nextOfKeyB[found->second];
     }
     const auto moves = movesOf(siblingsA, siblingsB, partnerOfA);
 
