@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "forms/store/ValueCodec.h"
-#include "forms/store/XmlNames.h"
 
 namespace torvane::store {
 
@@ -35,12 +34,58 @@ bool isBlankText(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// Most values hold neither '&' nor '<': the check starts at the first of them.
+// A table of the bytes that end a scan, so that each byte costs one look.
+struct StopBytes {
+  bool stops[256] = {};
+  constexpr StopBytes(std::string_view bytes) {
+    stops[0] = true;
+    for (char c : bytes) stops[static_cast<unsigned char>(c)] = true;
+  }
+  bool operator()(char c) const { return stops[static_cast<unsigned char>(c)]; }
+};
+constexpr StopBytes kMarkupOrEnd("&<");
+constexpr StopBytes kColonOrEnd(":");
+
+// The first '&' or '<' of a value; null when it holds neither, as most do. Most values are short:
+// their first bytes are looked at one by one, and only a longer value's rest by the library's scan.
+const char* firstMarkup(const char* value) {
+  constexpr int kLookedAtOneByOne = 16;
+  for (int i = 0; i < kLookedAtOneByOne; ++i)
+    if (kMarkupOrEnd(value[i])) return value[i] == '\0' ? nullptr : value + i;
+  return std::strpbrk(value + kLookedAtOneByOne, "&<");
+}
+
+// The check starts at the first '&' or '<'.
 std::optional<std::string> markupProblemIn(const char* value) {
-  const char* first = std::strpbrk(value, "&<");
+  const char* first = firstMarkup(value);
   if (first == nullptr) return std::nullopt;
   return markupProblem(first);
 }
+
+constexpr std::string_view kXmlns = "xmlns";
+
+// A qualified name split at its first colon, found in the one look at the name that also
+// measures it; the prefix is empty when there is no colon.
+struct NameParts {
+  std::string_view whole;
+  std::string_view prefix;
+  std::string_view local;
+
+  explicit NameParts(const char* name) {
+    std::size_t colon = 0;
+    while (!kColonOrEnd(name[colon])) ++colon;
+    if (name[colon] == '\0') {
+      whole = local = std::string_view(name, colon);
+      return;
+    }
+    std::size_t length = colon + 1;
+    while (name[length] != '\0') ++length;
+    whole = std::string_view(name, length);
+    prefix = whole.substr(0, colon);
+    local = whole.substr(colon + 1);
+  }
+  bool declaresNamespace() const { return whole == kXmlns || prefix == kXmlns; }
+};
 
 std::string elementNamed(pugi::xml_node element) { return "<" + std::string(element.name()) + ">"; }
 
@@ -101,19 +146,19 @@ class Walker {
     bool prefixed = false;
     std::optional<std::string> firstMarkupProblem;
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const std::string_view name = attribute.name();
-      if (isNamespaceDeclaration(name)) {
+      const NameParts name(attribute.name());
+      if (name.declaresNamespace()) {
         if (depth > 0) check.declaresBelowRoot = true;
-        if (name != "xmlns") scope_.push_back({depth, localName(name)});
-      } else if (!prefixOf(name).empty()) {
+        if (name.whole != kXmlns) scope_.push_back({depth, name.local});
+      } else if (!name.prefix.empty()) {
         prefixed = true;
       }
       if (!firstMarkupProblem)
         if (auto problem = markupProblemIn(attribute.value()))
           firstMarkupProblem =
-              *problem + " in the attribute " + std::string(name) + " of " + elementNamed(node);
+              *problem + " in the attribute " + std::string(name.whole) + " of " + elementNamed(node);
     }
-    if (!declared(prefixOf(node.name()))) {
+    if (!declared(NameParts(node.name()).prefix)) {
       check.problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
       return;
     }
@@ -122,7 +167,7 @@ class Walker {
       return;
     }
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      if (!declared(prefixOf(attribute.name()))) {
+      if (!declared(NameParts(attribute.name()).prefix)) {
         check.problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
                         elementNamed(node) + " is not declared";
         return;
