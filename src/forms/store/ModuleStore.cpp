@@ -1,13 +1,7 @@
 #include "forms/store/ModuleStore.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <future>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <new>
 #include <optional>
 #include <system_error>
@@ -19,9 +13,10 @@
 #include "forms/catalogue/PropertyRegistry.h"
 #include "forms/modulefiles/ModuleFileNames.h"
 #include "forms/store/AtomicFile.h"
+#include "forms/store/ContextTable.h"
 #include "forms/store/ElementPlaces.h"
-#include "forms/store/LiveObjects.h"
-#include "forms/store/ModuleReader.h"
+#include "forms/store/LoadPipeline.h"
+#include "forms/store/MemoryPolicy.h"
 #include "forms/store/ObjectEditing.h"
 #include "forms/store/ParentModules.h"
 #include "forms/store/PropertyValue.h"
@@ -34,36 +29,8 @@ namespace torvane {
 
 namespace {
 
-constexpr const char* kSearchPathVariable = "FORMS60_PATH";
-// A run loads module after module, each on whichever thread is free: the memory of a large one
-// goes back to the system when it is destroyed, or every thread's heap would keep its own
-// largest module and a run's memory would grow with its modules.
-constexpr std::size_t kTrimAfterBytes = std::size_t{4} << 20;
-
-void returnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
 using store::StoreModule;
 using store::StoreObject;
-
-struct StoreContext {
-  std::vector<std::unique_ptr<StoreModule>> modules;
-  std::shared_ptr<const store::SoughtText> sought;  // null unless loads serve a search
-
-  bool holds(const StoreModule& module) const {
-    return std::any_of(modules.begin(), modules.end(),
-                       [&](const auto& held) { return held.get() == &module; });
-  }
-};
-
-bool holdsLargeModules(const StoreContext& context) {
-  std::size_t fileBytes = 0;
-  for (const auto& module : context.modules) fileBytes += module->fileBytes();
-  return fileBytes >= kTrimAfterBytes;
-}
 
 ObjectHandle handleOf(StoreObject* object) { return reinterpret_cast<ObjectHandle>(object); }
 
@@ -72,115 +39,38 @@ Status statusOf(bool done) { return done ? Status() : Status::failed(); }
 }  // namespace
 
 struct ModuleStore::State {
-  State(ModuleStoreOptions options, std::shared_ptr<store::DirectoryListings> listings)
-      : options(std::move(options)), listings(std::move(listings)) {}
+  State(ModuleStoreOptions options, std::shared_ptr<store::DirectoryListings> listings, bool worker)
+      : options(std::move(options)),
+        memory(this->options.lastContextsLeftToProcessEnd, worker),
+        loads(this->options.maximumModuleBytes, this->options.searchPath, std::move(listings)) {}
 
   ModuleStoreOptions options;
-  // As the full comparison asks (setParentSearch).
-  bool parentsOptional = false;
-  std::string moreParentDirectories;  // joined as a search path is
-  bool worker = false;                // made by createWorker for a walk over many modules
-  // Declared before the contexts, whose modules unregister their objects when they go.
-  store::LiveObjects live;
-  // Shared with the workers, which look in the same directories.
-  std::shared_ptr<store::DirectoryListings> listings;
-  std::unordered_map<const void*, std::unique_ptr<StoreContext>> contexts;
-  // Destroyed, their modules retired, and taken apart when the next context is created.
-  std::vector<std::unique_ptr<StoreContext>> retired;
+  store::MemoryPolicy memory;
+  store::ContextTable contexts;
   std::unordered_map<int, std::string> propertyNames;
-  // A run searches every module for one text: it is looked into once.
-  std::shared_ptr<const store::SoughtText> lastSought;
-  // The module being read on a thread of its own; last, so that it is waited for first.
-  struct ReadAhead {
-    std::string path;
-    ObjectKind kind;
-    std::future<store::ReadResult> result;
-  };
-  std::optional<ReadAhead> readAhead;
-
-  StoreContext* context(ContextHandle handle) const {
-    auto it = contexts.find(handle);
-    return it == contexts.end() ? nullptr : it->second.get();
-  }
-
-  // Any live object, whatever context holds it.
-  StoreObject* object(ObjectHandle handle) const {
-    if (!live.contains(handle)) return nullptr;
-    auto* found = reinterpret_cast<StoreObject*>(handle);
-    return found->module().retired() ? nullptr : found;
-  }
-
-  // A live object of that kind, for reads that name the kind.
-  StoreObject* object(ObjectKind kind, ObjectHandle handle) const {
-    StoreObject* found = object(handle);
-    return found && found->kind() == kind ? found : nullptr;
-  }
-
-  // A live object held by that context, for changes.
-  StoreObject* objectIn(ContextHandle contextHandle, ObjectHandle handle) const {
-    StoreContext* held = context(contextHandle);
-    StoreObject* found = object(handle);
-    return held && found && held->holds(found->module()) ? found : nullptr;
-  }
-
-  std::string searchPath() const {
-    std::string path;
-    if (options.searchPath) {
-      path = *options.searchPath;
-    } else if (const char* variable = std::getenv(kSearchPathVariable)) {
-      path = variable;
-    }
-    if (moreParentDirectories.empty()) return path;
-    return path.empty() ? moreParentDirectories : path + ";" + moreParentDirectories;
-  }
+  // Last, so that a module read ahead is waited for before anything else goes.
+  store::LoadPipeline loads;
 
   Status load(ContextHandle contextHandle, ModuleHandle& module, const std::string& path, ObjectKind kind,
               store::FileAccess access) {
     module = nullptr;
-    StoreContext* held = context(contextHandle);
+    store::StoreContext* held = contexts.context(contextHandle);
     if (!held) return Status::failed("no such context");
-    auto ahead = takeReadAhead(path, kind, access);
-    auto result =
-        ahead ? std::move(*ahead) : store::readModule(request(path, kind, access, held->sought.get()));
+    auto result = loads.read(path, kind, access, held->sought.get());
     if (!result.status.ok()) return std::move(result.status);
-    result.module->admitTo(live);
-    StoreObject* loaded = result.module->moduleObject();
-    held->modules.push_back(std::move(result.module));
-    module = handleOf(loaded);
+    module = handleOf(contexts.admit(*held, std::move(result.module)));
     return {};
-  }
-
-  store::ReadRequest request(const std::string& path, ObjectKind kind, store::FileAccess access,
-                             const store::SoughtText* sought = nullptr) const {
-    return {path, kind, access, options.maximumModuleBytes, searchPath(), *listings, sought, parentsOptional};
-  }
-
-  // What was read ahead, when it is the module asked for; it is then no longer kept.
-  std::optional<store::ReadResult> takeReadAhead(const std::string& path, ObjectKind kind,
-                                                 store::FileAccess access) {
-    if (!readAhead || readAhead->path != path || readAhead->kind != kind) return std::nullopt;
-    ReadAhead ahead = std::move(*readAhead);
-    readAhead.reset();
-    // A form to change is read again, under its lock.
-    if (access != store::FileAccess::Read) return std::nullopt;
-    return ahead.result.get();
-  }
-
-  // The module object of that kind held by the context, or null.
-  StoreModule* heldModule(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind) const {
-    StoreObject* module = objectIn(contextHandle, handle);
-    if (!module || module->kind() != kind || module->module().moduleObject() != module) return nullptr;
-    return &module->module();
   }
 
   // Writes the module of that kind back to the file it was loaded from.
   Status save(ContextHandle contextHandle, ModuleHandle handle, ObjectKind kind,
               const std::function<void()>& beforeRename) {
-    StoreModule* held = heldModule(contextHandle, handle, kind);
+    StoreModule* held = contexts.heldModule(contextHandle, handle, kind);
     if (!held) return Status::failed();
     try {
       return saveStatus(
-          store::replaceFile(held->origin(), store::writeDocument(*held), beforeRename, *listings), kind);
+          store::replaceFile(held->origin(), store::writeDocument(*held), beforeRename, loads.listings()),
+          kind);
     } catch (const std::bad_alloc&) {
       return Status::failed("memory ran out");
     }
@@ -188,9 +78,9 @@ struct ModuleStore::State {
 
   Status backUp(ContextHandle contextHandle, ModuleHandle handle, const std::string& backupPath) {
     for (const ObjectKind kind : {ObjectKind::FormModule, ObjectKind::LibraryModule}) {
-      if (StoreModule* held = heldModule(contextHandle, handle, kind)) {
+      if (StoreModule* held = contexts.heldModule(contextHandle, handle, kind)) {
         try {
-          return saveStatus(store::copyLoadedFile(held->origin(), backupPath, *listings), kind);
+          return saveStatus(store::copyLoadedFile(held->origin(), backupPath, loads.listings()), kind);
         } catch (const std::bad_alloc&) {
           return Status::failed("memory ran out");
         }
@@ -206,9 +96,9 @@ struct ModuleStore::State {
   };
   std::optional<Read> read(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle,
                            int property) const {
-    StoreObject* found = object(kind, handle);
+    StoreObject* found = contexts.object(kind, handle);
     const PropertyInfo* info = findProperty(property);
-    if (!context(contextHandle) || !found || !info) return std::nullopt;
+    if (!contexts.context(contextHandle) || !found || !info) return std::nullopt;
     return Read{info, found};
   }
 
@@ -229,42 +119,30 @@ struct ModuleStore::State {
 
 ModuleStore::ModuleStore(ModuleStoreOptions options) {
   auto listings = std::make_shared<store::DirectoryListings>(options.directoryListed);
-  state_ = std::make_unique<State>(std::move(options), std::move(listings));
+  state_ = std::make_unique<State>(std::move(options), std::move(listings), false);
 }
 
 ModuleStore::ModuleStore(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 std::unique_ptr<FormsApi> ModuleStore::createWorker() {
-  auto state = std::make_unique<State>(state_->options, state_->listings);
-  state->worker = true;
+  auto state = std::make_unique<State>(state_->options, state_->loads.sharedListings(), true);
   return std::unique_ptr<FormsApi>(new ModuleStore(std::move(state)));
 }
 
 ModuleStore::~ModuleStore() = default;
 
 Status ModuleStore::createContext(ContextHandle& context, const ContextAttributes&) {
-  state_->retired.clear();
-  auto created = std::make_unique<StoreContext>();
-  context = reinterpret_cast<ContextHandle>(created.get());
-  state_->contexts.emplace(context, std::move(created));
+  state_->memory.beforeContextCreated(state_->contexts);
+  context = state_->contexts.create();
   return Status();
 }
 
 Status ModuleStore::destroyContext(ContextHandle context) {
   // A run that ends a context before it loaded the module read ahead will not load it.
-  state_->readAhead.reset();
-  auto found = state_->contexts.find(context);
-  if (found == state_->contexts.end()) return Status::failed();
-  // A worker's large module goes at once, and gives its memory back, whatever the options: left
-  // for later, it would stay outside the budget of the modules that the workers hold at once.
-  const bool large = holdsLargeModules(*found->second);
-  const bool leftForLater = state_->options.lastContextsLeftToProcessEnd && !(large && state_->worker);
-  if (leftForLater) {
-    for (const auto& module : found->second->modules) module->retire();
-    state_->retired.push_back(std::move(found->second));
-  }
-  state_->contexts.erase(found);
-  if (large && !leftForLater) returnFreedMemory();
+  state_->loads.dropReadAhead();
+  auto destroyed = state_->contexts.remove(context);
+  if (!destroyed) return Status::failed();
+  state_->memory.contextDestroyed(std::move(destroyed), state_->contexts);
   return Status();
 }
 
@@ -286,23 +164,13 @@ Status ModuleStore::loadLibraryToChange(ContextHandle context, ModuleHandle& mod
 }
 
 void ModuleStore::readAhead(const std::string& path, ObjectKind moduleKind) {
-  state_->readAhead.reset();
-  try {
-    state_->readAhead =
-        State::ReadAhead{path, moduleKind,
-                         std::async(std::launch::async, store::readModule,
-                                    state_->request(path, moduleKind, store::FileAccess::Read))};
-  } catch (const std::system_error&) {
-    // No thread to spare: the module is read when it is loaded.
-  }
+  state_->loads.readAhead(path, moduleKind);
 }
 
 void ModuleStore::narrowToText(ContextHandle context, const std::string& upperText) {
-  StoreContext* held = state_->context(context);
+  store::StoreContext* held = state_->contexts.context(context);
   if (!held) return;
-  if (!state_->lastSought || state_->lastSought->text() != upperText)
-    state_->lastSought = std::make_shared<const store::SoughtText>(upperText);
-  held->sought = state_->lastSought;
+  held->sought = state_->loads.sought(upperText);
 }
 
 Status ModuleStore::saveForm(ContextHandle context, ModuleHandle module) {
@@ -357,7 +225,7 @@ Status ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHa
 
 Status ModuleStore::setTextProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                                 const std::string& value) {
-  StoreObject* found = state_->objectIn(context, object);
+  StoreObject* found = state_->contexts.objectIn(context, object);
   const PropertyInfo* info = findProperty(property);
   if (!found || found->kind() != kind || !info || info->type != PropertyType::Text) return Status::failed();
   try {
@@ -371,8 +239,8 @@ Status ModuleStore::setTextProp(ObjectKind kind, ContextHandle context, ObjectHa
 Status ModuleStore::getObjProp(ObjectKind kind, ContextHandle context, ObjectHandle object, int property,
                                ObjectHandle& value) {
   value = nullptr;
-  StoreObject* found = state_->object(kind, object);
-  if (!state_->context(context) || !found) return Status::failed();
+  StoreObject* found = state_->contexts.object(kind, object);
+  if (!state_->contexts.context(context) || !found) return Status::failed();
   if (property == prop::Next) {
     value = handleOf(found->next());
     return Status();
@@ -385,7 +253,7 @@ Status ModuleStore::getObjProp(ObjectKind kind, ContextHandle context, ObjectHan
 Status ModuleStore::createObject(ObjectKind kind, ContextHandle context, ModuleHandle owner,
                                  ObjectHandle& object, const std::string& name) {
   object = nullptr;
-  StoreObject* target = state_->objectIn(context, owner);
+  StoreObject* target = state_->contexts.objectIn(context, owner);
   if (!target) return Status::failed();
   object = handleOf(store::createObject(*target, kind, name));
   return statusOf(object != nullptr);
@@ -394,8 +262,8 @@ Status ModuleStore::createObject(ObjectKind kind, ContextHandle context, ModuleH
 Status ModuleStore::copyObject(ObjectKind kind, ContextHandle context, ModuleHandle target,
                                ObjectHandle source, ObjectHandle& object, const std::string& name) {
   object = nullptr;
-  StoreObject* owner = state_->objectIn(context, target);
-  StoreObject* original = state_->object(kind, source);
+  StoreObject* owner = state_->contexts.objectIn(context, target);
+  StoreObject* original = state_->contexts.object(kind, source);
   if (!owner || !original) return Status::failed();
   object = handleOf(store::copyObject(*owner, *original, name));
   return statusOf(object != nullptr);
@@ -403,8 +271,8 @@ Status ModuleStore::copyObject(ObjectKind kind, ContextHandle context, ModuleHan
 
 Status ModuleStore::subclassObject(ObjectKind kind, ContextHandle context, ObjectHandle object,
                                    ObjectHandle parent) {
-  StoreObject* child = state_->objectIn(context, object);
-  StoreObject* original = state_->object(kind, parent);
+  StoreObject* child = state_->contexts.objectIn(context, object);
+  StoreObject* original = state_->contexts.object(kind, parent);
   if (!child || child->kind() != kind || !original) return Status::failed();
   return statusOf(store::subclassObject(*child, *original));
 }
@@ -415,7 +283,7 @@ Status ModuleStore::attachLibrary(ContextHandle context, ModuleHandle owner, Obj
 }
 
 Status ModuleStore::destroyObject(ObjectKind kind, ContextHandle context, ObjectHandle object) {
-  StoreObject* found = state_->objectIn(context, object);
+  StoreObject* found = state_->contexts.objectIn(context, object);
   if (!found || found->kind() != kind) return Status::failed();
   return statusOf(store::destroyObject(*found));
 }
@@ -425,19 +293,20 @@ bool ModuleStore::findsParentModule(const std::string& modulePath, const std::st
   const auto found =
       store::foundParentModule(std::filesystem::path(modulePath).parent_path(),
                                binaryFileName(std::filesystem::path(parentPath).filename().string()),
-                               state_->searchPath(), *state_->listings);
+                               state_->loads.searchPath(), state_->loads.listings());
   std::error_code error;
   return found && std::filesystem::equivalent(*found, parentPath, error) && !error;
 }
 
 std::vector<ParentModuleFile> ModuleStore::parentModulesOf(ObjectKind kind, ContextHandle context,
                                                            ObjectHandle object) {
-  StoreObject* found = state_->objectIn(context, object);
+  StoreObject* found = state_->contexts.objectIn(context, object);
   if (!found || found->kind() != kind) return {};
   const std::filesystem::path directory = std::filesystem::path(found->module().path()).parent_path();
   std::vector<ParentModuleFile> parents;
   for (auto& fileName : store::parentModuleFileNames(found->element())) {
-    const auto path = store::foundParentModule(directory, fileName, state_->searchPath(), *state_->listings);
+    const auto path =
+        store::foundParentModule(directory, fileName, state_->loads.searchPath(), state_->loads.listings());
     parents.push_back({std::move(fileName), path ? path->string() : std::string()});
   }
   return parents;
@@ -445,15 +314,15 @@ std::vector<ParentModuleFile> ModuleStore::parentModulesOf(ObjectKind kind, Cont
 
 bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
                               ObjectHandle b) {
-  StoreObject* first = state_->object(kind, a);
-  StoreObject* second = state_->object(kind, b);
-  return state_->context(contextA) && state_->context(contextB) && first && second &&
+  StoreObject* first = state_->contexts.object(kind, a);
+  StoreObject* second = state_->contexts.object(kind, b);
+  return state_->contexts.context(contextA) && state_->contexts.context(contextB) && first && second &&
          first->holdsTheValuesOf(*second);
 }
 
 bool ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
-  StoreObject* found = state_->object(kind, object);
-  return state_->context(context) && found && store::isSubclassedObject(*found);
+  StoreObject* found = state_->contexts.object(kind, object);
+  return state_->contexts.context(context) && found && store::isSubclassedObject(*found);
 }
 
 bool ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) {
@@ -466,21 +335,18 @@ bool ModuleStore::isPropInherited(ObjectKind kind, ContextHandle context, Object
 }
 
 void ModuleStore::setParentSearch(bool parentsOptional, std::vector<std::string> moreDirectories) {
-  state_->parentsOptional = parentsOptional;
-  state_->moreParentDirectories.clear();
-  for (const auto& directory : moreDirectories)
-    state_->moreParentDirectories += (state_->moreParentDirectories.empty() ? "" : ";") + directory;
+  state_->loads.setParentSearch(parentsOptional, moreDirectories);
 }
 
 std::optional<std::string> ModuleStore::missingParentModule(ContextHandle context, ModuleHandle module,
                                                             ObjectKind moduleKind) {
-  const StoreModule* found = state_->heldModule(context, module, moduleKind);
+  const StoreModule* found = state_->contexts.heldModule(context, module, moduleKind);
   return found ? found->missingParent() : std::nullopt;
 }
 
 std::optional<InspectedElement> ModuleStore::inspectModule(ContextHandle context, ModuleHandle module,
                                                            ObjectKind moduleKind) {
-  StoreObject* found = state_->objectIn(context, module);
+  StoreObject* found = state_->contexts.objectIn(context, module);
   if (!found || found->module().moduleObject() != found || found->kind() != moduleKind) return std::nullopt;
   return store::inspectModule(found->module());
 }

@@ -1,0 +1,48 @@
+#include "forms/store/MemoryPolicy.h"
+
+#include <cstddef>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <utility>
+
+#include "forms/store/ContextTable.h"
+
+namespace torvane::store {
+
+namespace {
+
+// A run loads module after module, each on whichever thread is free: the memory of a large one
+// goes back to the system when it is destroyed, or every thread's heap would keep its own
+// largest module and a run's memory would grow with its modules.
+constexpr std::size_t kTrimAfterBytes = std::size_t{4} << 20;
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+bool holdsLargeModules(const StoreContext& context) {
+  std::size_t fileBytes = 0;
+  for (const auto& module : context.modules) fileBytes += module->fileBytes();
+  return fileBytes >= kTrimAfterBytes;
+}
+
+}  // namespace
+
+void MemoryPolicy::beforeContextCreated(ContextTable& contexts) const { contexts.takeApartRetired(); }
+
+void MemoryPolicy::contextDestroyed(std::unique_ptr<StoreContext> context, ContextTable& contexts) const {
+  // A worker's large module goes at once, and gives its memory back, whatever the options: left
+  // for later, it would stay outside the budget of the modules that the workers hold at once.
+  const bool large = holdsLargeModules(*context);
+  if (lastContextsLeftToProcessEnd_ && !(large && worker_)) {
+    contexts.keepRetired(std::move(context));
+    return;
+  }
+  context.reset();
+  if (large) returnFreedMemory();
+}
+
+}  // namespace torvane::store
