@@ -9,6 +9,12 @@ bool StoreContext::holds(const StoreModule& module) const {
   return std::any_of(modules.begin(), modules.end(), [&](const auto& held) { return held.get() == &module; });
 }
 
+std::size_t StoreContext::fileBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& module : modules) bytes += module->fileBytes();
+  return bytes;
+}
+
 ContextHandle ContextTable::create() {
   auto created = std::make_unique<StoreContext>();
   auto handle = reinterpret_cast<ContextHandle>(created.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,8 @@ struct StoreContext {
   std::shared_ptr<const SoughtText> sought;  // null unless loads serve a search
 
   bool holds(const StoreModule& module) const;
+  // The bytes of the files its modules were read from.
+  std::size_t fileBytes() const;
 };
 
 // The contexts and the modules they hold, which a handle names: every handle that a call passes

@@ -1,6 +1,5 @@
 #include "forms/store/MemoryPolicy.h"
 
-#include <cstddef>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -23,26 +22,26 @@ void returnFreedMemory() {
 #endif
 }
 
-bool holdsLargeModules(const StoreContext& context) {
-  std::size_t fileBytes = 0;
-  for (const auto& module : context.modules) fileBytes += module->fileBytes();
-  return fileBytes >= kTrimAfterBytes;
-}
-
 }  // namespace
+
+ContextEnd MemoryPolicy::endOf(std::size_t moduleFileBytes) const {
+  const bool large = moduleFileBytes >= kTrimAfterBytes;
+  // A worker's large module goes at once, and gives its memory back, whatever the options: left
+  // for later, it would stay outside the budget of the modules that the workers hold at once.
+  if (lastContextsLeftToProcessEnd_ && !(large && worker_)) return ContextEnd::Retired;
+  return large ? ContextEnd::TakenApartAndTrimmed : ContextEnd::TakenApart;
+}
 
 void MemoryPolicy::beforeContextCreated(ContextTable& contexts) const { contexts.takeApartRetired(); }
 
 void MemoryPolicy::contextDestroyed(std::unique_ptr<StoreContext> context, ContextTable& contexts) const {
-  // A worker's large module goes at once, and gives its memory back, whatever the options: left
-  // for later, it would stay outside the budget of the modules that the workers hold at once.
-  const bool large = holdsLargeModules(*context);
-  if (lastContextsLeftToProcessEnd_ && !(large && worker_)) {
+  const ContextEnd end = endOf(context->fileBytes());
+  if (end == ContextEnd::Retired) {
     contexts.keepRetired(std::move(context));
     return;
   }
   context.reset();
-  if (large) returnFreedMemory();
+  if (end == ContextEnd::TakenApartAndTrimmed) returnFreedMemory();
 }
 
 }  // namespace torvane::store
