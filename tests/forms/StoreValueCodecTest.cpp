@@ -1,4 +1,4 @@
-#include "forms/store/ValueCodec.h"
+#include "forms/store/xml/ValueCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "forms/store/AtomicFile.h"
+#include "forms/store/file/AtomicFile.h"
 
 namespace torvane::store {
 

@@ -8,7 +8,7 @@
 #include <climits>
 #include <utility>
 
-#include "forms/store/ModuleFile.h"
+#include "forms/store/file/ModuleFile.h"
 
 namespace torvane::store {
 

@@ -7,9 +7,9 @@
 
 #include "forms/FormsApi.h"
 #include "forms/ObjectKind.h"
-#include "forms/store/LiveObjects.h"
 #include "forms/store/SoughtText.h"
-#include "forms/store/StoreModule.h"
+#include "forms/store/model/LiveObjects.h"
+#include "forms/store/model/StoreModule.h"
 
 namespace torvane::store {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "forms/ObjectKind.h"
-#include "forms/store/DirectoryListings.h"
-#include "forms/store/ModuleFile.h"
 #include "forms/store/ModuleReader.h"
 #include "forms/store/SoughtText.h"
+#include "forms/store/file/DirectoryListings.h"
+#include "forms/store/file/ModuleFile.h"
 
 namespace torvane::store {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <system_error>
 
-#include "forms/store/ElementPlaces.h"
 #include "forms/store/ParentModules.h"
-#include "forms/store/WellFormedness.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/xml/ElementPlaces.h"
+#include "forms/store/xml/WellFormedness.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

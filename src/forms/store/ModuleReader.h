@@ -6,10 +6,10 @@
 
 #include "forms/ObjectKind.h"
 #include "forms/Status.h"
-#include "forms/store/DirectoryListings.h"
-#include "forms/store/ModuleFile.h"
 #include "forms/store/SoughtText.h"
-#include "forms/store/StoreModule.h"
+#include "forms/store/file/DirectoryListings.h"
+#include "forms/store/file/ModuleFile.h"
+#include "forms/store/model/StoreModule.h"
 
 namespace torvane::store {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "forms/modulefiles/ModuleFileNames.h"
-#include "forms/store/ValueCodec.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/xml/ValueCodec.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "forms/store/DirectoryListings.h"
+#include "forms/store/file/DirectoryListings.h"
 
 namespace torvane::store {
 

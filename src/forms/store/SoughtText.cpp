@@ -6,7 +6,7 @@
 
 #include "forms/catalogue/KindDefaults.h"
 #include "forms/catalogue/PropertyRegistry.h"
-#include "forms/store/ValueCodec.h"
+#include "forms/store/xml/ValueCodec.h"
 #include "ui/UpperCase.h"
 
 namespace torvane::store {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forms/store/StoreModule.h"
+#include "forms/store/model/StoreModule.h"
 
 namespace torvane::store {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "forms/ObjectKind.h"
-#include "forms/store/StoreObject.h"
+#include "forms/store/model/StoreObject.h"
 
 namespace torvane::store {
 

@@ -10,8 +10,8 @@
 #include <pugixml.hpp>
 
 #include "forms/ObjectKind.h"
-#include "forms/store/AttributeNames.h"
-#include "forms/store/ObjectAttribute.h"
+#include "forms/store/model/ObjectAttribute.h"
+#include "forms/store/xml/AttributeNames.h"
 
 namespace torvane::store {
 

@@ -1,4 +1,4 @@
-#include "forms/store/ValueCodec.h"
+#include "forms/store/xml/ValueCodec.h"
 
 #include <algorithm>
 #include <charconv>

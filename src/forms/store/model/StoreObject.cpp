@@ -1,12 +1,12 @@
-#include "forms/store/StoreObject.h"
+#include "forms/store/model/StoreObject.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "forms/store/ModuleMemory.h"
-#include "forms/store/ValueCodec.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/model/ModuleMemory.h"
+#include "forms/store/xml/ValueCodec.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "forms/store/ObjectBlock.h"
+#include "forms/store/model/ObjectBlock.h"
 
 namespace torvane::store {
 

@@ -1,4 +1,4 @@
-#include "forms/store/ObjectEditing.h"
+#include "forms/store/model/ObjectEditing.h"
 
 #include <array>
 #include <filesystem>
@@ -9,11 +9,11 @@
 #include "forms/PropertyCodes.h"
 #include "forms/catalogue/PropertyRegistry.h"
 #include "forms/modulefiles/ModuleFileNames.h"
-#include "forms/store/ElementLayout.h"
-#include "forms/store/ElementPlaces.h"
-#include "forms/store/StoreModule.h"
-#include "forms/store/ValueCodec.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/model/StoreModule.h"
+#include "forms/store/xml/ElementLayout.h"
+#include "forms/store/xml/ElementPlaces.h"
+#include "forms/store/xml/ValueCodec.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

@@ -1,10 +1,10 @@
-#include "forms/store/ModuleMemory.h"
+#include "forms/store/model/ModuleMemory.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "forms/store/ElementPlaces.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/xml/ElementPlaces.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

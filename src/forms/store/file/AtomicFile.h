@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "forms/SaveFailure.h"
-#include "forms/store/DirectoryListings.h"
-#include "forms/store/ModuleFile.h"
+#include "forms/store/file/DirectoryListings.h"
+#include "forms/store/file/ModuleFile.h"
 
 namespace torvane::store {
 

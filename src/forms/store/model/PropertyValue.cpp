@@ -1,7 +1,7 @@
-#include "forms/store/PropertyValue.h"
+#include "forms/store/model/PropertyValue.h"
 
 #include "forms/catalogue/KindDefaults.h"
-#include "forms/store/ValueCodec.h"
+#include "forms/store/xml/ValueCodec.h"
 
 namespace torvane::store {
 

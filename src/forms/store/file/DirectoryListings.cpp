@@ -1,4 +1,4 @@
-#include "forms/store/DirectoryListings.h"
+#include "forms/store/file/DirectoryListings.h"
 
 #include <chrono>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "forms/store/ElementPlaces.h"
+#include "forms/store/xml/ElementPlaces.h"
 
 #include <array>
 

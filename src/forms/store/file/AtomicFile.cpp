@@ -1,4 +1,4 @@
-#include "forms/store/AtomicFile.h"
+#include "forms/store/file/AtomicFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

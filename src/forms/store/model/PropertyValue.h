@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/catalogue/PropertyRegistry.h"
-#include "forms/store/StoreObject.h"
+#include "forms/store/model/StoreObject.h"
 
 namespace torvane::store {
 

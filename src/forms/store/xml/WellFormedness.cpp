@@ -1,4 +1,4 @@
-#include "forms/store/WellFormedness.h"
+#include "forms/store/xml/WellFormedness.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #endif
 #include <vector>
 
-#include "forms/store/ValueCodec.h"
+#include "forms/store/xml/ValueCodec.h"
 
 namespace torvane::store {
 

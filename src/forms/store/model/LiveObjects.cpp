@@ -1,4 +1,4 @@
-#include "forms/store/LiveObjects.h"
+#include "forms/store/model/LiveObjects.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "forms/store/StoreElementView.h"
+#include "forms/store/model/StoreElementView.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "forms/store/ValueCodec.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/xml/ValueCodec.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

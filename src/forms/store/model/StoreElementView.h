@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/ModuleElementView.h"
-#include "forms/store/StoreModule.h"
+#include "forms/store/model/StoreModule.h"
 
 namespace torvane::store {
 

@@ -1,6 +1,6 @@
-#include "forms/store/XmlNames.h"
+#include "forms/store/xml/XmlNames.h"
 
-#include "forms/store/ValueCodec.h"
+#include "forms/store/xml/ValueCodec.h"
 
 namespace torvane::store {
 

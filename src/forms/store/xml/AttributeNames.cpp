@@ -1,4 +1,4 @@
-#include "forms/store/AttributeNames.h"
+#include "forms/store/xml/AttributeNames.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "forms/store/ModuleFile.h"
+#include "forms/store/file/ModuleFile.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

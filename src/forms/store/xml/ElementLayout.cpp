@@ -1,9 +1,9 @@
-#include "forms/store/ElementLayout.h"
+#include "forms/store/xml/ElementLayout.h"
 
 #include <string_view>
 
-#include "forms/store/ElementPlaces.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/xml/ElementPlaces.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

@@ -1,10 +1,10 @@
-#include "forms/store/StoreModule.h"
+#include "forms/store/model/StoreModule.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "forms/store/ElementPlaces.h"
-#include "forms/store/XmlNames.h"
+#include "forms/store/xml/ElementPlaces.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 

@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "forms/store/ObjectAttribute.h"
+#include "forms/store/model/ObjectAttribute.h"
 
 namespace torvane::store {
 

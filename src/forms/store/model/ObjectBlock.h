@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "forms/store/StoreObject.h"
+#include "forms/store/model/StoreObject.h"
 
 namespace torvane::store {
 

@@ -1,4 +1,4 @@
-#include "forms/store/ObjectBlock.h"
+#include "forms/store/model/ObjectBlock.h"
 
 #include <cstdint>
 #include <new>

@@ -10,11 +10,11 @@
 #include <pugixml.hpp>
 
 #include "forms/ObjectKind.h"
-#include "forms/store/DocumentFrame.h"
-#include "forms/store/LiveObjects.h"
-#include "forms/store/ModuleFile.h"
-#include "forms/store/ModuleMemory.h"
-#include "forms/store/StoreObject.h"
+#include "forms/store/file/ModuleFile.h"
+#include "forms/store/model/LiveObjects.h"
+#include "forms/store/model/ModuleMemory.h"
+#include "forms/store/model/StoreObject.h"
+#include "forms/store/xml/DocumentFrame.h"
 
 namespace torvane::store {
 

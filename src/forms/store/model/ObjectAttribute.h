@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "forms/store/AttributeNames.h"
+#include "forms/store/xml/AttributeNames.h"
 
 namespace torvane::store {
 

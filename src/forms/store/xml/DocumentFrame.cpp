@@ -1,4 +1,4 @@
-#include "forms/store/DocumentFrame.h"
+#include "forms/store/xml/DocumentFrame.h"
 
 #include <algorithm>
 
