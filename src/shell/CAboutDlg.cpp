@@ -11,17 +11,18 @@
 namespace torvane {
 
 CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("About Torvane"));
-  const DialogBuilder build(*this);
+  const DialogBuilder build(*this, dialogLayout(IDD_ABOUTBOX));
+  const std::string_view caption = build.layout().caption;
+  setWindowTitle(QString::fromLatin1(caption.data(), static_cast<int>(caption.size())));
   auto* icon = new QLabel(this);
   icon->setPixmap(appIcon().pixmap(32, 32));
-  icon->move(build.units().x(11), build.units().y(17));
   icon->resize(32, 32);
-  versionLine_ = build.label(QString::fromLatin1(kVersionText), 43, 19, 150);
-  okButton_ = build.button(QStringLiteral("OK"), 179, 82, 32, 14);
+  build.place(*icon, IDC_ABOUT_ICON);
+  versionLine_ = build.label(IDC_VERSION_LINE, QString::fromLatin1(kVersionText));
+  okButton_ = build.button(IDC_OK_BUTTON);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-  setFixedSize(build.units().size(218, 103));
+  setFixedSize(build.units().size(build.layout().width, build.layout().height));
   // The build suffix is added to whatever the line holds when the box opens.
   versionLine_->setText(versionLine_->text() + QString::fromLatin1(kBuildSuffix));
   versionLine_->resize(std::max(versionLine_->width(), versionLine_->sizeHint().width()),

@@ -12,8 +12,11 @@
 
 namespace torvane {
 
-CDialogPage::CDialogPage(const QString& caption, QWidget* parent, int templateHeight)
-    : QWidget(parent), caption_(caption), templateHeight_(templateHeight), builder_(*this) {}
+CDialogPage::CDialogPage(int templateId, QWidget* parent)
+    : QWidget(parent), builder_(*this, dialogLayout(templateId)) {
+  const std::string_view caption = builder_.layout().caption;
+  caption_ = QString::fromLatin1(caption.data(), static_cast<int>(caption.size()));
+}
 
 std::vector<std::string> CDialogPage::moduleEntries() const {
   return modules_ != nullptr ? modules_->entries() : std::vector<std::string>();
@@ -102,6 +105,8 @@ void CDialogPage::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-QSize CDialogPage::sizeHint() const { return builder_.units().size(kTemplateWidth, templateHeight_); }
+QSize CDialogPage::sizeHint() const {
+  return builder_.units().size(builder_.layout().width, builder_.layout().height);
+}
 
 }  // namespace torvane

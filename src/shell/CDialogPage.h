@@ -13,16 +13,13 @@ namespace torvane {
 
 class ModuleList;
 
-// A page of the operation sheet, built from a dialog template of 252 x 186 units (a page
-// with more rows is taller), that exchanges its controls with its fields in both directions.
+// A page of the operation sheet, built from its dialog template's layout, that exchanges its
+// controls with its fields in both directions.
 class CDialogPage : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kTemplateWidth = 252;
-  static constexpr int kTemplateHeight = 186;
-
-  CDialogPage(const QString& caption, QWidget* parent, int templateHeight = kTemplateHeight);
+  CDialogPage(int templateId, QWidget* parent);
 
   // The tab's label.
   const QString& caption() const { return caption_; }
@@ -55,7 +52,6 @@ class CDialogPage : public QWidget {
 
  private:
   QString caption_;
-  int templateHeight_;
   DialogBuilder builder_;
   const ModuleList* modules_ = nullptr;
   QPushButton* defaultButton_ = nullptr;

@@ -12,16 +12,16 @@
 namespace torvane {
 
 CMyPropPageComp::CMyPropPageComp(ShellContext& context, QWidget* parent)
-    : CDialogPage(QStringLiteral("Compare"), parent, kTemplateHeight + kFullComparisonRow),
+    : CDialogPage(IDD_PAGE_COMPARE, parent),
       context_(context),
-      formABox_(builder().edit(40, 18, 165, 14, static_cast<int>(kCompareFormLimit))),
-      formBBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kCompareFormLimit))),
-      openAButton_(builder().button(QStringLiteral("Open"), 208, 18, 38, 14)),
-      openBButton_(builder().button(QStringLiteral("Open"), 208, 36, 38, 14)),
-      fullComparisonBox_(builder().checkBox(QStringLiteral("Full comparison"), 40, 56, 70, 10)),
-      compareButton_(builder().button(QStringLiteral("Compare"), 102, 61 + kFullComparisonRow, 50, 14)) {
-  builder().boxLabel(QStringLiteral("Form A:"), 11, *formABox_);
-  builder().boxLabel(QStringLiteral("Form B:"), 11, *formBBox_);
+      formABox_(builder().edit(IDC_COMPARE_FORM_A, static_cast<int>(kCompareFormLimit))),
+      formBBox_(builder().edit(IDC_COMPARE_FORM_B, static_cast<int>(kCompareFormLimit))),
+      openAButton_(builder().button(IDC_COMPARE_OPEN_A)),
+      openBButton_(builder().button(IDC_COMPARE_OPEN_B)),
+      fullComparisonBox_(builder().checkBox(IDC_COMPARE_FULL)),
+      compareButton_(builder().button(IDC_COMPARE_BUTTON)) {
+  builder().boxLabel(IDC_COMPARE_FORM_A_LABEL, *formABox_);
+  builder().boxLabel(IDC_COMPARE_FORM_B_LABEL, *formBBox_);
   setDefaultButton(*compareButton_);
   setTabOrder(formABox_, openAButton_);
   setTabOrder(openAButton_, formBBox_);

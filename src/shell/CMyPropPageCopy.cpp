@@ -14,22 +14,22 @@
 namespace torvane {
 
 CMyPropPageCopy::CMyPropPageCopy(ShellContext& context, QWidget* parent)
-    : CDialogPage(QStringLiteral("Template"), parent),
+    : CDialogPage(IDD_PAGE_TEMPLATE, parent),
       context_(context),
-      nameList_(builder().dropList(40, 61, 165, 64)),
-      typeList_(builder().dropList(40, 40, 165, 78)),
-      templateBox_(builder().edit(40, 18, 165, 14, static_cast<int>(kTemplatePathLimit))),
-      overwriteBox_(builder().checkBox(QStringLiteral("Overwrite"), 153, 82, 46, 10)),
-      copyButton_(builder().radioButton(QStringLiteral("Copy"), 44, 82, 32, 10)),
-      referenceButton_(builder().radioButton(QStringLiteral("Reference"), 88, 82, 49, 10)),
-      openButton_(builder().button(QStringLiteral("Open"), 208, 18, 38, 14)),
-      copyRefButton_(builder().button(QStringLiteral("Copy/Ref"), 208, 60, 38, 14)),
+      nameList_(builder().dropList(IDC_TEMPLATE_NAME)),
+      typeList_(builder().dropList(IDC_TEMPLATE_TYPE)),
+      templateBox_(builder().edit(IDC_TEMPLATE_PATH, static_cast<int>(kTemplatePathLimit))),
+      overwriteBox_(builder().checkBox(IDC_TEMPLATE_OVERWRITE)),
+      copyButton_(builder().radioButton(IDC_TEMPLATE_COPY)),
+      referenceButton_(builder().radioButton(IDC_TEMPLATE_REFERENCE)),
+      openButton_(builder().button(IDC_TEMPLATE_OPEN)),
+      copyRefButton_(builder().button(IDC_TEMPLATE_COPY_REF)),
       nameEntries_(*nameList_, true),
-      saveBoxes_(builder(), 44, 98) {
+      saveBoxes_(builder()) {
   const DialogBuilder& build = builder();
-  build.boxLabel(QStringLiteral("Name:"), 11, *nameList_);
-  build.boxLabel(QStringLiteral("Type:"), 17, *typeList_);
-  build.boxLabel(QStringLiteral("Template:"), 4, *templateBox_);
+  build.boxLabel(IDC_TEMPLATE_NAME_LABEL, *nameList_);
+  build.boxLabel(IDC_TEMPLATE_TYPE_LABEL, *typeList_);
+  build.boxLabel(IDC_TEMPLATE_PATH_LABEL, *templateBox_);
   setDefaultButton(*copyRefButton_);
   fillTypeList(*typeList_);
   // The tab order of the template: path, type, name, mode, overwrite, buttons.

@@ -11,14 +11,14 @@
 namespace torvane {
 
 CMyPropPageDestroy::CMyPropPageDestroy(ShellContext& context, QWidget* parent)
-    : CDialogPage(QStringLiteral("Destroy"), parent),
+    : CDialogPage(IDD_PAGE_DESTROY, parent),
       context_(context),
-      typeList_(builder().dropList(40, 18, 165, 67)),
-      nameBox_(builder().edit(40, 36, 165, 14, static_cast<int>(kDestroyNameLimit), true)),
-      destroyButton_(builder().button(QStringLiteral("Destroy"), 208, 36, 38, 14)),
-      saveBoxes_(builder(), 40, 56) {
-  builder().boxLabel(QStringLiteral("Type:"), 17, *typeList_);
-  builder().boxLabel(QStringLiteral("Name:"), 14, *nameBox_);
+      typeList_(builder().dropList(IDC_DESTROY_TYPE)),
+      nameBox_(builder().edit(IDC_DESTROY_NAME, static_cast<int>(kDestroyNameLimit), true)),
+      destroyButton_(builder().button(IDC_DESTROY_BUTTON)),
+      saveBoxes_(builder()) {
+  builder().boxLabel(IDC_DESTROY_TYPE_LABEL, *typeList_);
+  builder().boxLabel(IDC_DESTROY_NAME_LABEL, *nameBox_);
   setDefaultButton(*destroyButton_);
   fillTypeList(*typeList_);
   connect(typeList_, qOverload<int>(&QComboBox::activated), this, &CMyPropPageDestroy::onTypeChosen);

@@ -7,6 +7,7 @@
 #include "shell/CDialogPage.h"
 #include "shell/SaveOptionBoxes.h"
 #include "shell/ShellContext.h"
+#include "workspace/Pages.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -22,7 +23,7 @@ class CMyPropPageReplace : public CDialogPage {
  public:
   // The page's option boxes besides the texts'.
   enum class Option { MatchCase, WholeWord, IncludeInherited };
-  static constexpr std::size_t kOptionCount = 3;
+  static constexpr std::size_t kOptionCount = kReplaceOptions.size();
   static constexpr std::size_t kTextCount = kReplacedTextKindCount;
 
   CMyPropPageReplace(ShellContext& context, QWidget* parent = nullptr);

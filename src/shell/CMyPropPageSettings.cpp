@@ -9,11 +9,11 @@
 namespace torvane {
 
 CMyPropPageSettings::CMyPropPageSettings(CTorvaneDoc& document, QWidget* parent)
-    : CDialogPage(QStringLiteral("Settings"), parent),
+    : CDialogPage(IDD_PAGE_SETTINGS, parent),
       document_(document),
       logFileName_(QString::fromLatin1(kDefaultLogFileName)),
-      logFileBox_(builder().edit(40, 18, 165, 14, static_cast<int>(kLogFileNameLimit))) {
-  builder().boxLabel(QStringLiteral("Log File:"), 9, *logFileBox_, 28, Qt::AlignRight);
+      logFileBox_(builder().edit(IDC_SETTINGS_LOG_FILE, static_cast<int>(kLogFileNameLimit))) {
+  builder().boxLabel(IDC_SETTINGS_LOG_FILE_LABEL, *logFileBox_);
   writeControls();
   onLogFileChanged();
   connect(logFileBox_, &QLineEdit::textChanged, this, &CMyPropPageSettings::onLogFileChanged);

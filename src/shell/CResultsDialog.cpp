@@ -26,16 +26,6 @@ namespace torvane {
 
 namespace {
 
-// The template's places that follow the window's size: "Ok" keeps its distance from the
-// right edge, the text box its margins.
-constexpr int kOkLeft = 361;
-constexpr int kTextLeft = 7;
-constexpr int kTextTop = 25;
-constexpr int kTextMargin = 7;  // right and bottom
-// "Save as HTML…" follows "Page Setup", for a report that has a page.
-constexpr int kPageSetupRight = 117;
-constexpr int kSaveHtmlLeft = 121;
-constexpr int kSaveHtmlWidth = 64;
 // Small enough for any screen, large enough that "Ok" stays this far from the last button.
 constexpr int kOkClearance = 6;
 constexpr int kMinimumHeight = 60;
@@ -85,12 +75,18 @@ QFont reportFont() {
 
 CResultsDialog::CResultsDialog(ResultsWindow& window, ModalUserInterface& ui, PageSetupSettings& pageSetup,
                                ResultsPlacement& placement, QWidget* owner)
-    : QDialog(owner), window_(window), ui_(ui), pageSetup_(pageSetup), placement_(placement), units_(font()) {
-  setWindowTitle(QStringLiteral("Torvane Results"));
+    : QDialog(owner),
+      window_(window),
+      ui_(ui),
+      pageSetup_(pageSetup),
+      placement_(placement),
+      builder_(*this, dialogLayout(IDD_RESULTS)) {
+  const std::string_view caption = builder_.layout().caption;
+  setWindowTitle(QString::fromLatin1(caption.data(), static_cast<int>(caption.size())));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  const DialogBuilder build(*this);
-  okButton_ = build.button(QStringLiteral("Ok"), kOkLeft, 7, 50, 14);
+  const DialogBuilder& build = builder_;
+  okButton_ = build.button(IDC_OK_BUTTON);
   okButton_->setDefault(true);
   textBox_ = new QPlainTextEdit(this);
   textBox_->setReadOnly(true);
@@ -100,9 +96,11 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ModalUserInterface& ui, Pa
   textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textBox_->setFont(reportFont());
   textBox_->setTabStopDistance(tabStopDistance(textBox_->font()));
-  printButton_ = build.button(QStringLiteral("Print"), 13, 8, 50, 14);
-  pageSetupButton_ = build.button(QStringLiteral("Page Setup"), 67, 8, kPageSetupRight - 67, 14);
-  saveHtmlButton_ = build.button(QStringLiteral("Save as HTML\u2026"), kSaveHtmlLeft, 8, kSaveHtmlWidth, 14);
+  build.place(*textBox_, IDC_RESULTS_TEXT);
+  printButton_ = build.button(ID_FILE_PRINT);
+  pageSetupButton_ = build.button(ID_FILE_PAGE_SETUP);
+  // "Save as HTML…" follows "Page Setup", for a report that has a page.
+  saveHtmlButton_ = build.button(IDC_RESULTS_SAVE_HTML, QStringLiteral("Save as HTML\u2026"));
   const bool offersPage = window_.offersHtmlPage();
   saveHtmlButton_->setVisible(offersPage);
   setTabOrder(okButton_, textBox_);
@@ -110,11 +108,12 @@ CResultsDialog::CResultsDialog(ResultsWindow& window, ModalUserInterface& ui, Pa
   setTabOrder(printButton_, pageSetupButton_);
   setTabOrder(pageSetupButton_, saveHtmlButton_);
   const QPushButton& lastButton = offersPage ? *saveHtmlButton_ : *pageSetupButton_;
-  const int okRoom = units_.x(kTemplateWidth - kOkLeft);  // "Ok" and the margin right of it
-  setMinimumSize(lastButton.geometry().right() + 1 + units_.x(kOkClearance) + okRoom,
-                 units_.y(kMinimumHeight));
-  const QSize size =
-      placement_.size.isValid() ? placement_.size : units_.size(kTemplateWidth, kTemplateHeight);
+  const DialogUnits& units = builder_.units();
+  const DialogLayout& layout = builder_.layout();
+  const int okRoom =
+      units.x(layout.width - build.row(IDC_OK_BUTTON).rect.x);  // "Ok" and the margin right of it
+  setMinimumSize(lastButton.geometry().right() + 1 + units.x(kOkClearance) + okRoom, units.y(kMinimumHeight));
+  const QSize size = placement_.size.isValid() ? placement_.size : units.size(layout.width, layout.height);
   resize(sizeOnScreen(*this, size.expandedTo(minimumSize())));
   if (placement_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
   placeControls();
@@ -148,10 +147,14 @@ void CResultsDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void CResultsDialog::placeControls() {
-  okButton_->move(width() - units_.x(kTemplateWidth - kOkLeft), okButton_->y());
-  textBox_->setGeometry(
-      QRect(QPoint(units_.x(kTextLeft), units_.y(kTextTop)),
-            QPoint(width() - units_.x(kTextMargin) - 1, height() - units_.y(kTextMargin) - 1)));
+  // "Ok" keeps its distance from the right edge, the text box its margins.
+  const DialogUnits& units = builder_.units();
+  const DialogLayout& layout = builder_.layout();
+  okButton_->move(width() - units.x(layout.width - builder_.row(IDC_OK_BUTTON).rect.x), okButton_->y());
+  const DialogRect text = builder_.row(IDC_RESULTS_TEXT).rect;
+  textBox_->setGeometry(QRect(QPoint(units.x(text.x), units.y(text.y)),
+                              QPoint(width() - units.x(layout.width - text.x - text.width) - 1,
+                                     height() - units.y(layout.height - text.y - text.height) - 1)));
 }
 
 void CResultsDialog::loadReport() {

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "shell/DialogUnits.h"
+#include "shell/DialogBuilder.h"
 #include "shell/ResultsPlacement.h"
 
 class QPlainTextEdit;
@@ -25,9 +25,6 @@ class CResultsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kTemplateWidth = 418;
-  static constexpr int kTemplateHeight = 245;
-
   CResultsDialog(ResultsWindow& window, ModalUserInterface& ui, PageSetupSettings& pageSetup,
                  ResultsPlacement& placement, QWidget* owner);
 
@@ -57,7 +54,7 @@ class CResultsDialog : public QDialog {
   ModalUserInterface& ui_;
   PageSetupSettings& pageSetup_;
   ResultsPlacement& placement_;
-  DialogUnits units_;
+  DialogBuilder builder_;
   QPushButton* okButton_;
   QPlainTextEdit* textBox_;
   QPushButton* printButton_;

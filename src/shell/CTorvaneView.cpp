@@ -19,31 +19,20 @@
 
 namespace torvane {
 
-namespace {
-
-// The template's places of the list and the sheet beside it.
-constexpr int kListLeft = 7;
-constexpr int kListTop = 7;
-constexpr int kListWidth = 139;
-constexpr int kListHeight = 219;
-constexpr int kSheetLeft = 149;
-
-}  // namespace
-
 CTorvaneView::CTorvaneView(ShellContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      units_(font()),
+      builder_(*this, dialogLayout(IDD_TORVANE_FORM)),
       listBox_(new QListWidget(this)),
       sheet_(new CMyPropertySheet(context, this)) {
-  listBox_->setGeometry(units_.rect(kListLeft, kListTop, kListWidth, kListHeight));
+  builder_.place(*listBox_, IDC_MODULE_LIST);
   listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
   listBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The list passes its key presses to the view, which removes the entry on Delete.
   listBox_->installEventFilter(this);
 
   // The sheet takes the place that the template keeps for it.
-  sheet_->setGeometry(units_.rect(kSheetLeft, kListTop, 264, kListHeight));
+  builder_.place(*sheet_, IDC_SHEET_PLACE);
   sheet_->activateEveryPage();
   sheet_->setModuleList(modules_);
   setMinimumSize(sizeHint());
@@ -54,13 +43,18 @@ void CTorvaneView::resizeEvent(QResizeEvent* event) {
   // The list takes the room beyond the template's, in both directions; the sheet keeps its size
   // on the right.
   const QSize extra = (size() - sizeHint()).expandedTo(QSize(0, 0));
-  listBox_->setGeometry(units_.rect(kListLeft, kListTop, kListWidth, kListHeight)
-                            .adjusted(0, 0, extra.width(), extra.height()));
-  sheet_->move(units_.x(kSheetLeft) + extra.width(), units_.y(kListTop));
+  const DialogUnits& units = builder_.units();
+  const DialogRect list = builder_.row(IDC_MODULE_LIST).rect;
+  const DialogRect sheet = builder_.row(IDC_SHEET_PLACE).rect;
+  listBox_->setGeometry(
+      units.rect(list.x, list.y, list.width, list.height).adjusted(0, 0, extra.width(), extra.height()));
+  sheet_->move(units.x(sheet.x) + extra.width(), units.y(sheet.y));
   QWidget::resizeEvent(event);
 }
 
-QSize CTorvaneView::sizeHint() const { return units_.size(kTemplateWidth, kTemplateHeight); }
+QSize CTorvaneView::sizeHint() const {
+  return builder_.units().size(builder_.layout().width, builder_.layout().height);
+}
 
 void CTorvaneView::selectForms() {
   const QStringList paths =

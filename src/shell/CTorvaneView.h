@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "shell/DialogUnits.h"
+#include "shell/DialogBuilder.h"
 #include "shell/ShellContext.h"
 #include "workspace/ModuleList.h"
 
@@ -19,9 +19,6 @@ class CTorvaneView : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kTemplateWidth = 420;
-  static constexpr int kTemplateHeight = 233;
-
   CTorvaneView(ShellContext& context, QWidget* parent = nullptr);
 
   void selectForms();
@@ -45,7 +42,7 @@ class CTorvaneView : public QWidget {
   void reportFailure(const QString& text);
 
   ShellContext& context_;
-  DialogUnits units_;
+  DialogBuilder builder_;
   ModuleList modules_;
   QListWidget* listBox_;
   CMyPropertySheet* sheet_;

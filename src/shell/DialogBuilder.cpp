@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 #include <algorithm>
 #include <map>
 
@@ -19,10 +20,15 @@ namespace {
 // The closed height of a drop-down list and the height of one of its entries.
 constexpr int kDropListClosedHeight = 14;
 constexpr int kDropListEntryHeight = 8;
-// A label's height: one line of text.
-constexpr int kLabelHeight = 8;
+// Where a control keeps the row it was placed at.
+constexpr const char* kControlProperty = "torvaneControl";
+constexpr const char* kRectProperty = "torvaneTemplateRect";
 // The least room between a caption and the next column or the frame's edge.
 constexpr int kColumnGap = 4;
+
+QString captionOf(const ControlLayout& row) {
+  return QString::fromLatin1(row.caption.data(), static_cast<int>(row.caption.size()));
+}
 
 bool hasCaption(const QWidget& control) {
   return qobject_cast<const QCheckBox*>(&control) != nullptr ||
@@ -31,23 +37,44 @@ bool hasCaption(const QWidget& control) {
 
 }  // namespace
 
-DialogBuilder::DialogBuilder(QWidget& parent) : parent_(parent), units_(parent.font()) {}
+DialogBuilder::DialogBuilder(QWidget& parent, const DialogLayout& layout)
+    : parent_(parent), layout_(layout), units_(parent.font()) {}
 
-void DialogBuilder::place(QWidget& control, int x, int y, int width, int height) const {
-  QRect area = units_.rect(x, y, width, height);
+const ControlLayout& DialogBuilder::row(int id) const { return layout_.control(id, DesktopProgram::Qt); }
+
+void DialogBuilder::place(QWidget& control, int id) const {
+  const ControlLayout& placed = row(id);
+  const DialogRect& rect = placed.rect;
+  control.setProperty(kControlProperty, id);
+  control.setProperty(kRectProperty, QRect(rect.x, rect.y, rect.width, rect.height));
+  if (placed.kind == ControlKind::Icon) {
+    control.move(units_.x(rect.x), units_.y(rect.y));
+    return;
+  }
+  QRect area = units_.rect(rect.x, rect.y, rect.width,
+                           placed.kind == ControlKind::DropList ? kDropListClosedHeight : rect.height);
   if (hasCaption(control)) area.setWidth(std::max(area.width(), control.sizeHint().width()));
   control.setGeometry(area);
 }
 
-QLabel* DialogBuilder::label(const QString& text, int x, int y, int width, Qt::Alignment alignment) const {
+std::optional<std::pair<int, DialogRect>> DialogBuilder::placedAt(const QWidget& control) {
+  const QVariant id = control.property(kControlProperty);
+  if (!id.isValid()) return std::nullopt;
+  const QRect rect = control.property(kRectProperty).toRect();
+  return std::pair{id.toInt(), DialogRect{rect.x(), rect.y(), rect.width(), rect.height()}};
+}
+
+QLabel* DialogBuilder::label(int id, const QString& text) const {
   auto* label = new QLabel(text, &parent_);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(alignment | Qt::AlignVCenter);
-  QRect area = units_.rect(x, y, width, kLabelHeight);
+  const bool rightAligned = row(id).kind == ControlKind::RightLabel;
+  label->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  place(*label, id);
+  QRect area = label->geometry();
   const int needed = label->sizeHint().width();
   // A right-aligned label keeps its right edge, next to the box that it names.
   if (needed > area.width()) {
-    if (alignment & Qt::AlignRight)
+    if (rightAligned)
       area.setLeft(area.right() + 1 - needed);
     else
       area.setWidth(needed);
@@ -57,9 +84,8 @@ QLabel* DialogBuilder::label(const QString& text, int x, int y, int width, Qt::A
   return label;
 }
 
-QLabel* DialogBuilder::boxLabel(const QString& text, int x, QWidget& box, int width,
-                                Qt::Alignment alignment) const {
-  QLabel* named = label(text, x, 0, width, alignment);
+QLabel* DialogBuilder::boxLabel(int id, QWidget& box) const {
+  QLabel* named = label(id, captionOf(row(id)));
   QRect area = named->geometry();
   area.moveTop(box.geometry().center().y() - area.height() / 2);
   named->setGeometry(area);
@@ -67,49 +93,54 @@ QLabel* DialogBuilder::boxLabel(const QString& text, int x, QWidget& box, int wi
   return named;
 }
 
-QLineEdit* DialogBuilder::edit(int x, int y, int width, int height, int maxLength, bool upperCase) const {
+QLineEdit* DialogBuilder::edit(int id, int maxLength, bool upperCase) const {
   auto* edit = new QLineEdit(&parent_);
   edit->setMaxLength(maxLength);
   if (upperCase) edit->setValidator(new UpperCaseValidator(edit));
-  place(*edit, x, y, width, height);
+  place(*edit, id);
   return edit;
 }
 
-QCheckBox* DialogBuilder::checkBox(const QString& text, int x, int y, int width, int height) const {
-  auto* box = new QCheckBox(text, &parent_);
-  place(*box, x, y, width, height);
+QCheckBox* DialogBuilder::checkBox(int id) const { return checkBox(id, captionOf(row(id))); }
+
+QCheckBox* DialogBuilder::checkBox(int id, const QString& caption) const {
+  auto* box = new QCheckBox(caption, &parent_);
+  place(*box, id);
   return box;
 }
 
-QRadioButton* DialogBuilder::radioButton(const QString& text, int x, int y, int width, int height) const {
-  auto* button = new QRadioButton(text, &parent_);
-  place(*button, x, y, width, height);
+QRadioButton* DialogBuilder::radioButton(int id) const {
+  auto* button = new QRadioButton(captionOf(row(id)), &parent_);
+  place(*button, id);
   return button;
 }
 
-QPushButton* DialogBuilder::button(const QString& text, int x, int y, int width, int height) const {
-  auto* button = new QPushButton(text, &parent_);
+QPushButton* DialogBuilder::button(int id) const { return button(id, captionOf(row(id))); }
+
+QPushButton* DialogBuilder::button(int id, const QString& caption) const {
+  auto* button = new QPushButton(caption, &parent_);
   button->setAutoDefault(false);
-  place(*button, x, y, width, height);
+  place(*button, id);
   return button;
 }
 
-QGroupBox* DialogBuilder::groupBox(const QString& text, int x, int y, int width, int height) const {
-  auto* group = new QGroupBox(text, &parent_);
+QGroupBox* DialogBuilder::groupBox(int id) const {
+  auto* group = new QGroupBox(captionOf(row(id)), &parent_);
   // The title sits on the frame's top line, as the template draws it, in every style.
   group->setStyleSheet(
       QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0.6em; }"
                      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: "
                      "6px; padding: 0 2px; }"));
-  place(*group, x, y, width, height);
+  place(*group, id);
   group->lower();  // the controls it surrounds are its siblings and stay above it
   return group;
 }
 
-QComboBox* DialogBuilder::dropList(int x, int y, int width, int height) const {
+QComboBox* DialogBuilder::dropList(int id) const {
   auto* combo = new QComboBox(&parent_);
-  combo->setMaxVisibleItems(std::max(1, (height - kDropListClosedHeight) / kDropListEntryHeight));
-  place(*combo, x, y, width, kDropListClosedHeight);
+  combo->setMaxVisibleItems(
+      std::max(1, (row(id).rect.height - kDropListClosedHeight) / kDropListEntryHeight));
+  place(*combo, id);
   return combo;
 }
 

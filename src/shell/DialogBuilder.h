@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <Qt>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "shell/DialogUnits.h"
+#include "workspace/DialogLayout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,31 +19,39 @@ class QWidget;
 
 namespace torvane {
 
-// Places the controls of a dialog template on a widget, positions and sizes in dialog
-// units of the widget's font, so that the arrangement holds at any font size.
+// Places the controls of a dialog template on a widget, each at its row of the layout table, in
+// dialog units of the widget's font, so that the arrangement holds at any font size.
 class DialogBuilder {
  public:
-  explicit DialogBuilder(QWidget& parent);
+  DialogBuilder(QWidget& parent, const DialogLayout& layout);
 
   const DialogUnits& units() const { return units_; }
+  const DialogLayout& layout() const { return layout_; }
+  // The control's row as this program shows it.
+  const ControlLayout& row(int id) const;
 
-  // Places a control; a caption never gets less room than it needs.
-  void place(QWidget& control, int x, int y, int width, int height) const;
+  // Places a control at its row, and marks it with the row's place; a caption never gets less
+  // room than it needs, and an icon keeps its own size.
+  void place(QWidget& control, int id) const;
+  // The row that a control was placed at, if any: its identifier and place in the template.
+  static std::optional<std::pair<int, DialogRect>> placedAt(const QWidget& control);
 
-  // A width of 0 fits the label to its text.
-  QLabel* label(const QString& text, int x, int y, int width = 0,
-                Qt::Alignment alignment = Qt::AlignLeft) const;
+  // A left-aligned label grows to fit its text, a right-aligned one keeps its right edge.
+  QLabel* label(int id, const QString& text) const;
   // The label of a box, its text centred on the box's height and the box its buddy, which
   // Alt and the label's letter give the focus.
-  QLabel* boxLabel(const QString& text, int x, QWidget& box, int width = 0,
-                   Qt::Alignment alignment = Qt::AlignLeft) const;
-  QLineEdit* edit(int x, int y, int width, int height, int maxLength, bool upperCase = false) const;
-  QCheckBox* checkBox(const QString& text, int x, int y, int width, int height) const;
-  QRadioButton* radioButton(const QString& text, int x, int y, int width, int height) const;
-  QPushButton* button(const QString& text, int x, int y, int width, int height) const;
-  QGroupBox* groupBox(const QString& text, int x, int y, int width, int height) const;
-  // The height includes the opened list, as in the template.
-  QComboBox* dropList(int x, int y, int width, int height) const;
+  QLabel* boxLabel(int id, QWidget& box) const;
+  QLineEdit* edit(int id, int maxLength, bool upperCase = false) const;
+  QCheckBox* checkBox(int id) const;
+  // A box that the page's logic names.
+  QCheckBox* checkBox(int id, const QString& caption) const;
+  QRadioButton* radioButton(int id) const;
+  QPushButton* button(int id) const;
+  QPushButton* button(int id, const QString& caption) const;
+  QGroupBox* groupBox(int id) const;
+  // Closed, as high as a box; the row's height, which includes the opened list, sets how many
+  // entries the list shows.
+  QComboBox* dropList(int id) const;
 
   // Where captions are wider in this font than in the template's, moves each column of
   // controls (those that share a left edge) right of the widest caption before it, and widens
@@ -50,6 +60,7 @@ class DialogBuilder {
 
  private:
   QWidget& parent_;
+  const DialogLayout& layout_;
   DialogUnits units_;
 };
 

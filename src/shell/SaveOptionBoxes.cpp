@@ -6,21 +6,8 @@
 
 namespace torvane {
 
-namespace {
-
-constexpr int kPreviewWidth = 52;
-constexpr int kBackupWidth = 36;
-constexpr int kBoxHeight = 10;
-constexpr int kGap = 8;
-
-}  // namespace
-
-SaveOptionBoxes::SaveOptionBoxes(const DialogBuilder& build, int x, int y)
-    : SaveOptionBoxes(build, x, y, x + kPreviewWidth + kGap) {}
-
-SaveOptionBoxes::SaveOptionBoxes(const DialogBuilder& build, int x, int y, int backupX)
-    : preview_(build.checkBox(QStringLiteral("Preview only"), x, y, kPreviewWidth, kBoxHeight)),
-      backup_(build.checkBox(QStringLiteral("Backup"), backupX, y, kBackupWidth, kBoxHeight)) {}
+SaveOptionBoxes::SaveOptionBoxes(const DialogBuilder& build)
+    : preview_(build.checkBox(IDC_PREVIEW_ONLY)), backup_(build.checkBox(IDC_BACKUP)) {}
 
 void SaveOptionBoxes::read() {
   options_.previewOnly = preview_->isChecked();

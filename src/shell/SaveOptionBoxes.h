@@ -8,12 +8,11 @@ namespace torvane {
 
 class DialogBuilder;
 
-// The "Preview only" and "Backup" boxes of the pages whose operations change modules, side by
-// side from the given place, or "Backup" on a column of the page's own.
+// The "Preview only" and "Backup" boxes of the pages whose operations change modules, at their
+// rows of the page's layout.
 class SaveOptionBoxes {
  public:
-  SaveOptionBoxes(const DialogBuilder& build, int x, int y);
-  SaveOptionBoxes(const DialogBuilder& build, int x, int y, int backupX);
+  explicit SaveOptionBoxes(const DialogBuilder& build);
 
   void read();
   void write();

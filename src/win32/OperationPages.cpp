@@ -91,41 +91,6 @@ class Page {
   DesktopContext& context_;
 };
 
-// Each of the Find page's boxes and its control.
-struct FindBoxControl {
-  FindBox box;
-  int control;
-};
-constexpr std::array<FindBoxControl, kFindBoxes.size()> kFindBoxControlTable = {{
-    {FindBox::Alerts, IDC_FIND_ALERTS},
-    {FindBox::Blocks, IDC_FIND_BLOCKS},
-    {FindBox::Canvas, IDC_FIND_CANVAS},
-    {FindBox::Comments, IDC_FIND_COMMENTS},
-    {FindBox::Editors, IDC_FIND_EDITORS},
-    {FindBox::Items, IDC_FIND_ITEMS},
-    {FindBox::ListOfValues, IDC_FIND_LOV},
-    {FindBox::ProgramUnitName, IDC_FIND_PU_NAME},
-    {FindBox::ProgramUnitText, IDC_FIND_PU_TEXT},
-    {FindBox::RecordGroups, IDC_FIND_RECORD_GROUPS},
-    {FindBox::SelectAll, IDC_FIND_SELECT_ALL},
-    {FindBox::TriggerName, IDC_FIND_TRIGGER_NAME},
-    {FindBox::TriggerText, IDC_FIND_TRIGGER_TEXT},
-    {FindBox::VisualAttributes, IDC_FIND_VISUAL_ATTRIBUTES},
-    {FindBox::Windows, IDC_FIND_WINDOWS},
-    {FindBox::AttachedLibrary, IDC_FIND_ATTACHED_LIBRARY},
-    {FindBox::PlsqlCode, IDC_FIND_PLSQL_CODE},
-    {FindBox::IsReferenced, IDC_FIND_IS_REFERENCED},
-}};
-
-// The controls in the order of kFindBoxes.
-const std::array<int, kFindBoxes.size()> kFindBoxControls = [] {
-  std::array<int, kFindBoxes.size()> controls{};
-  for (std::size_t i = 0; i < kFindBoxes.size(); ++i)
-    for (const FindBoxControl& row : kFindBoxControlTable)
-      if (row.box == kFindBoxes[i].box) controls[i] = row.control;
-  return controls;
-}();
-
 class FindPageWindow : public Page {
  public:
   using Page::Page;
@@ -133,7 +98,7 @@ class FindPageWindow : public Page {
   void initialise(HWND page) override {
     limit(page, IDC_FIND_TEXT, kSearchTextLimit);
     for (std::size_t i = 0; i < kFindBoxes.size(); ++i)
-      ShowWindow(GetDlgItem(page, kFindBoxControls[i]), kFindBoxes[i].visible ? SW_SHOW : SW_HIDE);
+      ShowWindow(GetDlgItem(page, kFindBoxes[i].control), kFindBoxes[i].visible ? SW_SHOW : SW_HIDE);
     write(page);
   }
   void command(HWND page, int control, int notification) override {
@@ -145,7 +110,7 @@ class FindPageWindow : public Page {
       return;
     }
     for (std::size_t i = 0; i < kFindBoxes.size(); ++i)
-      if (kFindBoxControls[i] == control) {
+      if (kFindBoxes[i].control == control) {
         read(page);
         fields_.click(kFindBoxes[i].box, ticked(page, control));
         write(page);
@@ -156,7 +121,7 @@ class FindPageWindow : public Page {
   void read(HWND page) {
     fields_.criteria.searchText = text(page, IDC_FIND_TEXT);
     for (std::size_t i = 0; i < kFindBoxes.size(); ++i) {
-      const bool on = ticked(page, kFindBoxControls[i]);
+      const bool on = ticked(page, kFindBoxes[i].control);
       if (kFindBoxes[i].flag == nullptr)
         fields_.selectAll = on;
       else
@@ -165,20 +130,10 @@ class FindPageWindow : public Page {
   }
   void write(HWND page) const {
     for (std::size_t i = 0; i < kFindBoxes.size(); ++i)
-      tick(page, kFindBoxControls[i], fields_.isTicked(kFindBoxes[i].box));
+      tick(page, kFindBoxes[i].control, fields_.isTicked(kFindBoxes[i].box));
   }
   FindPage fields_;
 };
-
-struct OptionBox {
-  int control;
-  bool ReplaceRequest::*flag;
-};
-constexpr std::array<OptionBox, 3> kReplaceOptions = {{
-    {IDC_REPLACE_FIRST_OPTION + 0, &ReplaceRequest::matchCase},
-    {IDC_REPLACE_FIRST_OPTION + 1, &ReplaceRequest::wholeWord},
-    {IDC_REPLACE_FIRST_OPTION + 2, &ReplaceRequest::includeInherited},
-}};
 
 class ReplacePageWindow : public Page {
  public:
@@ -200,7 +155,8 @@ class ReplacePageWindow : public Page {
     const auto kinds = replacedTextKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i)
       request.texts.*kinds[i].flag = ticked(page, IDC_REPLACE_FIRST_TEXT + static_cast<int>(i));
-    for (const OptionBox& option : kReplaceOptions) request.*option.flag = ticked(page, option.control);
+    for (const ReplaceOptionBox& option : kReplaceOptions)
+      request.*option.flag = ticked(page, option.control);
     request.save = saveOptions(page);
     CommandEnvironment environment = context_.environment();
     replaceCommand(environment, request, context_.modules.entries());

@@ -1,26 +1,39 @@
 #include "workspace/Pages.h"
 
+#include "workspace/DialogIds.h"
+
 namespace torvane {
 
 const std::array<FindBoxInfo, 18> kFindBoxes = {{
-    {FindBox::Alerts, "Alerts", true, true, &FindCriteria::alerts},
-    {FindBox::Blocks, "Blocks", true, true, &FindCriteria::blocks},
-    {FindBox::Canvas, "Canvas", true, true, &FindCriteria::canvas},
-    {FindBox::Comments, "Comments", true, true, &FindCriteria::comments},
-    {FindBox::Editors, "Editors", true, true, &FindCriteria::editors},
-    {FindBox::Items, "Items", true, true, &FindCriteria::items},
-    {FindBox::ListOfValues, "List of Values", true, true, &FindCriteria::listOfValues},
-    {FindBox::ProgramUnitName, "Program Unit Name", true, true, &FindCriteria::programUnitName},
-    {FindBox::ProgramUnitText, "Program Unit Text", true, true, &FindCriteria::programUnitText},
-    {FindBox::RecordGroups, "Record Groups", true, true, &FindCriteria::recordGroups},
-    {FindBox::SelectAll, "Select All", true, false, nullptr},
-    {FindBox::TriggerName, "Trigger Name", true, true, &FindCriteria::triggerName},
-    {FindBox::TriggerText, "Trigger Text", true, true, &FindCriteria::triggerText},
-    {FindBox::VisualAttributes, "Visual Attributes", true, true, &FindCriteria::visualAttributes},
-    {FindBox::Windows, "Windows", true, true, &FindCriteria::windows},
-    {FindBox::AttachedLibrary, "Attached Library", true, true, &FindCriteria::attachedLibrary},
-    {FindBox::PlsqlCode, "PL/SQL Code", true, false, &FindCriteria::plsqlCode},
-    {FindBox::IsReferenced, "Is Referenced", false, false, &FindCriteria::isReferenced},
+    {FindBox::Alerts, IDC_FIND_ALERTS, "Alerts", true, true, &FindCriteria::alerts},
+    {FindBox::Blocks, IDC_FIND_BLOCKS, "Blocks", true, true, &FindCriteria::blocks},
+    {FindBox::Canvas, IDC_FIND_CANVAS, "Canvas", true, true, &FindCriteria::canvas},
+    {FindBox::Comments, IDC_FIND_COMMENTS, "Comments", true, true, &FindCriteria::comments},
+    {FindBox::Editors, IDC_FIND_EDITORS, "Editors", true, true, &FindCriteria::editors},
+    {FindBox::Items, IDC_FIND_ITEMS, "Items", true, true, &FindCriteria::items},
+    {FindBox::ListOfValues, IDC_FIND_LOV, "List of Values", true, true, &FindCriteria::listOfValues},
+    {FindBox::ProgramUnitName, IDC_FIND_PU_NAME, "Program Unit Name", true, true,
+     &FindCriteria::programUnitName},
+    {FindBox::ProgramUnitText, IDC_FIND_PU_TEXT, "Program Unit Text", true, true,
+     &FindCriteria::programUnitText},
+    {FindBox::RecordGroups, IDC_FIND_RECORD_GROUPS, "Record Groups", true, true, &FindCriteria::recordGroups},
+    {FindBox::SelectAll, IDC_FIND_SELECT_ALL, "Select All", true, false, nullptr},
+    {FindBox::TriggerName, IDC_FIND_TRIGGER_NAME, "Trigger Name", true, true, &FindCriteria::triggerName},
+    {FindBox::TriggerText, IDC_FIND_TRIGGER_TEXT, "Trigger Text", true, true, &FindCriteria::triggerText},
+    {FindBox::VisualAttributes, IDC_FIND_VISUAL_ATTRIBUTES, "Visual Attributes", true, true,
+     &FindCriteria::visualAttributes},
+    {FindBox::Windows, IDC_FIND_WINDOWS, "Windows", true, true, &FindCriteria::windows},
+    {FindBox::AttachedLibrary, IDC_FIND_ATTACHED_LIBRARY, "Attached Library", true, true,
+     &FindCriteria::attachedLibrary},
+    {FindBox::PlsqlCode, IDC_FIND_PLSQL_CODE, "PL/SQL Code", true, false, &FindCriteria::plsqlCode},
+    {FindBox::IsReferenced, IDC_FIND_IS_REFERENCED, "Is Referenced", false, false,
+     &FindCriteria::isReferenced},
+}};
+
+const std::array<ReplaceOptionBox, 3> kReplaceOptions = {{
+    {IDC_REPLACE_FIRST_OPTION + 0, "Match Case", &ReplaceRequest::matchCase},
+    {IDC_REPLACE_FIRST_OPTION + 1, "Whole Word", &ReplaceRequest::wholeWord},
+    {IDC_REPLACE_FIRST_OPTION + 2, "Include Inherited", &ReplaceRequest::includeInherited},
 }};
 
 namespace {

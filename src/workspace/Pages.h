@@ -5,6 +5,7 @@
 #include <string>
 
 #include "find/FindCriteria.h"
+#include "replace/ReplaceRequest.h"
 
 namespace torvane {
 
@@ -40,6 +41,7 @@ enum class FindBox {
 
 struct FindBoxInfo {
   FindBox box;
+  int control;  // its identifier in the page's layout
   const char* caption;
   bool visible;
   bool governedBySelectAll;  // the fourteen kinds and "Comments"
@@ -48,6 +50,14 @@ struct FindBoxInfo {
 
 // In the order of the page's fields.
 extern const std::array<FindBoxInfo, 18> kFindBoxes;
+
+// The Replace page's options after its texts, each with its control in the page's layout.
+struct ReplaceOptionBox {
+  int control;
+  const char* caption;
+  bool ReplaceRequest::*flag;
+};
+extern const std::array<ReplaceOptionBox, 3> kReplaceOptions;
 
 // The Find page's fields and its check-box rules.
 class FindPage {

@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "LayoutCheck.h"
 #include "ShellTest.h"
 #include "shell/CResultsDialog.h"
 #include "shell/DialogUnits.h"
 #include "shell/TextConversion.h"
+#include "workspace/DialogLayout.h"
 
 namespace torvane::testing {
 namespace {
@@ -68,6 +70,7 @@ TEST_F(ResultsDialog, ShowsTheWholeReportReadOnlyWithoutWrapping) {
     EXPECT_EQ(results.okButton().text(), "Ok");
     EXPECT_EQ(results.printButton().text(), "Print");
     EXPECT_EQ(results.pageSetupButton().text(), "Page Setup");
+    expectLaidOutAsTheTable(results, IDD_RESULTS);
   });
   showReport(lines);
   ASSERT_EQ(script.resultsTexts.size(), 1u);
@@ -79,7 +82,7 @@ TEST_F(ResultsDialog, CanBeResizedAndMaximisedWithTheTextBoxFollowing) {
   script.expectResults([](CResultsDialog& results) {
     EXPECT_TRUE(results.windowFlags() & Qt::WindowMaximizeButtonHint);
     const DialogUnits units(results.font());
-    EXPECT_EQ(results.size(), units.size(CResultsDialog::kTemplateWidth, CResultsDialog::kTemplateHeight)
+    EXPECT_EQ(results.size(), units.size(dialogLayout(IDD_RESULTS).width, dialogLayout(IDD_RESULTS).height)
                                   .boundedTo(results.screen()->availableGeometry().size()));
     results.show();
     const QRect box = results.textBox().geometry();

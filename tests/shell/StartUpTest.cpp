@@ -21,6 +21,7 @@
 #include "shell/FrameCommands.h"
 #include "shell/ScreenFit.h"
 #include "shell/TextConversion.h"
+#include "workspace/DialogLayout.h"
 
 namespace torvane::testing {
 namespace {
@@ -42,7 +43,8 @@ TEST_F(StartUp, OpensTheMainWindowWithTheDefaultLogPath) {
   EXPECT_EQ(sheet().currentIndex(), 0);
   // The view has the size of its template, and the window fits it unless the screen is smaller.
   const DialogUnits units(view().font());
-  EXPECT_EQ(view().size(), units.size(CTorvaneView::kTemplateWidth, CTorvaneView::kTemplateHeight));
+  EXPECT_EQ(view().size(),
+            units.size(dialogLayout(IDD_TORVANE_FORM).width, dialogLayout(IDD_TORVANE_FORM).height));
   const auto* area = qobject_cast<const QScrollArea*>(frame().centralWidget());
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->widget(), &view());
@@ -55,7 +57,8 @@ TEST_F(StartUp, AWindowSmallerThanTheViewScrollsToEveryControl) {
   frame().resize(400, 300);
   EXPECT_EQ(frame().size(), QSize(400, 300));
   const DialogUnits units(view().font());
-  EXPECT_EQ(view().size(), units.size(CTorvaneView::kTemplateWidth, CTorvaneView::kTemplateHeight));
+  EXPECT_EQ(view().size(),
+            units.size(dialogLayout(IDD_TORVANE_FORM).width, dialogLayout(IDD_TORVANE_FORM).height));
   auto& area = *qobject_cast<QScrollArea*>(frame().centralWidget());
   QWidget& search = sheet().findPage().searchButton();
   area.ensureWidgetVisible(&search);
