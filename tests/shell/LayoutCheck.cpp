@@ -12,9 +12,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <ostream>
 
 #include "shell/DialogBuilder.h"
 #include "workspace/DialogLayout.h"
+
+namespace torvane {
+
+// A place as failures show it.
+void PrintTo(const DialogRect& rect, std::ostream* out) {
+  *out << rect.x << "," << rect.y << " " << rect.width << " x " << rect.height;
+}
+
+}  // namespace torvane
 
 namespace torvane::testing {
 
