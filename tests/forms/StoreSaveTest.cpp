@@ -24,14 +24,6 @@ std::string withCarriageReturns(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> filesIn(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
   const std::string fixture = readFile(formsFixture("every_list.fmb"));
   struct Case {
@@ -66,7 +58,7 @@ TEST(StoreSave, WritesAnUnchangedFormBackByteForByte) {
     ModuleHandle form = s.form(dir.file("form.fmb"));
     ASSERT_TRUE(s.store.saveForm(s.context, form).ok()) << c.what;
     EXPECT_EQ(readFile(dir.path() / "form.fmb"), c.expected.empty() ? c.content : c.expected) << c.what;
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"form.fmb"}) << c.what;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"form.fmb"}) << c.what;
   }
 }
 
@@ -146,7 +138,7 @@ TEST(StoreSave, FailureLeavesTheOriginalAsItWasAndIsReported) {
     EXPECT_FALSE(s.store.saveForm(s.context, form).ok()) << c.what;
     EXPECT_EQ(readFile(dir.path() / c.kept), original) << c.what;
     if (fs::is_directory(dir.path() / "forms")) {
-      EXPECT_EQ(filesIn(dir.path() / "forms"), std::vector<std::string>{"form.fmb"})
+      EXPECT_EQ(namesIn(dir.path() / "forms"), std::vector<std::string>{"form.fmb"})
           << "no temporary file left";
     }
   }
@@ -180,7 +172,7 @@ TEST(StoreSave, MakesItsTemporaryFileBesideTheFormWhateverTheCurrentDirectory) {
   s.store.createObject(K::Alert, s.context, form, alert, "ADDED").ignore();
   ASSERT_TRUE(s.store.saveForm(s.context, form).ok());
   EXPECT_NE(readFile(dir.path() / "form.fmb").find("<Alert Name=\"ADDED\"/>"), std::string::npos);
-  EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"form.fmb"});
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"form.fmb"});
 }
 
 TEST(StoreSave, RefusesLibrariesAndObjectsThatAreNoForm) {

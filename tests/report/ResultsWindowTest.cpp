@@ -14,6 +14,7 @@
 namespace torvane {
 namespace {
 
+using testing::namesIn;
 using testing::RecordingUserInterface;
 using testing::TempDir;
 
@@ -114,15 +115,6 @@ TEST(ResultsWindow, ShowsTheFileAsItIsOnDiskAtEachShowing) {
   window.closeAndShow();
   EXPECT_EQ(window.path(), dir.file("Torvane.Log"));
   EXPECT_EQ(ui.shownResults, (std::vector<std::string>{"one\n", "one\n"}));
-}
-
-// What a directory holds, by name: a save leaves no temporary file behind.
-std::vector<std::string> namesIn(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(ResultsWindow, SavesTheOfferedPageWholeWhereTheUserChoosesWhileItIsShown) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace torvane::testing {
 
@@ -25,5 +26,7 @@ std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& content);
 // A copy that its owner may write, whatever the source's permissions (the real exports are read-only).
 void copyWritable(const std::filesystem::path& source, const std::filesystem::path& target);
+// The names in the directory, sorted: to see that a write left no temporary file behind.
+std::vector<std::string> namesIn(const std::filesystem::path& directory);
 
 }  // namespace torvane::testing

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "template/TemplateCommand.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
@@ -94,7 +95,7 @@ TEST_P(BackupTest, HoldsTheFormAsLoadedOrIsRefusedWithItsReason) {
   }
   EXPECT_EQ(alertsOnDisk(other), Names{"KEPT"});
   EXPECT_TRUE(readFile(other + ".bak") == otherLoaded);
-  for (const auto& name : entriesOf(modules)) EXPECT_NE(name.front(), '.') << "left behind: " << name;
+  for (const auto& name : namesIn(modules)) EXPECT_NE(name.front(), '.') << "left behind: " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BackupTest, ::testing::ValuesIn(kBackupCases),

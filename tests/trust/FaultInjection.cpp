@@ -5,7 +5,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -64,14 +63,6 @@ ReadOnlyPath::~ReadOnlyPath() {
     setImmutable(path_, false);
   else
     std::filesystem::permissions(path_, previousPerms_, error);
-}
-
-std::vector<std::string> entriesOf(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace torvane::testing

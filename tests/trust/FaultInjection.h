@@ -43,7 +43,4 @@ class ReadOnlyPath {
   std::filesystem::perms previousPerms_{};
 };
 
-// The names in the directory, to see that a failed save left no temporary file behind.
-std::vector<std::string> entriesOf(const std::filesystem::path& directory);
-
 }  // namespace torvane::testing

@@ -189,11 +189,11 @@ TEST_P(LeftoverTest, TheNextSaveOfTheFormRemovesItsLeftoverAndKeepsOthers) {
   constexpr std::size_t kBeyondTheRoom = 64 * 1024;
   const std::string form = module(GetParam().form, formWithDoomedAlert(kBeyondTheRoom));
   const std::string sibling = module(GetParam().sibling, formWithDoomedAlert(kBeyondTheRoom));
-  const auto listed = entriesOf(modules);
+  const auto listed = namesIn(modules);
   killWhileSaving(form);
-  const auto withLeftover = entriesOf(modules);
+  const auto withLeftover = namesIn(modules);
   killWhileSaving(sibling);
-  const auto bothLeftovers = entriesOf(modules);
+  const auto bothLeftovers = namesIn(modules);
   ASSERT_EQ(bothLeftovers.size(), 4u) << "each killed save leaves its temporary file";
   std::vector<std::string> formLeftover;
   std::set_difference(withLeftover.begin(), withLeftover.end(), listed.begin(), listed.end(),
@@ -206,7 +206,7 @@ TEST_P(LeftoverTest, TheNextSaveOfTheFormRemovesItsLeftoverAndKeepsOthers) {
 
   EXPECT_TRUE(outcome.ran && !outcome.trouble);
   EXPECT_EQ(alertsOnDisk(form), std::vector<std::string>{"KEPT"});
-  EXPECT_EQ(entriesOf(modules), expected) << "the form's leftover stayed, or the other form's went";
+  EXPECT_EQ(namesIn(modules), expected) << "the form's leftover stayed, or the other form's went";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LeftoverTest, ::testing::ValuesIn(kLeftoverCases),
@@ -223,7 +223,7 @@ TEST_F(OtherLeftoverTest, TheNextLibrarySaveAndTheNextBackupRemoveTheirLeftovers
       libraryFile("      <ProgramUnit Name=\"API\" ProgramUnitType=\"Procedure\" ProgramUnitText=\"x;" +
                   std::string(kBeyondTheRoom, ' ') + "\"/>\n"));
   const std::string form = module("A.fmb", formWithDoomedAlert(kBeyondTheRoom));
-  const auto listed = entriesOf(modules);
+  const auto listed = namesIn(modules);
   killWhileWriting([&](StoreSession& probe) {
     probe.store.loadLibraryToChange(probe.context, probe.module, library).ignore();
     return probe.store.saveLibrary(probe.context, probe.module);
@@ -232,7 +232,7 @@ TEST_F(OtherLeftoverTest, TheNextLibrarySaveAndTheNextBackupRemoveTheirLeftovers
     probe.store.loadFormToChange(probe.context, probe.module, form).ignore();
     return probe.store.backUpModule(probe.context, probe.module, form + ".bak");
   });
-  ASSERT_EQ(entriesOf(modules).size(), listed.size() + 2) << "each killed write leaves its temporary file";
+  ASSERT_EQ(namesIn(modules).size(), listed.size() + 2) << "each killed write leaves its temporary file";
 
   ReplaceRequest replace;
   replace.text = "x;";
@@ -246,7 +246,7 @@ TEST_F(OtherLeftoverTest, TheNextLibrarySaveAndTheNextBackupRemoveTheirLeftovers
   auto expected = listed;
   expected.push_back("A.fmb.bak");
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(entriesOf(modules), expected);
+  EXPECT_EQ(namesIn(modules), expected);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "forms/PropertyCodes.h"
 #include "replace/ReplaceCommand.h"
 #include "support/StoreSession.h"
+#include "support/TempDir.h"
 #include "trust/CommandFixture.h"
 #include "trust/FaultInjection.h"
 #include "trust/ModuleText.h"
@@ -34,7 +35,7 @@ class SaveFaultTest : public CommandFixture {
     EXPECT_EQ(errors(), Names{"Could not Save Form " + stuck});
     EXPECT_TRUE(readFile(stuck) == before) << "the form that could not be saved changed";
     EXPECT_EQ(alertsOnDisk(free), Names{"KEPT"});
-    EXPECT_EQ(entriesOf(modules), (Names{"A.fmb", "B.fmb"})) << "a temporary file was left behind";
+    EXPECT_EQ(namesIn(modules), (Names{"A.fmb", "B.fmb"})) << "a temporary file was left behind";
   }
 };
 
@@ -255,7 +256,7 @@ TEST_P(InterferenceTest, TheSaveIsRefusedAndThePathKeepsWhatTheOtherProgramLeft)
     EXPECT_TRUE(readFile(dir.path() / "victim.fmb") == kEditedForm) << "the save went through the link";
   }
   EXPECT_EQ(alertsOnDisk(other), Names{"KEPT"});
-  for (const auto& name : entriesOf(modules)) EXPECT_NE(name.front(), '.') << "left behind: " << name;
+  for (const auto& name : namesIn(modules)) EXPECT_NE(name.front(), '.') << "left behind: " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, InterferenceTest, ::testing::ValuesIn(kInterferences),
