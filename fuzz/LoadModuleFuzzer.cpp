@@ -30,18 +30,19 @@ FindCriteria everyKind() {
 bool loads(ModuleStore& store, ContextHandle context, ModuleHandle& module, const std::string& path,
            bool library) {
   module = nullptr;
-  int status = library ? store.loadLibrary(context, module, path) : store.loadForm(context, module, path);
-  if (status != LoadStatus::Loaded && module != nullptr) __builtin_trap();
-  return status == LoadStatus::Loaded;
+  const Status status =
+      library ? store.loadLibrary(context, module, path) : store.loadForm(context, module, path);
+  if (!status.ok() && module != nullptr) __builtin_trap();
+  return status.ok();
 }
 
 void saveRoundTrip(ModuleStore& store, ContextHandle context, ModuleHandle form,
                    const fuzz::ScratchFile& file) {
-  if (store.saveForm(context, form) != 0) __builtin_trap();
+  if (!store.saveForm(context, form).ok()) __builtin_trap();
   const std::string saved = file.read();
   ModuleHandle again = nullptr;
   if (!loads(store, context, again, file.path(), false)) __builtin_trap();
-  if (store.saveForm(context, again) != 0 || file.read() != saved) __builtin_trap();
+  if (!store.saveForm(context, again).ok() || file.read() != saved) __builtin_trap();
 }
 
 }  // namespace
@@ -63,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     findCommand(env, criteria, {file->path()});
 
     ContextHandle context = nullptr;
-    store.createContext(context, ContextAttributes{});
+    store.createContext(context, ContextAttributes{}).ignore();
     ModuleHandle module = nullptr;
     if (loads(store, context, module, file->path(), isLibrary) && !isLibrary)
       saveRoundTrip(store, context, module, *file);
-    store.destroyContext(context);
+    store.destroyContext(context).ignore();
   }
   return 0;
 }
