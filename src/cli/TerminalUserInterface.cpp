@@ -138,7 +138,8 @@ void TerminalUserInterface::showResults(ResultsWindow& window) {
   removeProgress();
   if (settings_.quiet) return;
   StreamSink sink(out_);
-  window.loadInto(sink);
+  // A report that cannot be read was shown as such, and closeAndShow gives that to the command.
+  static_cast<void>(window.loadInto(sink));
   out_.flush();
 }
 

@@ -33,7 +33,7 @@ CompareRun::CompareRun(FormsApi& api, UserInterface& ui, ComparisonReport& repor
 Troubles CompareRun::run() {
   advance(1);
   Troubles troubles;
-  bool compared = false;
+  StepEnd compared = StepEnd::StoppedAndTold;
   try {
     compared = type_ == ModuleType::Library ? compareLibraries() : compareForms();
   } catch (const std::bad_alloc&) {
@@ -44,36 +44,36 @@ Troubles CompareRun::run() {
     return troubles;
   }
   // Both sides have ended, and released their modules, before the report is shown.
-  if (!compared)
+  if (compared == StepEnd::StoppedAndTold)
     troubles.add(Trouble::Load);
-  else if (!report_.closeAndShow())
+  else if (report_.closeAndShow() == StepEnd::StoppedAndTold)
     troubles.add(Trouble::Log);
   return troubles;
 }
 
-bool CompareRun::compareLibraries() {
+StepEnd CompareRun::compareLibraries() {
   advance(kLibraryStartSteps);
   // Library B is read while library A loads.
   if (modulesWorthTwoThreads(pathA_, pathB_)) api_.readAhead(pathB_, ObjectKind::LibraryModule);
   LibraryCompareSide a(api_, ui_, report_, pathA_);
-  if (!a.loaded()) return false;
+  if (!a.loaded()) return StepEnd::StoppedAndTold;
   advance(kLibraryLoadSteps);
   LibraryCompareSide b(api_, ui_, report_, pathB_);
-  if (!b.loaded()) return false;
+  if (!b.loaded()) return StepEnd::StoppedAndTold;
   advance(kLibraryLoadSteps);
   a.compareWith(b);
   advance(kLibraryComparisonSteps);
-  return true;
+  return StepEnd::Done;
 }
 
-bool CompareRun::compareForms() {
+StepEnd CompareRun::compareForms() {
   const bool twoThreads = modulesWorthTwoThreads(pathA_, pathB_);
   // Form B is read while form A loads.
   if (twoThreads) api_.readAhead(pathB_, ObjectKind::FormModule);
   FormCompareSide a(api_, ui_, report_, pathA_);
-  if (!a.loaded()) return false;
+  if (!a.loaded()) return StepEnd::StoppedAndTold;
   FormCompareSide b(api_, ui_, report_, pathB_);
-  if (!b.loaded()) return false;
+  if (!b.loaded()) return StepEnd::StoppedAndTold;
   advance(1);
   a.compareFormProperties(b);
   // Form B's objects of each kind are listed and named on a thread of their own while form A's
@@ -97,7 +97,7 @@ bool CompareRun::compareForms() {
     b.destroyCollection();
     advance(1);
   }
-  return true;
+  return StepEnd::Done;
 }
 
 void CompareRun::advance(int steps) {

@@ -7,6 +7,7 @@
 #include "forms/modulefiles/ModuleLoading.h"
 #include "operation/CommandEnvironment.h"
 #include "report/ResultsWindow.h"
+#include "ui/StepEnd.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -28,9 +29,9 @@ class CompareRun {
   Troubles run();
 
  private:
-  // False when a module failed to load.
-  bool compareLibraries();
-  bool compareForms();
+  // Stopped when a module failed to load.
+  StepEnd compareLibraries();
+  StepEnd compareForms();
   void advance(int steps);
 
   FormsApi& api_;

@@ -29,13 +29,13 @@ class DestroyOperation : public PageOperation {
   DestroyOperation(const DestroyRequest& request, SaveOptions save)
       : request_(request), wanted_(upperCased(request.name)), save_(save) {}
 
-  bool check(UserInterface& ui) override {
+  StepEnd check(UserInterface& ui) override {
     if (request_.name.empty()) {
       ui.showMessage(informationMessage("No Object Name Selected."));
-      return false;
+      return StepEnd::StoppedAndTold;
     }
     // A preview changes nothing, so there is nothing to confirm.
-    return save_.previewOnly || ui.showMessage(confirmation(request_)) == MessageAnswer::Ok;
+    return save_.previewOnly ? StepEnd::Done : confirmed(ui.showMessage(confirmation(request_)));
   }
 
   void operate(OperationRun& run) override { destroyInModule(run); }

@@ -23,22 +23,22 @@ class FindOperation : public PageOperation {
  public:
   explicit FindOperation(const FindCriteria& criteria) : criteria_(criteria) {}
 
-  bool check(UserInterface& ui) override {
+  StepEnd check(UserInterface& ui) override {
     if (criteria_.searchText.empty()) {
       ui.showMessage(informationMessage("No Search Text."));
-      return false;
+      return StepEnd::StoppedAndTold;
     }
     if (!anyKindSelected(criteria_)) {
       ui.showMessage(informationMessage("Search Options Not Selected."));
-      return false;
+      return StepEnd::StoppedAndTold;
     }
-    return true;
+    return StepEnd::Done;
   }
 
   // The criteria line opens the log, once per run: the walk that follows searches a first module.
-  bool prepare(OperationRun& run) override {
+  StepEnd prepare(OperationRun& run) override {
     run.writeText(formatEntry("SEARCH CRITERIA SPECIFIED ===> %s\n\n", {criteria_.searchText}));
-    return true;
+    return StepEnd::Done;
   }
 
   void operate(OperationRun& run) override { findInModule(run); }

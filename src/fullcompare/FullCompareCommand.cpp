@@ -22,6 +22,7 @@
 #include "ui/Messages.h"
 #include "ui/NativePath.h"
 #include "ui/ProcessingStatus.h"
+#include "ui/StepEnd.h"
 
 namespace torvane {
 
@@ -165,11 +166,11 @@ std::optional<Written> compareModules(CommandEnvironment& env, ModuleElementView
 
 // A log file must not be one of the modules read, and a new one is no more readable than they
 // are; one kept in memory touches no file.
-bool setLog(CommandEnvironment& env, const FullCompareRequest& request,
-            const std::optional<DirectoryPlan>& plan) {
+StepEnd setLog(CommandEnvironment& env, const FullCompareRequest& request,
+               const std::optional<DirectoryPlan>& plan) {
   if (env.logStorage == ReportStorage::Memory) {
     env.results.setPath(env.logPath, env.logStorage);
-    return true;
+    return StepEnd::Done;
   }
   std::vector<std::string> read{request.formA, request.formB};
   if (plan) {
@@ -179,8 +180,9 @@ bool setLog(CommandEnvironment& env, const FullCompareRequest& request,
   }
   env.results.setPath(env.logPath, env.logStorage, newLogModeFor(read));
   const auto module = moduleNamedByLog(env.logPath, read);
-  if (module) env.ui.showMessage(moduleAsLogMessage(*module));
-  return !module;
+  if (!module) return StepEnd::Done;
+  env.ui.showMessage(moduleAsLogMessage(*module));
+  return StepEnd::StoppedAndTold;
 }
 
 // Compares, writes the report and shows it; what is at hand is kept up to date for a failure.
@@ -206,7 +208,9 @@ void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, cons
   outcome.trouble.add(written->trouble);
   if (!env.results.isOpen() || env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
   env.results.offerHtmlPage(pageNameFor(request), std::move(written->page));
-  env.results.closeAndShow();
+  // A report that could not be read back was shown as such; the comparison's outcome holds only
+  // what its writing had.
+  static_cast<void>(env.results.closeAndShow());
   outcome.entries = written->differences;
 }
 
@@ -238,7 +242,7 @@ CommandOutcome fullCompareCommand(CommandEnvironment& env, const FullCompareRequ
       return outcome;
     }
   }
-  if (!setLog(env, request, plan)) return outcome;
+  if (setLog(env, request, plan) == StepEnd::StoppedAndTold) return outcome;
   outcome.ran = true;
 
   ModulesAtHand atHand{request.formA, request.formB};

@@ -15,20 +15,20 @@ constexpr const char* kBackupFailurePrefix = "Could not Write Backup ";
 
 }  // namespace
 
-bool ModuleBackups::backUp(ContextHandle context, ModuleHandle module, const std::string& modulePath,
-                           RunLog& log) {
-  if (!options_.backup || !backedUp_.insert(moduleFileKey(modulePath)).second) return true;
+StepEnd ModuleBackups::backUp(ContextHandle context, ModuleHandle module, const std::string& modulePath,
+                              RunLog& log) {
+  if (!options_.backup || !backedUp_.insert(moduleFileKey(modulePath)).second) return StepEnd::Done;
   const std::string backupPath = backupPathOf(modulePath);
   if (!options_.previewOnly) {
     if (const Status backedUp = api_.backUpModule(context, module, backupPath); !backedUp.ok()) {
       MessageRequest message = errorMessage(kBackupFailurePrefix + backupPath);
       message.reason = backedUp.reason();
       ui_.showMessage(message);
-      return false;
+      return StepEnd::StoppedAndTold;
     }
   }
   log.writeAfterHeader(formatEntry(kBackup, {withControlsEscaped(backupPath)}));
-  return true;
+  return StepEnd::Done;
 }
 
 }  // namespace torvane

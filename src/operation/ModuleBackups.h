@@ -6,6 +6,7 @@
 #include "forms/FormsApi.h"
 #include "operation/RunLog.h"
 #include "operation/SaveOptions.h"
+#include "ui/StepEnd.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -18,9 +19,9 @@ class ModuleBackups {
       : api_(api), ui_(ui), options_(options) {}
 
   // Backs up the changed module when the run keeps backups and has not backed it up yet, and
-  // names the backup after the module's header in the log; a preview only names it. False when
-  // the backup could not be made, which the user has been told with its reason.
-  bool backUp(ContextHandle context, ModuleHandle module, const std::string& modulePath, RunLog& log);
+  // names the backup after the module's header in the log; a preview only names it. A backup
+  // that could not be made is shown with its reason and stops the module's save.
+  StepEnd backUp(ContextHandle context, ModuleHandle module, const std::string& modulePath, RunLog& log);
 
  private:
   FormsApi& api_;

@@ -45,14 +45,14 @@ OperationRun::~OperationRun() {
   closeLog();
 }
 
-bool OperationRun::start(ResultsWindow& results) {
+StepEnd OperationRun::start(ResultsWindow& results) {
   if (!log_.open(results)) {
     ui_.showMessage(errorQuestion("Unable to Open File '" + log_.path() + "'"));
     noteTrouble(Trouble::Log);
-    return false;
+    return StepEnd::StoppedAndTold;
   }
   if (previewOnly()) writeText(kPreviewOnly);
-  return true;
+  return StepEnd::Done;
 }
 
 void OperationRun::expectVisits(const std::vector<std::string>& modules) {
@@ -81,7 +81,7 @@ void OperationRun::openModule(const std::string& path, const std::string& sought
 
 void OperationRun::finishModule() {
   const ModuleHandle saved = savedType() == ModuleType::Library ? module_.libraryModule : module_.formModule;
-  const bool backedUp = !changed_ || backups_.backUp(context(), saved, modulePath_, log_);
+  const bool backedUp = !changed_ || backups_.backUp(context(), saved, modulePath_, log_) == StepEnd::Done;
   const bool logged = log_.flush();
   if (!backedUp) {
     noteModuleNotSaved();
@@ -101,7 +101,8 @@ void OperationRun::saveModule(bool logged) {
   if (changed_ && !logged) {
     reportUnsavedModule(ui_, savedType(), modulePath_, "its entries did not reach the log");
     noteModuleNotSaved();
-  } else if (!torvane::finishModule(api_, ui_, context(), module_, changed_, modulePath_)) {
+  } else if (torvane::finishModule(api_, ui_, context(), module_, changed_, modulePath_) ==
+             StepEnd::StoppedAndTold) {
     noteModuleNotSaved();
   } else if (changed_) {
     ++counts_.formsChanged;

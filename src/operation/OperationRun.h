@@ -16,6 +16,7 @@
 #include "operation/RunCounts.h"
 #include "operation/RunLog.h"
 #include "operation/SaveOptions.h"
+#include "ui/StepEnd.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -37,8 +38,8 @@ class OperationRun {
   OperationRun& operator=(const OperationRun&) = delete;
 
   // Opens the log where the results window keeps it, truncated, and marks a preview as such.
-  // A log that cannot be opened is shown to the user and gives false.
-  bool start(ResultsWindow& results);
+  // A log that cannot be opened is shown to the user and stops the run.
+  StepEnd start(ResultsWindow& results);
 
   // Tells a preview the list that the walk visits, in its order (PreviewModules::expectVisits).
   void expectVisits(const std::vector<std::string>& modules);

@@ -39,10 +39,10 @@ void walkModules(OperationRun& run, const std::vector<std::string>& modules, Pag
 // The log goes where the results window will read it, a new log file no more readable than the
 // modules that the run reads (the listed ones and the template). A log that would be written
 // over one of them, or over a backup the run keeps, is shown; nothing is opened then.
-bool setLog(CommandEnvironment& env, const std::vector<std::string>& modules, const PageOperation& page) {
+StepEnd setLog(CommandEnvironment& env, const std::vector<std::string>& modules, const PageOperation& page) {
   if (env.logStorage == ReportStorage::Memory) {
     env.results.setPath(env.logPath, env.logStorage);
-    return true;
+    return StepEnd::Done;
   }
   std::vector<std::string> files = modules;
   for (auto& other : page.otherModules()) files.push_back(std::move(other));
@@ -51,18 +51,20 @@ bool setLog(CommandEnvironment& env, const std::vector<std::string>& modules, co
     for (const auto& module : modules) backups.push_back(backupPathOf(module));
   auto checked = logAgainstModules(env.logPath, files, backups);
   env.results.setPath(env.logPath, env.logStorage, checked.mode);
-  if (checked.moduleNamed) env.ui.showMessage(moduleAsLogMessage(*checked.moduleNamed));
-  return !checked.moduleNamed;
+  if (!checked.moduleNamed) return StepEnd::Done;
+  env.ui.showMessage(moduleAsLogMessage(*checked.moduleNamed));
+  return StepEnd::StoppedAndTold;
 }
 
 // A run that keeps backups never writes one over a file of the run, nor backs up a backup;
 // nothing is opened then.
-bool backupsSpareModules(CommandEnvironment& env, const std::vector<std::string>& modules,
-                         const PageOperation& page) {
-  if (!page.saveOptions().backup) return true;
+StepEnd backupsSpareModules(CommandEnvironment& env, const std::vector<std::string>& modules,
+                            const PageOperation& page) {
+  if (!page.saveOptions().backup) return StepEnd::Done;
   const auto conflict = backupConflict(modules, page.otherModules());
-  if (conflict) env.ui.showMessage(*conflict);
-  return !conflict;
+  if (!conflict) return StepEnd::Done;
+  env.ui.showMessage(*conflict);
+  return StepEnd::StoppedAndTold;
 }
 
 ModuleAccess accessOf(const PageOperation& page) {
@@ -81,7 +83,9 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
     ui.showMessage(informationMessage(kNoFormsSelected));
     return outcome;
   }
-  if (!setLog(env, modules, page) || !backupsSpareModules(env, modules, page) || !page.check(ui))
+  if (setLog(env, modules, page) == StepEnd::StoppedAndTold ||
+      backupsSpareModules(env, modules, page) == StepEnd::StoppedAndTold ||
+      page.check(ui) == StepEnd::StoppedAndTold)
     return outcome;
   outcome.ran = true;
 
@@ -89,12 +93,12 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
   ProcessingStatus status(ui, static_cast<int>(modules.size()), StatusRepaint::AtOnce);
   OperationRun run(env.api, ui, accessOf(page), page.saveOptions());
   // Destroy, Template and Replace never change a module without a log of what they did.
-  const bool walked = run.start(env.results) && page.prepare(run);
+  const bool walked = run.start(env.results) == StepEnd::Done && page.prepare(run) == StepEnd::Done;
   if (walked) walkModules(run, modules, page);
   // Before the results window opens.
   status.showReady();
   run.closeLog();
-  if (walked && !env.results.closeAndShow()) run.noteTrouble(Trouble::Log);
+  if (walked && env.results.closeAndShow() == StepEnd::StoppedAndTold) run.noteTrouble(Trouble::Log);
   outcome.trouble = run.counts().troubles;
   outcome.entries = run.counts().entries;
   outcome.formsChanged = run.counts().formsChanged;

@@ -5,6 +5,7 @@
 
 #include "operation/OperationRun.h"
 #include "operation/SaveOptions.h"
+#include "ui/StepEnd.h"
 
 namespace torvane {
 
@@ -12,14 +13,13 @@ namespace torvane {
 class PageOperation {
  public:
   virtual ~PageOperation() = default;
-  // The page's checks (and confirmation), after the module-list check. False ends the
-  // command before anything is shown or opened; the check has told the user why.
-  virtual bool check(UserInterface& ui) = 0;
+  // The page's checks (and confirmation), after the module-list check. Stopped ends the
+  // command before anything is shown or opened.
+  virtual StepEnd check(UserInterface& ui) = 0;
   // Module files that the run reads besides the list (the template), which the log must not overwrite.
   virtual std::vector<std::string> otherModules() const { return {}; }
-  // Runs once the log is open, before the first module. False skips the walk and the
-  // results; the step has told the user why.
-  virtual bool prepare(OperationRun&) { return true; }
+  // Runs once the log is open, before the first module. Stopped skips the walk and the results.
+  virtual StepEnd prepare(OperationRun&) { return StepEnd::Done; }
   // What the log says in place of a module of the list that the run leaves out unopened (the
   // template of its own run); empty for a module that the page works on.
   virtual std::string leftOutNote(const std::string& /*path*/) const { return {}; }

@@ -140,26 +140,26 @@ class ReplaceOperation : public PageOperation {
   ReplaceOperation(const ReplaceRequest& request, bool textsCanBeSet)
       : request_(request), textsCanBeSet_(textsCanBeSet) {}
 
-  bool check(UserInterface& ui) override {
+  StepEnd check(UserInterface& ui) override {
     // A dry run too: its log would tell of changes that no run could make.
     if (!textsCanBeSet_) {
       ui.showMessage(informationMessage("Replace Is Not Available With the Forms 6.0 Library"));
-      return false;
+      return StepEnd::StoppedAndTold;
     }
     if (request_.text.empty()) {
       ui.showMessage(informationMessage("No Replace Text."));
-      return false;
+      return StepEnd::StoppedAndTold;
     }
     if (holdsLineBreak(request_.text) || holdsLineBreak(request_.with)) {
       ui.showMessage(informationMessage("Line Breaks Cannot Be Replaced."));
-      return false;
+      return StepEnd::StoppedAndTold;
     }
     if (!anyTextSelected(request_.texts)) {
       ui.showMessage(informationMessage("Replace Options Not Selected."));
-      return false;
+      return StepEnd::StoppedAndTold;
     }
     // A preview changes nothing, so there is nothing to confirm.
-    return request_.save.previewOnly || ui.showMessage(confirmation(request_)) == MessageAnswer::Ok;
+    return request_.save.previewOnly ? StepEnd::Done : confirmed(ui.showMessage(confirmation(request_)));
   }
 
   void operate(OperationRun& run) override { ModuleReplacement(run, request_).run(); }

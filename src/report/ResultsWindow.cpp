@@ -58,11 +58,11 @@ void ResultsWindow::writeReport(std::string_view report) {
   writeLine(report);
 }
 
-bool ResultsWindow::showReportInMemory(const std::string& name, std::string_view report) {
+void ResultsWindow::showReportInMemory(const std::string& name, std::string_view report) {
   setPath(name, ReportStorage::Memory);
   openForWriting();
   writeReport(report);
-  return closeAndShow();
+  static_cast<void>(closeAndShow());
 }
 
 void ResultsWindow::close() {
@@ -75,12 +75,12 @@ void ResultsWindow::noteWriteFailure() {
   writeFailed_ = true;
 }
 
-bool ResultsWindow::closeAndShow() {
+StepEnd ResultsWindow::closeAndShow() {
   close();
   readFailed_ = false;
   ui_.showResults(*this);
   renderHtmlPage_ = nullptr;
-  return !readFailed_;
+  return readFailed_ ? StepEnd::StoppedAndTold : StepEnd::Done;
 }
 
 void ResultsWindow::offerHtmlPage(std::string suggestedName, std::function<std::string()> render) {
@@ -102,21 +102,21 @@ void ResultsWindow::saveHtmlPage() {
     ui_.showMessage(windowError("Cannot Save the Page to '" + *path + "': " + written.error.message()));
 }
 
-bool ResultsWindow::loadInto(TextSink& sink) {
+StepEnd ResultsWindow::loadInto(TextSink& sink) {
   if (storage_ == ReportStorage::Memory) {
     const std::string_view report = memoryReport_;
     std::size_t start = 0;
     for (; start + kChunkSize <= report.size(); start += kChunkSize)
       sink.append(report.substr(start, kChunkSize));
     sink.append(report.substr(start));
-    return true;
+    return StepEnd::Done;
   }
   // Only a plain file has an end: a device or a pipe named as the log would be read forever.
   std::FILE* file = openReportForReading(reportPath_);
   if (file == nullptr) {
     ui_.showMessage(windowError("Cannot Open Log File '" + reportPath_ + "' For Read"));
     readFailed_ = true;
-    return false;
+    return StepEnd::StoppedAndTold;
   }
   std::string buffer;
   buffer.reserve(kChunkSize);
@@ -129,7 +129,7 @@ bool ResultsWindow::loadInto(TextSink& sink) {
   }
   sink.append(buffer);
   std::fclose(file);
-  return true;
+  return StepEnd::Done;
 }
 
 }  // namespace torvane

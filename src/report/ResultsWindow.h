@@ -6,6 +6,7 @@
 
 #include "report/LogFile.h"
 #include "report/ReportPath.h"
+#include "ui/StepEnd.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -34,11 +35,12 @@ class ResultsWindow {
   void writeLine(std::string_view text);
   // A report made whole beforehand, its lines ending in line breaks: written as its lines.
   void writeReport(std::string_view report);
-  // Such a report, kept in memory under that name rather than in a file, and shown.
-  bool showReportInMemory(const std::string& name, std::string_view report);
+  // Such a report, kept in memory under that name rather than in a file, and shown; memory is
+  // always read back, so nothing can fail.
+  void showReportInMemory(const std::string& name, std::string_view report);
   void close();
-  // False when the report could not be read back to be shown (the user was told).
-  bool closeAndShow();
+  // Stopped when the report could not be read back to be shown.
+  StepEnd closeAndShow();
   // Lines written since the last openForWriting.
   int linesWritten() const { return linesWritten_; }
   bool isOpen() const { return report_.isOpen(); }
@@ -53,8 +55,8 @@ class ResultsWindow {
   void saveHtmlPage();
 
   // Window side: reads the report in chunks of kChunkSize characters into the sink.
-  // A report that cannot be read is reported and leaves the sink empty.
-  bool loadInto(TextSink& sink);
+  // A report that cannot be read is shown as such and leaves the sink empty.
+  StepEnd loadInto(TextSink& sink);
 
  private:
   UserInterface& ui_;

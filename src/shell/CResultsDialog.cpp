@@ -160,7 +160,8 @@ void CResultsDialog::placeControls() {
 void CResultsDialog::loadReport() {
   textBox_->clear();
   TextBoxSink sink(*textBox_);
-  window_.loadInto(sink);
+  // A report that cannot be read was shown as such, and closeAndShow gives that to the command.
+  static_cast<void>(window_.loadInto(sink));
   loadedChunks_ = sink.chunks();
   textBox_->moveCursor(QTextCursor::Start);
 }

@@ -65,18 +65,19 @@ class TemplateOperation : public PageOperation {
         save_(save),
         type_(request.type ? &objectTypeRow(*request.type) : nullptr) {}
 
-  bool check(UserInterface& ui) override {
-    if (!request_.name.empty()) return true;
+  StepEnd check(UserInterface& ui) override {
+    if (!request_.name.empty()) return StepEnd::Done;
     ui.showMessage(informationMessage("No Object Name Selected."));
-    return false;
+    return StepEnd::StoppedAndTold;
   }
 
   std::vector<std::string> otherModules() const override { return {request_.templatePath}; }
 
-  bool prepare(OperationRun& run) override {
-    if (!openTemplate(run)) return false;
+  StepEnd prepare(OperationRun& run) override {
+    if (openTemplate(run) == StepEnd::StoppedAndTold) return StepEnd::StoppedAndTold;
     findFormsToChange();
-    return templateReachable(run) && parentsReachable(run);
+    if (templateReachable(run) == StepEnd::StoppedAndTold) return StepEnd::StoppedAndTold;
+    return parentsReachable(run);
   }
 
   // The template is read from its own context; a change of its file would not be what was asked.
@@ -90,7 +91,7 @@ class TemplateOperation : public PageOperation {
 
  private:
   // Loads the template into a context of its own and finds every source object in it.
-  bool openTemplate(OperationRun& run) {
+  StepEnd openTemplate(OperationRun& run) {
     const ContextHandle templateContext = templateContext_.emplace(api_).get();
     ModuleHandle templateModule = nullptr;
     if (const Status status = api_.loadForm(templateContext, templateModule, request_.templatePath);
@@ -98,10 +99,10 @@ class TemplateOperation : public PageOperation {
       run.ui().showMessage(
           withLoadFailure(errorQuestion("Could not Open Template Form " + request_.templatePath), status));
       run.noteTrouble(Trouble::Template);
-      return false;
+      return StepEnd::StoppedAndTold;
     }
     // A library is attached by its name: the template's attachments are not used.
-    if (!type_ || isLibrary()) return true;
+    if (!type_ || isLibrary()) return StepEnd::Done;
     for (ListWalk list(api_, templateContext, ObjectKind::FormModule, templateModule, type_->listCode,
                        type_->kind);
          !list.done(); list.advance()) {
@@ -114,9 +115,9 @@ class TemplateOperation : public PageOperation {
       run.ui().showMessage(informationMessage("Object Not Found In Template: " + std::string(type_->word) +
                                               " " + request_.name));
       run.noteTrouble(Trouble::Template);
-      return false;
+      return StepEnd::StoppedAndTold;
     }
-    return true;
+    return StepEnd::Done;
   }
 
   // The forms of the list that the run may change: neither a library nor the template itself.
@@ -138,25 +139,26 @@ class TemplateOperation : public PageOperation {
   }
 
   // A run that would leave a form that cannot be opened again is refused whole.
-  static bool refuse(OperationRun& run, std::string text) {
+  static StepEnd refuse(OperationRun& run, std::string text) {
     run.ui().showMessage(errorQuestion(std::move(text)));
     run.noteTrouble(Trouble::Template);
-    return false;
+    return StepEnd::StoppedAndTold;
   }
 
   // A form that references the template names its file as its parent module.
-  bool templateReachable(OperationRun& run) {
-    if (request_.mode != TemplateMode::Reference || !type_ || isLibrary()) return true;
+  StepEnd templateReachable(OperationRun& run) {
+    if (request_.mode != TemplateMode::Reference || !type_ || isLibrary()) return StepEnd::Done;
     const auto form = formNotFinding(request_.templatePath);
-    if (!form) return true;
+    if (!form) return StepEnd::Done;
     return refuse(run, "Cannot Reference Template Form " + request_.templatePath +
                            ": It Would Not Be Found From " + directoryOf(*form) + " Or FORMS60_PATH");
   }
 
   // A copy names the parent modules that the template's object and the objects below it name,
   // which each form must find as the files that the template finds.
-  bool parentsReachable(OperationRun& run) {
-    if (request_.mode != TemplateMode::Copy || !type_ || isLibrary() || formsToChange_.empty()) return true;
+  StepEnd parentsReachable(OperationRun& run) {
+    if (request_.mode != TemplateMode::Copy || !type_ || isLibrary() || formsToChange_.empty())
+      return StepEnd::Done;
     for (const auto& source : sources_)
       for (const auto& parent : api_.parentModulesOf(type_->kind, templateContext_->get(), source.handle)) {
         const auto form =
@@ -166,7 +168,7 @@ class TemplateOperation : public PageOperation {
                                ": Its Parent Module " + parent.fileName + " Would Not Be Found From " +
                                directoryOf(*form) + " Or FORMS60_PATH");
       }
-    return true;
+    return StepEnd::Done;
   }
 
   // Puts the template's objects into the form, replacing the form's own when asked to. A call

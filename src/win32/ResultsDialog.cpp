@@ -70,7 +70,8 @@ void initialise(HWND dialog, DialogState& state) {
   SendMessageA(box, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
   SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
   RichEditSink sink(box);
-  state.results.loadInto(sink);
+  // A report that cannot be read was shown as such, and closeAndShow gives that to the command.
+  static_cast<void>(state.results.loadInto(sink));
   SendMessageA(box, EM_SETSEL, 0, 0);
   ShowWindow(GetDlgItem(dialog, IDC_RESULTS_SAVE_HTML), state.results.offersHtmlPage() ? SW_SHOW : SW_HIDE);
   state.loaded();

@@ -120,7 +120,7 @@ TEST(TerminalResults, AReportThatCannotBeReadIsAnError) {
   Terminal terminal({});
   ResultsWindow window(terminal.ui);
   window.setPath(dir.file("missing.log"));
-  EXPECT_FALSE(window.closeAndShow());
+  EXPECT_EQ(window.closeAndShow(), StepEnd::StoppedAndTold);
   EXPECT_EQ(terminal.out.str(), "");
   EXPECT_EQ(terminal.err.str(), "Error: Cannot Open Log File '" + dir.file("missing.log") + "' For Read\n");
 }

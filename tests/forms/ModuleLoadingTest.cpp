@@ -153,7 +153,8 @@ TEST(ModuleLoading, FinishSavesOnlyChangedModulesAndReportsAFailedSave) {
     OpenedModule opened = openModule(s.store, ui, s.context, dir.file(c.file), ModuleAccess::Read);
     // Whether the file is written again shows in whether a new file took its place.
     const ino_t before = inodeOf(dir.file(c.file));
-    EXPECT_TRUE(finishModule(s.store, ui, s.context, opened, c.changed, dir.file(c.file))) << c.what;
+    EXPECT_EQ(finishModule(s.store, ui, s.context, opened, c.changed, dir.file(c.file)), StepEnd::Done)
+        << c.what;
     EXPECT_EQ(inodeOf(dir.file(c.file)) != before, c.written) << c.what;
     EXPECT_TRUE(ui.messages.empty()) << c.what;
   }
@@ -167,7 +168,7 @@ TEST(ModuleLoading, FinishSavesOnlyChangedModulesAndReportsAFailedSave) {
   OpenedModule opened = openModule(s.store, ui, s.context, path, ModuleAccess::Read);
   fs::rename(dir.path() / "forms", dir.path() / "moved");
   writeFile(dir.path() / "forms", "");
-  EXPECT_FALSE(finishModule(s.store, ui, s.context, opened, true, path));
+  EXPECT_EQ(finishModule(s.store, ui, s.context, opened, true, path), StepEnd::StoppedAndTold);
   ASSERT_EQ(ui.messages.size(), 1u);
   const MessageRequest& shown = ui.messages.front().request;
   EXPECT_EQ(shown.text, "Could not Save Form " + path);

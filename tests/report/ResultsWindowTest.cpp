@@ -44,7 +44,7 @@ TEST(ResultsWindow, WritesEachLineAndHasTheWholeReportOnDiskOnceClosed) {
   EXPECT_EQ(testing::readFile(dir.file("report.log")), "\nfirst\n\n");
   window.openForWriting();
   window.writeLine("shown");
-  window.closeAndShow();
+  EXPECT_EQ(window.closeAndShow(), StepEnd::Done);
   EXPECT_EQ(ui.shownResults, std::vector<std::string>{"shown\n"});
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -61,7 +61,7 @@ TEST(ResultsWindow, LoadsInChunksOfAThousandCharacters) {
     ResultsWindow window(ui);
     window.setPath(dir.file("r.log"));
     ChunkSink sink;
-    EXPECT_TRUE(window.loadInto(sink));
+    EXPECT_EQ(window.loadInto(sink), StepEnd::Done);
     std::vector<std::size_t> sizes;
     for (const auto& chunk : sink.chunks) sizes.push_back(chunk.size());
     EXPECT_EQ(sizes, c.chunks) << "report of " << c.size << " characters";
@@ -76,7 +76,7 @@ TEST(ResultsWindow, ReportsAFileThatCannotBeOpened) {
   window.setPath(path);
   window.openForWriting();
   window.writeLine("lost");  // dropped without a message
-  window.closeAndShow();
+  EXPECT_EQ(window.closeAndShow(), StepEnd::StoppedAndTold);
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].request.text, "Cannot Open Log File '" + path + "' For Write");
   EXPECT_EQ(ui.messages[1].request.text, "Cannot Open Log File '" + path + "' For Read");
@@ -96,9 +96,9 @@ TEST(ResultsWindow, RefusesToReadAReportThatIsNotAPlainFile) {
   // A device has no end: reading it would never finish.
   window.setPath("/dev/zero");
   ChunkSink sink;
-  EXPECT_FALSE(window.loadInto(sink));
+  EXPECT_EQ(window.loadInto(sink), StepEnd::StoppedAndTold);
   window.setPath(dir.path().string());
-  EXPECT_FALSE(window.loadInto(sink));
+  EXPECT_EQ(window.loadInto(sink), StepEnd::StoppedAndTold);
   EXPECT_TRUE(sink.chunks.empty());
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].request.text, "Cannot Open Log File '/dev/zero' For Read");
@@ -111,8 +111,8 @@ TEST(ResultsWindow, ShowsTheFileAsItIsOnDiskAtEachShowing) {
   window.setPath(dir.path().string() + kPathSeparator);
   window.openForWriting();
   window.writeLine("one");
-  window.closeAndShow();
-  window.closeAndShow();
+  EXPECT_EQ(window.closeAndShow(), StepEnd::Done);
+  EXPECT_EQ(window.closeAndShow(), StepEnd::Done);
   EXPECT_EQ(window.path(), dir.file("Torvane.Log"));
   EXPECT_EQ(ui.shownResults, (std::vector<std::string>{"one\n", "one\n"}));
 }
@@ -155,7 +155,7 @@ TEST(ResultsWindow, SavesTheOfferedPageWholeWhereTheUserChoosesWhileItIsShown) {
       ASSERT_TRUE(shown.offersHtmlPage());
       shown.saveHtmlPage();
     };
-    window.closeAndShow();
+    EXPECT_EQ(window.closeAndShow(), StepEnd::Done);
 
     ASSERT_EQ(ui.saveFileRequests.size(), 1u) << c.name;
     const SaveFileRequest& asked = ui.saveFileRequests[0];
@@ -191,7 +191,7 @@ TEST(ResultsWindow, TheOfferOfAPageEndsWhenTheWindowCloses) {
   EXPECT_FALSE(window.offersHtmlPage());
   window.openForWriting();
   window.offerHtmlPage("A-B.html", [] { return std::string("page"); });
-  window.closeAndShow();
+  EXPECT_EQ(window.closeAndShow(), StepEnd::Done);
   EXPECT_FALSE(window.offersHtmlPage());
   window.saveHtmlPage();
   EXPECT_TRUE(ui.saveFileRequests.empty());

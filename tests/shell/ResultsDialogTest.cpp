@@ -33,13 +33,13 @@ class ResultsDialog : public ShellTest {
     results.setPath(logPath());
     results.openForWriting();
     for (const std::string& line : lines) results.writeLine(line);
-    results.closeAndShow();
+    EXPECT_EQ(results.closeAndShow(), StepEnd::Done);
   }
 
   void showFile(const std::string& content) {
     writeFile(logPath(), content);
     session->results().setPath(logPath());
-    session->results().closeAndShow();
+    EXPECT_EQ(session->results().closeAndShow(), StepEnd::Done);
   }
 
   // A poppler tool's output, or nothing when it is not installed.
@@ -163,7 +163,7 @@ TEST_F(ResultsDialog, OffersSaveAsHtmlOnlyForAReportWithAPage) {
     writeFile(logPath(), "text\n");
     session->results().setPath(logPath());
     session->results().offerHtmlPage("ORDERS-ORDERS_V2.html", [&] { return page; });
-    session->results().closeAndShow();
+    EXPECT_EQ(session->results().closeAndShow(), StepEnd::Done);
 
     ASSERT_EQ(script.fileDialogs.size(), 1u);
     const auto& asked = script.fileDialogs[0];
@@ -201,7 +201,7 @@ TEST_F(ResultsDialog, AMissingReportIsReportedAndTheWindowOpensEmpty) {
   session->results().setPath(logPath());
   script.answerMessage(QMessageBox::Ok);
   script.expectResults();
-  session->results().closeAndShow();
+  EXPECT_EQ(session->results().closeAndShow(), StepEnd::StoppedAndTold);
   ASSERT_EQ(script.messages.size(), 1u);
   const auto& message = script.messages[0];
   EXPECT_EQ(message.text, fromCore("Cannot Open Log File '" + logPath() + "' For Read"));
@@ -369,7 +369,7 @@ TEST_F(ResultsDialog, PrintUsesWhatPageSetupChoseAndTheFilePrintedToLast) {
     });
     results.printButton().click();
   });
-  session->results().closeAndShow();
+  EXPECT_EQ(session->results().closeAndShow(), StepEnd::Done);
 }
 
 // Every dialog opens inside the screen's available area, its buttons within reach, whatever
@@ -433,10 +433,10 @@ TEST_F(ResultsDialog, KeepsItsButtonsApartAndItsSizeAndStateBetweenShowings) {
     EXPECT_EQ(results.size(), chosen);
     results.setWindowState(Qt::WindowMaximized);
   });
-  session->results().closeAndShow();
+  EXPECT_EQ(session->results().closeAndShow(), StepEnd::Done);
   script.expectResults(
       [&](CResultsDialog& results) { EXPECT_TRUE(results.windowState() & Qt::WindowMaximized); });
-  session->results().closeAndShow();
+  EXPECT_EQ(session->results().closeAndShow(), StepEnd::Done);
 }
 
 }  // namespace

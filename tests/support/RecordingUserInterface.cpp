@@ -59,7 +59,8 @@ void RecordingUserInterface::setWaitCursor(bool on) {
 void RecordingUserInterface::showResults(ResultsWindow& window) {
   calls.push_back("results " + window.path());
   StringSink sink;
-  window.loadInto(sink);
+  // A report that cannot be read was shown as such, and closeAndShow gives that to the command.
+  static_cast<void>(window.loadInto(sink));
   shownResults.push_back(std::move(sink.text));
   if (whileResultsShown) whileResultsShown(window);
 }

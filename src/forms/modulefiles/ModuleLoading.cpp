@@ -93,15 +93,15 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
   return opened;
 }
 
-bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const OpenedModule& module,
-                  bool changed, const std::string& path) {
-  if (!changed) return true;
+StepEnd finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const OpenedModule& module,
+                     bool changed, const std::string& path) {
+  if (!changed) return StepEnd::Done;
   const ModuleType type = module.type == ModuleType::Library ? ModuleType::Library : ModuleType::Form;
   const Status saved = type == ModuleType::Library ? api.saveLibrary(context, module.libraryModule)
                                                    : api.saveForm(context, module.formModule);
-  if (saved.ok()) return true;
+  if (saved.ok()) return StepEnd::Done;
   reportUnsavedModule(ui, type, path, saved.reason());
-  return false;
+  return StepEnd::StoppedAndTold;
 }
 
 void reportUnsavedModule(UserInterface& ui, ModuleType type, const std::string& path, std::string reason) {

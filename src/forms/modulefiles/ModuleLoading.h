@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/FormsApi.h"
+#include "ui/StepEnd.h"
 #include "ui/UserInterface.h"
 
 namespace torvane {
@@ -52,10 +53,9 @@ OpenedModule openModule(FormsApi& api, UserInterface& ui, ContextHandle context,
                         ModuleAccess access);
 
 // Saves a changed module in place: a form, or a library (only Replace changes one). A failed
-// save is shown ("Could not Save Form " + path, or "Could not Save Library " + path) and
-// reported by returning false.
-bool finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const OpenedModule& module,
-                  bool changed, const std::string& path);
+// save is shown ("Could not Save Form " + path, or "Could not Save Library " + path) and stops.
+StepEnd finishModule(FormsApi& api, UserInterface& ui, ContextHandle context, const OpenedModule& module,
+                     bool changed, const std::string& path);
 
 // Tells the user that a changed module was not saved ("Could not Save Form " + path, or
 // "Could not Save Library " + path), and why where that is known.
