@@ -208,9 +208,9 @@ void compareAndShow(CommandEnvironment& env, ModuleElementView& inspection, cons
   outcome.trouble.add(written->trouble);
   if (!env.results.isOpen() || env.results.writeFailed()) outcome.trouble.add(Trouble::Log);
   env.results.offerHtmlPage(pageNameFor(request), std::move(written->page));
-  // A report that could not be read back was shown as such; the comparison's outcome holds only
-  // what its writing had.
-  static_cast<void>(env.results.closeAndShow());
+  // A report that could not be read back was shown as such, and is a trouble of the log as in
+  // every other command.
+  if (env.results.closeAndShow() == StepEnd::StoppedAndTold) outcome.trouble.add(Trouble::Log);
   outcome.entries = written->differences;
 }
 

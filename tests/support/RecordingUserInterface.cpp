@@ -58,6 +58,7 @@ void RecordingUserInterface::setWaitCursor(bool on) {
 
 void RecordingUserInterface::showResults(ResultsWindow& window) {
   calls.push_back("results " + window.path());
+  if (beforeResultsRead) beforeResultsRead();
   StringSink sink;
   // A report that cannot be read was shown as such, and closeAndShow gives that to the command.
   static_cast<void>(window.loadInto(sink));

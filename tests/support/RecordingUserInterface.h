@@ -42,6 +42,8 @@ class RecordingUserInterface : public UserInterface {
   std::vector<std::string> shownResults;
   // Done while the results window is shown, as the user would with its buttons.
   std::function<void(ResultsWindow&)> whileResultsShown;
+  // Runs as the results window opens, before it reads the report.
+  std::function<void()> beforeResultsRead;
   std::vector<SaveFileRequest> saveFileRequests;
   int progressSteps = 0;
   bool waitCursor = false;

@@ -354,4 +354,31 @@ TEST_F(LogWriteFaultTest, AComparisonReportThatFillsTheDiskIsReported) {
 }
 
 }  // namespace
+using UnreadableReportTest = CommandFixture;
+
+// The report was written, but gone when the results window came to read it: every command
+// says so and ends in trouble, rather than as if its report had been shown.
+TEST_F(UnreadableReportTest, EveryCommandEndsInTroubleOfTheLog) {
+  const std::string a = module("A.fmb", formWithDoomedAlert());
+  const std::string b = module("B.fmb", formOfAlertsNamed("ONLY_IN_B"));
+  FindCriteria criteria;
+  criteria.searchText = "DOOMED";
+  criteria.alerts = true;
+  const std::vector<std::pair<const char*, std::function<CommandOutcome()>>> commands = {
+      {"Find", [&] { return findCommand(env, criteria, {a}); }},
+      {"Compare",
+       [&] {
+         return compareCommand(env, CompareRequest{a, b});
+       }},
+      {"Full comparison", [&] { return fullCompareCommand(env, fullCompareRequestOf(a, b)); }},
+  };
+  ui.beforeResultsRead = [&] { std::filesystem::remove(env.logPath); };
+  for (const auto& [name, command] : commands) {
+    ui.messages.clear();
+    const CommandOutcome outcome = command();
+    EXPECT_TRUE(outcome.trouble.has(Trouble::Log)) << name;
+    EXPECT_EQ(errors(), Names{"Cannot Open Log File '" + env.logPath + "' For Read"}) << name;
+  }
+}
+
 }  // namespace torvane::testing
