@@ -88,6 +88,19 @@ pugi::xml_node moduleElementIn(const pugi::xml_document& document, ObjectKind mo
   return module;
 }
 
+// The module's objects made as the document check walks its elements.
+class IndexedAsChecked final : public CheckedElements {
+ public:
+  IndexedAsChecked(StoreModule& module, pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow)
+      : module_(module), indexing_(module, moduleElement, kind, withObjectsBelow) {}
+  void declarationBelowRoot() override { module_.noteDeclarationsBelowRoot(); }
+  void element(pugi::xml_node element, int depth) override { indexing_.element(element, depth); }
+
+ private:
+  StoreModule& module_;
+  StoreModule::Indexing indexing_;
+};
+
 ReadResult failed(std::string failure) { return {Status::failed(std::move(failure)), {}}; }
 ReadResult failed(StatusCode code, std::string failure) {
   return {Status::failed(code, std::move(failure)), {}};
@@ -146,10 +159,12 @@ ReadResult read(const ReadRequest& request) {
   if (!parsed)
     return failed(std::string("not well-formed XML: ") + parsed.description() + " at " +
                   positionIn(file, parsed.offset));
-  const DocumentCheck check = checkDocument(module->document(), kMaximumDepth);
-  if (check.problem) return failed("not well-formed XML: " + *check.problem);
-  if (check.declaresBelowRoot) module->noteDeclarationsBelowRoot();
+  // The module element is sought before the check, which makes its objects as it walks; until the
+  // check has passed, only the lack of one is not yet said.
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
+  IndexedAsChecked indexed(*module, moduleElement, request.moduleKind, withObjects);
+  if (auto problem = checkDocument(module->document(), kMaximumDepth, indexed))
+    return failed("not well-formed XML: " + *problem);
   if (!moduleElement)
     return failed("not a Forms module: no lone " +
                   std::string(moduleElementOf(request.moduleKind).value_or("")) + " in a " +
@@ -163,7 +178,6 @@ ReadResult read(const ReadRequest& request) {
       module->noteMissingParent(std::move(missing->fileName));
     }
   }
-  module->indexModule(moduleElement, request.moduleKind, withObjects);
   module->keepOrigin(file.takeOrigin());
   return {Status(), std::move(module)};
 }

@@ -46,13 +46,26 @@ StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
   return adopted;
 }
 
-StoreObject& StoreModule::indexModule(pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow) {
-  moduleObject_ = &adopt(kind, moduleElement);
-  if (withObjectsBelow) indexChildren(*moduleObject_);
-  return *moduleObject_;
+StoreModule::Indexing::Indexing(StoreModule& module, pugi::xml_node moduleElement, ObjectKind kind,
+                                bool withObjectsBelow)
+    : module_(module), moduleElement_(moduleElement), kind_(kind), withObjectsBelow_(withObjectsBelow) {}
+
+void StoreModule::Indexing::element(pugi::xml_node element, int depth) {
+  if (moduleDepth_ < 0) {
+    if (element != moduleElement_) return;
+    module_.moduleObject_ = &module_.adopt(kind_, element);
+    moduleDepth_ = depth;
+    owners_.assign(1, module_.moduleObject_);
+    return;
+  }
+  // Past the module element (its root holds no other element), or told to stop at it.
+  if (depth <= moduleDepth_ || !withObjectsBelow_) return;
+  owners_.resize(static_cast<std::size_t>(depth - moduleDepth_));
+  StoreObject* owner = owners_.back();
+  owners_.push_back(owner ? module_.adoptPlaced(*owner, element) : nullptr);
 }
 
-StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element) {
+StoreObject* StoreModule::adoptPlaced(StoreObject& owner, pugi::xml_node element) {
   if (!inFormsNamespace(element)) return nullptr;
   std::string_view name = localName(element.name());
   std::string_view type = needsType(name) ? typeAttributeOf(element) : std::string_view();
@@ -60,8 +73,13 @@ StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node elemen
   if (!place) return nullptr;
   StoreObject& object = adopt(place->kind, element);
   object.appendTo(owner, place->listCode);
-  indexChildren(object);
   return &object;
+}
+
+StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element) {
+  StoreObject* object = adoptPlaced(owner, element);
+  if (object) indexChildren(*object);
+  return object;
 }
 
 void StoreModule::indexChildren(StoreObject& object) {

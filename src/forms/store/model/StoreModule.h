@@ -39,11 +39,28 @@ class StoreModule : public ModuleMemory {
   // module is read without them, so that it can be read on another thread.
   void admitTo(LiveObjects& live);
 
-  // The FormModule or LibraryModule object; null until indexModule.
+  // The FormModule or LibraryModule object; null until its element is indexed.
   StoreObject* moduleObject() const { return moduleObject_; }
 
-  // Makes the object of the module element and, unless told not to, those of everything below it.
-  StoreObject& indexModule(pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow = true);
+  // Makes the objects as a walk of the document in order comes to their elements: that of the
+  // module element and, unless told not to, those of everything below it, in the order of a walk
+  // of the objects from the module object down.
+  class Indexing {
+   public:
+    Indexing(StoreModule& module, pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow);
+    // An element at that depth of the document, which comes after its parent.
+    void element(pugi::xml_node element, int depth);
+
+   private:
+    StoreModule& module_;
+    pugi::xml_node moduleElement_;
+    ObjectKind kind_;
+    bool withObjectsBelow_;
+    int moduleDepth_ = -1;
+    // The object of each element from the module element down to the last one told; null where
+    // the element is no object, and then nothing below it is one.
+    std::vector<StoreObject*> owners_;
+  };
   // Makes the object of an element placed under the owner, with everything below it; null
   // when the element is no object there.
   StoreObject* indexElement(StoreObject& owner, pugi::xml_node element);
@@ -56,6 +73,9 @@ class StoreModule : public ModuleMemory {
 
  private:
   StoreObject& adopt(ObjectKind kind, pugi::xml_node element);
+  // The object of an element placed under the owner, without those below it; null when the
+  // element is no object there.
+  StoreObject* adoptPlaced(StoreObject& owner, pugi::xml_node element);
   void indexChildren(StoreObject& object);
 
   LiveObjects* live_ = nullptr;

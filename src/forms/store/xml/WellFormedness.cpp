@@ -92,7 +92,8 @@ std::string elementNamed(pugi::xml_node element) { return "<" + std::string(elem
 // Walks the document in order, keeping the namespace declarations in scope.
 class Walker {
  public:
-  explicit Walker(unsigned maximumDepth) : maximumDepth_(static_cast<int>(maximumDepth)) {}
+  Walker(unsigned maximumDepth, CheckedElements& checked)
+      : maximumDepth_(static_cast<int>(maximumDepth)), checked_(checked) {}
 
   // Every node below the document, in order, without recursion: a hostile file nests deeper
   // than any stack.
@@ -100,16 +101,17 @@ class Walker {
     int depth = 0;
     for (pugi::xml_node node = document.first_child(); node;) {
       if (depth > maximumDepth_) {
-        check.problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
+        problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
         return;
       }
       if (node.type() == pugi::node_pcdata) {
-        if (auto problem = markupProblemIn(node.value()))
-          check.problem = *problem + " in the text inside " + elementNamed(node.parent());
+        if (auto markup = markupProblemIn(node.value()))
+          problem = *markup + " in the text inside " + elementNamed(node.parent());
       } else if (node.type() == pugi::node_element) {
         element(node, depth);
+        if (!problem) checked_.element(node, depth);
       }
-      if (check.problem) return;
+      if (problem) return;
       if (node.first_child()) {
         node = node.first_child();
         ++depth;
@@ -124,7 +126,7 @@ class Walker {
     }
   }
 
-  DocumentCheck check;
+  std::optional<std::string> problem;
 
  private:
   struct Declaration {
@@ -148,7 +150,10 @@ class Walker {
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
       const NameParts name(attribute.name());
       if (name.declaresNamespace()) {
-        if (depth > 0) check.declaresBelowRoot = true;
+        if (depth > 0 && !declaresBelowRoot_) {
+          declaresBelowRoot_ = true;
+          checked_.declarationBelowRoot();
+        }
         if (name.whole != kXmlns) scope_.push_back({depth, name.local});
       } else if (!name.prefix.empty()) {
         prefixed = true;
@@ -159,27 +164,29 @@ class Walker {
               *problem + " in the attribute " + std::string(name.whole) + " of " + elementNamed(node);
     }
     if (!declared(NameParts(node.name()).prefix)) {
-      check.problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
+      problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
       return;
     }
     if (!prefixed) {
-      check.problem = std::move(firstMarkupProblem);
+      problem = std::move(firstMarkupProblem);
       return;
     }
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
       if (!declared(NameParts(attribute.name()).prefix)) {
-        check.problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
-                        elementNamed(node) + " is not declared";
+        problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
+                  elementNamed(node) + " is not declared";
         return;
       }
-      if (auto problem = markupProblemIn(attribute.value())) {
-        check.problem = *problem + " in the attribute " + attribute.name() + " of " + elementNamed(node);
+      if (auto markup = markupProblemIn(attribute.value())) {
+        problem = *markup + " in the attribute " + attribute.name() + " of " + elementNamed(node);
         return;
       }
     }
   }
 
   int maximumDepth_;
+  CheckedElements& checked_;
+  bool declaresBelowRoot_ = false;
   std::vector<Declaration> scope_;
 };
 
@@ -254,11 +261,12 @@ std::optional<std::string> controlCharacterProblem(std::string_view bytes) {
          ", which XML does not allow";
 }
 
-DocumentCheck checkDocument(pugi::xml_document& document, unsigned maximumDepth) {
-  if (auto problem = topLevelProblem(document)) return {problem, false};
-  Walker walker(maximumDepth);
+std::optional<std::string> checkDocument(pugi::xml_document& document, unsigned maximumDepth,
+                                         CheckedElements& checked) {
+  if (auto problem = topLevelProblem(document)) return problem;
+  Walker walker(maximumDepth, checked);
   walker.walk(document);
-  return walker.check;
+  return std::move(walker.problem);
 }
 
 }  // namespace torvane::store

@@ -17,14 +17,24 @@ std::optional<std::string> encodingProblem(std::string_view bytes);
 // carriage return), anywhere in the file.
 std::optional<std::string> controlCharacterProblem(std::string_view bytes);
 
+// Told of each element of the document as the check passes it, in document order, so that what
+// is built from the elements needs no walk of its own.
+class CheckedElements {
+ public:
+  // Some element below the root declares a namespace: told before any element in its scope.
+  virtual void declarationBelowRoot() = 0;
+  // The element, at that depth below the document (its root element at 0), after its parent.
+  virtual void element(pugi::xml_node element, int depth) = 0;
+
+ protected:
+  ~CheckedElements() = default;
+};
+
 // The parsed document: nothing but blanks, comments and processing instructions beside one
 // root element (blank text at the top is removed, as the frame keeps it), no element nested
 // deeper than the bound, every namespace prefix declared, and every value's references to
-// characters XML allows.
-struct DocumentCheck {
-  std::optional<std::string> problem;
-  bool declaresBelowRoot = false;  // some element below the root declares a namespace
-};
-DocumentCheck checkDocument(pugi::xml_document& document, unsigned maximumDepth);
+// characters XML allows. The elements are told to the caller up to the first problem.
+std::optional<std::string> checkDocument(pugi::xml_document& document, unsigned maximumDepth,
+                                         CheckedElements& checked);
 
 }  // namespace torvane::store
