@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <tuple>
 
 namespace torvane {
@@ -341,12 +342,27 @@ constexpr bool derivedFromPlainDefaults() {
 }
 static_assert(derivedFromPlainDefaults(), "a derived default must not name another derived one");
 
+// Each kind's rows by code, as one more than the row's place in the table (0 for none): a
+// comparison asks for every property that an object does not write, millions in a large pair.
+constexpr int kLastCode =
+    std::max_element(kDefaults.begin(), kDefaults.end(),
+                     [](const auto& a, const auto& b) { return a.code < b.code; }) -> code;
+using RowsByCode = std::array<std::array<std::uint16_t, kLastCode + 1>, kObjectKindCount>;
+static_assert(kDefaults.size() < 0xFFFF, "a row's place must fit the table of rows by code");
+constexpr RowsByCode kRowsByCode = [] {
+  RowsByCode rows{};
+  for (std::size_t row = 0; row < kDefaults.size(); ++row)
+    rows[static_cast<std::size_t>(kDefaults[row].kind)][static_cast<std::size_t>(kDefaults[row].code)] =
+        static_cast<std::uint16_t>(row + 1);
+  return rows;
+}();
+
 }  // namespace
 
 const KindDefault* findKindDefault(ObjectKind kind, int code) {
-  const KindDefault key{kind, code, nullptr};
-  auto it = std::lower_bound(kDefaults.begin(), kDefaults.end(), key, before);
-  return it != kDefaults.end() && it->kind == kind && it->code == code ? &*it : nullptr;
+  if (code < 0 || code > kLastCode) return nullptr;
+  const std::uint16_t row = kRowsByCode[static_cast<std::size_t>(kind)][static_cast<std::size_t>(code)];
+  return row == 0 ? nullptr : &kDefaults[row - 1u];
 }
 
 std::span<const KindDefault> allKindDefaults() { return kDefaults; }
