@@ -50,19 +50,20 @@ StoreModule::Indexing::Indexing(StoreModule& module, pugi::xml_node moduleElemen
                                 bool withObjectsBelow)
     : module_(module), moduleElement_(moduleElement), kind_(kind), withObjectsBelow_(withObjectsBelow) {}
 
-void StoreModule::Indexing::element(pugi::xml_node element, int depth) {
+bool StoreModule::Indexing::element(pugi::xml_node element, int depth) {
   if (moduleDepth_ < 0) {
-    if (element != moduleElement_) return;
+    if (element != moduleElement_) return true;
     module_.moduleObject_ = &module_.adopt(kind_, element);
     moduleDepth_ = depth;
     owners_.assign(1, module_.moduleObject_);
-    return;
+    return withObjectsBelow_;
   }
-  // Past the module element (its root holds no other element), or told to stop at it.
-  if (depth <= moduleDepth_ || !withObjectsBelow_) return;
+  // Past the module element: its root holds no other element.
+  if (depth <= moduleDepth_) return false;
   owners_.resize(static_cast<std::size_t>(depth - moduleDepth_));
   StoreObject* owner = owners_.back();
   owners_.push_back(owner ? module_.adoptPlaced(*owner, element) : nullptr);
+  return true;
 }
 
 StoreObject* StoreModule::adoptPlaced(StoreObject& owner, pugi::xml_node element) {

@@ -48,8 +48,9 @@ class StoreModule : public ModuleMemory {
   class Indexing {
    public:
     Indexing(StoreModule& module, pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow);
-    // An element at that depth of the document, which comes after its parent.
-    void element(pugi::xml_node element, int depth);
+    // An element at that depth of the document, which comes after its parent; false once no
+    // later element can be an object.
+    bool element(pugi::xml_node element, int depth);
 
    private:
     StoreModule& module_;

@@ -109,7 +109,7 @@ class Walker {
           problem = *markup + " in the text inside " + elementNamed(node.parent());
       } else if (node.type() == pugi::node_element) {
         element(node, depth);
-        if (!problem) checked_.element(node, depth);
+        if (!problem && told_) told_ = checked_.element(node, depth);
       }
       if (problem) return;
       if (node.first_child()) {
@@ -186,6 +186,7 @@ class Walker {
 
   int maximumDepth_;
   CheckedElements& checked_;
+  bool told_ = true;  // the elements are still wanted
   bool declaresBelowRoot_ = false;
   std::vector<Declaration> scope_;
 };

@@ -23,8 +23,9 @@ class CheckedElements {
  public:
   // Some element below the root declares a namespace: told before any element in its scope.
   virtual void declarationBelowRoot() = 0;
-  // The element, at that depth below the document (its root element at 0), after its parent.
-  virtual void element(pugi::xml_node element, int depth) = 0;
+  // The element, at that depth below the document (its root element at 0), after its parent;
+  // false when no further element is wanted.
+  virtual bool element(pugi::xml_node element, int depth) = 0;
 
  protected:
   ~CheckedElements() = default;
