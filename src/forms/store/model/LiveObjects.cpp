@@ -7,17 +7,21 @@ namespace torvane::store {
 
 namespace {
 
-bool before(const ObjectBlock* block, const void* address) { return std::less<>{}(block->begin(), address); }
+template <typename Placed>
+bool before(const Placed& placed, const void* address) {
+  return std::less<>{}(placed.begin, address);
+}
 
 }  // namespace
 
 void LiveObjects::add(const ObjectBlock& block) {
-  blocks_.insert(std::lower_bound(blocks_.begin(), blocks_.end(), block.begin(), before), &block);
+  blocks_.insert(std::lower_bound(blocks_.begin(), blocks_.end(), block.begin(), before<Placed>),
+                 Placed{block.begin(), &block});
 }
 
 void LiveObjects::remove(const ObjectBlock& block) {
-  auto found = std::lower_bound(blocks_.begin(), blocks_.end(), block.begin(), before);
-  if (found != blocks_.end() && *found == &block) blocks_.erase(found);
+  auto found = std::lower_bound(blocks_.begin(), blocks_.end(), block.begin(), before<Placed>);
+  if (found != blocks_.end() && found->block == &block) blocks_.erase(found);
 }
 
 bool LiveObjects::contains(const void* object) const {
@@ -25,8 +29,8 @@ bool LiveObjects::contains(const void* object) const {
   // The last block that begins at or before the address.
   auto after = std::upper_bound(
       blocks_.begin(), blocks_.end(), object,
-      [](const void* address, const ObjectBlock* block) { return std::less<>{}(address, block->begin()); });
-  if (after == blocks_.begin() || !(*std::prev(after))->holds(object)) return false;
+      [](const void* address, const Placed& placed) { return std::less<>{}(address, placed.begin); });
+  if (after == blocks_.begin() || !std::prev(after)->block->holds(object)) return false;
   return !static_cast<const StoreObject*>(object)->released();
 }
 

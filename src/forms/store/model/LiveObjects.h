@@ -17,7 +17,13 @@ class LiveObjects {
   bool contains(const void* object) const;
 
  private:
-  std::vector<const ObjectBlock*> blocks_;  // in the order of their addresses
+  // Each block beside where it begins, in the order of their addresses: a search reads the
+  // addresses in one array, never the blocks it passes.
+  struct Placed {
+    const void* begin;
+    const ObjectBlock* block;
+  };
+  std::vector<Placed> blocks_;
 };
 
 }  // namespace torvane::store
