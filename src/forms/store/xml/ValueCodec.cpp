@@ -1,6 +1,7 @@
 #include "forms/store/xml/ValueCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -156,11 +157,24 @@ std::string decodeCharacterReferences(std::string_view raw) {
   return out;
 }
 
+// The bytes that decodeMarkup does not copy as they are: a reference's start and the blanks it
+// reads as a space. Each run of others is copied whole, a PL/SQL text's line at a time.
+constexpr auto kMarkupStops = [] {
+  std::array<bool, 256> stops{};
+  for (const char c : {'&', '\t', '\n', '\r'}) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}();
+
 std::string decodeMarkup(std::string_view raw) {
   std::string out;
   out.reserve(raw.size());
   std::size_t i = 0;
   while (i < raw.size()) {
+    std::size_t run = i;
+    while (run < raw.size() && !kMarkupStops[static_cast<unsigned char>(raw[run])]) ++run;
+    out.append(raw.substr(i, run - i));
+    i = run;
+    if (i == raw.size()) break;
     // An XML reader reads a tab or line break written as it is as a blank, a CR LF pair as one;
     // written as a reference, it stays what it is.
     if (isBlankToNormalise(raw[i])) {
