@@ -63,23 +63,23 @@ struct KeptLine {
   int key;
 };
 
+// Each key once, numbered; seen in both sides' keys, which outlive the table.
 struct KeyTable {
-  std::unordered_map<std::string, int> numbers;
-  std::vector<std::string> keys;
+  std::unordered_map<std::string_view, int> numbers;
+  std::vector<std::string_view> keys;
 
-  int numberOf(const std::string& key) {
+  int numberOf(std::string_view key) {
     auto [it, fresh] = numbers.try_emplace(key, static_cast<int>(keys.size()));
     if (fresh) keys.push_back(key);
     return it->second;
   }
 };
 
-std::vector<KeptLine> keptLines(const std::vector<std::string>& lines, const IgnoreOptions& ignore,
+std::vector<KeptLine> keptLines(const std::vector<std::string>& keys, const IgnoreOptions& ignore,
                                 KeyTable& table) {
-  const auto keys = comparisonKeys(lines, ignore);
   std::vector<KeptLine> kept;
-  kept.reserve(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  kept.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
     if (ignore.comments && allBlank(keys[i])) continue;
     kept.push_back({static_cast<int>(i) + 1, table.numberOf(keys[i])});
   }
@@ -121,8 +121,8 @@ void markMoves(std::vector<DiffLine>& lines, const std::vector<int>& keyOfLine, 
 
 }  // namespace
 
-std::vector<std::string> splitLines(const std::optional<std::string>& text) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> splitLines(const std::optional<std::string>& text) {
+  std::vector<std::string_view> lines;
   if (!text) return lines;
   std::string_view rest = *text;
   while (!rest.empty()) {
@@ -134,12 +134,13 @@ std::vector<std::string> splitLines(const std::optional<std::string>& text) {
   return lines;
 }
 
-std::vector<std::string> comparisonKeys(const std::vector<std::string>& lines, const IgnoreOptions& ignore) {
+std::vector<std::string> comparisonKeys(const std::vector<std::string_view>& lines,
+                                        const IgnoreOptions& ignore) {
   std::vector<std::string> keys;
   keys.reserve(lines.size());
   bool inComment = false;
   for (const auto& line : lines) {
-    std::string key = ignore.comments ? withoutComments(line, inComment) : line;
+    std::string key = ignore.comments ? withoutComments(line, inComment) : std::string(line);
     if (ignore.whitespace) key = withoutBlanks(key);
     if (ignore.letterCase) key = upperCased(std::move(key));
     keys.push_back(std::move(key));
@@ -151,9 +152,11 @@ std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
                                 const std::optional<std::string>& textB, const IgnoreOptions& ignore) {
   const auto linesA = splitLines(textA);
   const auto linesB = splitLines(textB);
+  const auto keysA = comparisonKeys(linesA, ignore);
+  const auto keysB = comparisonKeys(linesB, ignore);
   KeyTable table;
-  const auto keptA = keptLines(linesA, ignore, table);
-  const auto keptB = keptLines(linesB, ignore, table);
+  const auto keptA = keptLines(keysA, ignore, table);
+  const auto keptB = keptLines(keysB, ignore, table);
 
   dtl::Diff<int, std::vector<int>> diff(keySequence(keptA), keySequence(keptB));
   diff.compose();

@@ -10,12 +10,13 @@
 
 namespace torvane::full {
 
-// The lines of a text: a final line break adds no empty line; NULL has none.
-std::vector<std::string> splitLines(const std::optional<std::string>& text);
+// The lines of a text, seen in it: a final line break adds no empty line; NULL has none.
+std::vector<std::string_view> splitLines(const std::optional<std::string>& text);
 
 // What a line is compared by: the line itself, or without comments, blanks or case as the
 // options say. Comments are followed across lines, so the keys of all lines come at once.
-std::vector<std::string> comparisonKeys(const std::vector<std::string>& lines, const IgnoreOptions& ignore);
+std::vector<std::string> comparisonKeys(const std::vector<std::string_view>& lines,
+                                        const IgnoreOptions& ignore);
 
 // Every line of both texts in order, as a shortest edit script turns Form A's into Form B's,
 // lines that left one place for another marked as moved. Lines that hold nothing but

@@ -141,8 +141,8 @@ TEST(CodeDiff, IgnoredDifferencesGiveNoTextDifference) {
 }
 
 TEST(CodeDiff, SplitLinesKeepsEmptyLinesButNoFinalOne) {
-  EXPECT_EQ(splitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_EQ(splitLines(std::nullopt), std::vector<std::string>{});
+  EXPECT_EQ(splitLines("a\n\nb\n"), (std::vector<std::string_view>{"a", "", "b"}));
+  EXPECT_EQ(splitLines(std::nullopt), std::vector<std::string_view>{});
 }
 
 }  // namespace
