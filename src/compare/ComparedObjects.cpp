@@ -91,6 +91,8 @@ class PairComparison {
     if (a_.storedAlike(b)) return;
     bool changedWritten = false;
     for (const auto& property : properties_) {
+      // Of an object that changed, most properties still store the same: not read at all.
+      if (a_.propertyStoredAlike(b, property.code)) continue;
       const auto values = differingValues(a_, b, property.type, property.code);
       if (!values) continue;
       if (!changedWritten) {

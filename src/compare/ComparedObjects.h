@@ -49,6 +49,10 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   bool storedAlike(const ComparedObjects& other) const {
     return api_.storedAlike(kind_, context_, currentObject(), other.context_, other.currentObject());
   }
+  bool propertyStoredAlike(const ComparedObjects& other, int property) const {
+    return api_.propertyStoredAlike(kind_, context_, currentObject(), other.context_, other.currentObject(),
+                                    property);
+  }
 
   // Reads every object's key once, for compareWith; on any thread, when the Forms API reads two
   // modules at once.

@@ -133,6 +133,12 @@ class FormsApi {
   virtual bool storedAlike(ObjectKind, ContextHandle, ObjectHandle, ContextHandle, ObjectHandle) {
     return false;
   }
+  // Whether one property reads the same on two objects of that kind, known from what they store
+  // for it without reading it; false when the implementation cannot tell cheaply.
+  virtual bool propertyStoredAlike(ObjectKind, ContextHandle, ObjectHandle, ContextHandle, ObjectHandle,
+                                   int /*property*/) {
+    return false;
+  }
 
   // Whether the object is subclassed, and whether its property's value comes from its subclass
   // parent; no when the question cannot be answered.

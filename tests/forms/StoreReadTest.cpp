@@ -392,6 +392,33 @@ TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubc
       EXPECT_EQ(s.number(c.kind, c.object, c.code), *c.number) << c.what;
     }
   }
+
+  // A property told stored alike on two objects, and so not read, must read the same on both.
+  constexpr int kQueryDataSourceName = 383;
+  struct Pair {
+    const char* what;
+    K kind;
+    ObjectHandle a;
+    ObjectHandle b;
+    int code;
+    bool alike;
+  };
+  const Pair pairs[] = {
+      {"both write the same", K::Block, block("EMP"), block("EMP_VIEW"), kQueryDataSourceName, true},
+      {"one writes it", K::Block, block("EMP"), block("EMP_VIEW"), kDmlDataName, false},
+      {"neither writes it, but the property it defaults to differs", K::Block, block("EMP"), block("CONTROL"),
+       kDmlDataName, false},
+      {"neither writes it, one is subclassed", K::Window, window("MAIN"), window("STD"),
+       kVisualAttributeGroup, false},
+      {"neither writes it nor is subclassed", K::Window, window("MAIN"), window("MAIN"), kFontWeight, true},
+      {"another kind's handle", K::Window, block("EMP"), block("EMP"), kQueryDataSourceName, false},
+  };
+  for (const auto& p : pairs) {
+    EXPECT_EQ(s.store.propertyStoredAlike(p.kind, s.context, p.a, s.context, p.b, p.code), p.alike) << p.what;
+    if (p.alike) {
+      EXPECT_EQ(s.text(p.kind, p.a, p.code), s.text(p.kind, p.b, p.code)) << p.what;
+    }
+  }
 }
 
 }  // namespace

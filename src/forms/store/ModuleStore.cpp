@@ -320,6 +320,13 @@ bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHan
          first->holdsTheValuesOf(*second);
 }
 
+bool ModuleStore::propertyStoredAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a,
+                                      ContextHandle contextB, ObjectHandle b, int property) {
+  const auto first = state_->read(kind, contextA, a, property);
+  const auto second = state_->read(kind, contextB, b, property);
+  return first && second && store::heldAlike(*first->object, *second->object, *first->info);
+}
+
 bool ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {
   StoreObject* found = state_->contexts.object(kind, object);
   return state_->contexts.context(context) && found && store::isSubclassedObject(*found);

@@ -92,6 +92,8 @@ class ModuleStore : public FormsApi, public ModuleElementView {
                                                 ObjectHandle object) override;
   bool storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
                    ObjectHandle b) override;
+  bool propertyStoredAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
+                           ObjectHandle b, int property) override;
   bool isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
   bool isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
 

@@ -1,5 +1,7 @@
 #include "forms/store/model/PropertyValue.h"
 
+#include <cstring>
+
 #include "forms/catalogue/KindDefaults.h"
 #include "forms/store/xml/ValueCodec.h"
 
@@ -19,6 +21,22 @@ const char* heldValue(StoreObject& object, const PropertyInfo& info) {
   if (byKind->sameAs == 0) return byKind->value;
   const PropertyInfo* source = findProperty(byKind->sameAs);
   return source ? heldValue(object, *source) : nullptr;
+}
+
+bool heldAlike(const StoreObject& a, const StoreObject& b, const PropertyInfo& info) {
+  const AttributeName name = attributeNameOf(info, a.kind());
+  const auto* writtenA = a.attribute(name);
+  const auto* writtenB = b.attribute(name);
+  if (writtenA || writtenB)
+    return writtenA && writtenB && std::strcmp(writtenA->attribute.value(), writtenB->attribute.value()) == 0;
+  // Neither writes it: both fall back alike, unless one is subclassed and the other not.
+  const KindDefault* byKind = findKindDefault(a.kind(), info.code);
+  if (!byKind) return true;
+  const bool subclassed = isSubclassedObject(a);
+  if (subclassed != isSubclassedObject(b)) return false;
+  if (subclassed || byKind->sameAs == 0) return true;
+  const PropertyInfo* source = findProperty(byKind->sameAs);
+  return !source || heldAlike(a, b, *source);
 }
 
 const char* enumerationWord(const char* value, const PropertyInfo& info) {

@@ -13,6 +13,11 @@ bool isSubclassedObject(const StoreObject& object);
 // known, and the registry's default applies. It stays valid as long as the object.
 const char* heldValue(StoreObject& object, const PropertyInfo& info);
 
+// Whether the property's held value is the same on two objects of one kind because what they
+// write for it, or the default it falls back on, is the same byte for byte; false may also mean
+// that the values differ only once decoded.
+bool heldAlike(const StoreObject& a, const StoreObject& b, const PropertyInfo& info);
+
 // The word of an enumerated value, whether it was written as its number or as its word in any
 // case; any other value as it is.
 const char* enumerationWord(const char* value, const PropertyInfo& info);
