@@ -27,7 +27,7 @@ Status ModuleFile::open(const std::string& path, FileAccess) {
     close();
     return Status::failed("it cannot be opened");
   }
-  origin_ = {path, {}, nullptr};
+  origin_ = {path, path, {}, nullptr};
   origin_.identity.size = static_cast<std::uint64_t>(status.st_size);
   return {};
 }

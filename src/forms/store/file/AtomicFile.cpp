@@ -77,7 +77,9 @@ SaveFailure readLoaded(const FileOrigin& origin, std::string& content) {
 
 SaveFailure replaceFile(FileOrigin& origin, std::string_view content,
                         const std::function<void()>& beforeRename, DirectoryListings& listings) {
-  if (origin.resolvedPath.empty()) return SaveFailure::NotFromAFile;
+  if (origin.path.empty()) return SaveFailure::NotFromAFile;
+  // A path that names nothing now is a file gone since the load, as the save's own open finds.
+  if (!resolveOrigin(origin)) return SaveFailure::Replaced;
   const std::filesystem::path target(origin.resolvedPath);
   if (origin.lock) removeLeftovers(listings, target);
   // The rename leaves the directory's names as they were.

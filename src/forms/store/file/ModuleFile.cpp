@@ -32,17 +32,32 @@ Status openFailure(const std::string& path) {
   return Status::failed("it cannot be opened");
 }
 
-// The path with every link resolved, when it still names the file opened.
-std::optional<std::string> resolvedPathOf(const std::string& path, const struct stat& opened) {
+// The path with every link resolved; nothing when it names no file.
+std::optional<std::string> withLinksResolved(const std::string& path) {
   std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-  struct stat named {};
-  if (!resolved || ::stat(resolved.get(), &named) != 0 || named.st_dev != opened.st_dev ||
-      named.st_ino != opened.st_ino)
-    return std::nullopt;
+  if (!resolved) return std::nullopt;
   return std::string(resolved.get());
 }
 
+// The path with every link resolved, when it still names the file opened.
+std::optional<std::string> resolvedPathOf(const std::string& path, const struct stat& opened) {
+  auto resolved = withLinksResolved(path);
+  struct stat named {};
+  if (!resolved || ::stat(resolved->c_str(), &named) != 0 || named.st_dev != opened.st_dev ||
+      named.st_ino != opened.st_ino)
+    return std::nullopt;
+  return resolved;
+}
+
 }  // namespace
+
+bool resolveOrigin(FileOrigin& origin) {
+  if (!origin.resolvedPath.empty()) return true;
+  auto resolved = withLinksResolved(origin.path);
+  if (!resolved) return false;
+  origin.resolvedPath = std::move(*resolved);
+  return true;
+}
 
 ModuleFile::~ModuleFile() { close(); }
 
@@ -70,10 +85,15 @@ Status ModuleFile::open(const std::string& path, FileAccess access) {
       close();
       return openFailure(path);
     }
+    // What the path names after the open does not change what a load that only reads gets.
+    if (access == FileAccess::Read) {
+      origin_ = {path, {}, files::identityOf(opened), nullptr};
+      return {};
+    }
     // After the lock: another run's save may have put a new file at the path meanwhile.
     if (auto resolved = resolvedPathOf(path, opened)) {
-      origin_ = {std::move(*resolved), files::identityOf(opened), nullptr};
-      locked_ = access == FileAccess::Change;
+      origin_ = {path, std::move(*resolved), files::identityOf(opened), nullptr};
+      locked_ = true;
       return {};
     }
     close();

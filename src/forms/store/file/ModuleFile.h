@@ -31,13 +31,19 @@ class ModuleLock {
   int descriptor_;
 };
 
-// Where a loaded module came from: the path with its links resolved at the load, what the
-// file was then, and the module's lock when it was loaded to be changed.
+// Where a loaded module came from: the path the load was given, that path with its links
+// resolved, what the file was at the load, and the module's lock when it was loaded to be
+// changed. A load to change resolves the path under the lock, to see that it still names the
+// file locked; a load that only reads leaves it to a save, the only use of it.
 struct FileOrigin {
+  std::string path;
   std::string resolvedPath;
   FileIdentity identity;
   std::shared_ptr<ModuleLock> lock;
 };
+
+// Resolves the origin's path, unless its load did; false when the path names no file now.
+bool resolveOrigin(FileOrigin& origin);
 
 // A load only reads the module, or may change and save it, which takes the module's lock.
 enum class FileAccess { Read, Change };
@@ -50,8 +56,8 @@ class ModuleFile {
   ModuleFile(const ModuleFile&) = delete;
   ModuleFile& operator=(const ModuleFile&) = delete;
 
-  // Opens a plain file without waiting on a pipe and resolves its path; to change it, also
-  // takes the module's lock without waiting. Fails with InUseByAnotherRun when another run
+  // Opens a plain file without waiting on a pipe; to change it, also takes the module's lock
+  // without waiting and resolves its path. Fails with InUseByAnotherRun when another run
   // holds the lock, and otherwise with what the path names.
   Status open(const std::string& path, FileAccess access);
 
