@@ -1,5 +1,7 @@
 #include "operation/OperationWalk.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "forms/modulefiles/ModuleBackup.h"
@@ -15,8 +17,9 @@ namespace torvane {
 namespace {
 
 // The walk over the modules, with the run started and the page prepared.
-void walkModules(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page) {
-  if (page.readsOnly() && walkModulesInParallel(run, modules, page)) return;
+void walkModules(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page,
+                 std::vector<std::uintmax_t> sizes) {
+  if (page.readsOnly() && walkModulesInParallel(run, modules, page, std::move(sizes))) return;
   const std::string soughtText = page.soughtText();
   run.expectVisits(modules);
   for (const auto& path : modules) {
@@ -38,8 +41,10 @@ void walkModules(OperationRun& run, const std::vector<std::string>& modules, Pag
 
 // The log goes where the results window will read it, a new log file no more readable than the
 // modules that the run reads (the listed ones and the template). A log that would be written
-// over one of them, or over a backup the run keeps, is shown; nothing is opened then.
-StepEnd setLog(CommandEnvironment& env, const std::vector<std::string>& modules, const PageOperation& page) {
+// over one of them, or over a backup the run keeps, is shown; nothing is opened then. The
+// modules' sizes, when their status was read for the log, are kept for the walk.
+StepEnd setLog(CommandEnvironment& env, const std::vector<std::string>& modules, const PageOperation& page,
+               std::vector<std::uintmax_t>& sizes) {
   if (env.logStorage == ReportStorage::Memory) {
     env.results.setPath(env.logPath, env.logStorage);
     return StepEnd::Done;
@@ -51,6 +56,9 @@ StepEnd setLog(CommandEnvironment& env, const std::vector<std::string>& modules,
     for (const auto& module : modules) backups.push_back(backupPathOf(module));
   auto checked = logAgainstModules(env.logPath, files, backups);
   env.results.setPath(env.logPath, env.logStorage, checked.mode);
+  if (checked.readSizes.size() >= modules.size())
+    sizes.assign(checked.readSizes.begin(),
+                 checked.readSizes.begin() + static_cast<std::ptrdiff_t>(modules.size()));
   if (!checked.moduleNamed) return StepEnd::Done;
   env.ui.showMessage(moduleAsLogMessage(*checked.moduleNamed));
   return StepEnd::StoppedAndTold;
@@ -83,7 +91,8 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
     ui.showMessage(informationMessage(kNoFormsSelected));
     return outcome;
   }
-  if (setLog(env, modules, page) == StepEnd::StoppedAndTold ||
+  std::vector<std::uintmax_t> sizes;
+  if (setLog(env, modules, page, sizes) == StepEnd::StoppedAndTold ||
       backupsSpareModules(env, modules, page) == StepEnd::StoppedAndTold ||
       page.check(ui) == StepEnd::StoppedAndTold)
     return outcome;
@@ -94,7 +103,7 @@ CommandOutcome runOperation(CommandEnvironment& env, const std::vector<std::stri
   OperationRun run(env.api, ui, accessOf(page), page.saveOptions());
   // Destroy, Template and Replace never change a module without a log of what they did.
   const bool walked = run.start(env.results) == StepEnd::Done && page.prepare(run) == StepEnd::Done;
-  if (walked) walkModules(run, modules, page);
+  if (walked) walkModules(run, modules, page, std::move(sizes));
   // Before the results window opens.
   status.showReady();
   run.closeLog();

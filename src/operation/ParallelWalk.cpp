@@ -143,14 +143,16 @@ void work(FormsApi& api, const std::vector<std::string>& modules, PageOperation&
 
 }  // namespace
 
-bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page) {
+bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& modules, PageOperation& page,
+                           std::vector<std::uintmax_t> knownSizes) {
   const std::size_t workers = std::min<std::size_t>(usableCores(), modules.size());
   std::vector<std::unique_ptr<FormsApi>> apis;
   for (std::size_t i = 0; i < workers; ++i)
     if (auto api = run.api().createWorker()) apis.push_back(std::move(api));
   if (apis.size() != workers || workers < 2) return false;
 
-  Schedule schedule(fileSizes(modules, workers), kLeadPerWorker * workers);
+  Schedule schedule(knownSizes.size() == modules.size() ? std::move(knownSizes) : fileSizes(modules, workers),
+                    kLeadPerWorker * workers);
   std::vector<std::jthread> threads;
   for (auto& api : apis)
     threads.emplace_back(work, std::ref(*api), std::cref(modules), std::ref(page), std::ref(schedule));

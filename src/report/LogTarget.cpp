@@ -61,15 +61,20 @@ LogAgainstModules logAgainstModules(const std::string& logPath, const std::vecto
 #ifdef _WIN32
   std::vector<std::string> files = read;
   files.insert(files.end(), written.begin(), written.end());
-  return {newLogModeFor(read), moduleNamedByLog(logPath, files)};
+  return {newLogModeFor(read), moduleNamedByLog(logPath, files), {}};
 #else
   const FilePlace log(completeReportPath(logPath));
   SharedBits bits;
   std::optional<std::string> named;
+  std::vector<std::uintmax_t> sizes;
+  sizes.reserve(read.size());
   const auto look = [&](const std::string& module, bool isRead) {
     struct stat status {};
     const bool exists = ::stat(module.c_str(), &status) == 0;
-    if (isRead) bits.add(exists ? &status : nullptr);
+    if (isRead) {
+      bits.add(exists ? &status : nullptr);
+      sizes.push_back(exists ? static_cast<std::uintmax_t>(status.st_size) : 0);
+    }
     if (named || module.empty()) return;
     const bool same = exists ? log.sameFileAs(FilePlace(nativePath(module), status.st_dev, status.st_ino))
                              : log.sameFileAs(FilePlace(module));
@@ -77,7 +82,7 @@ LogAgainstModules logAgainstModules(const std::string& logPath, const std::vecto
   };
   for (const auto& module : read) look(module, true);
   for (const auto& file : written) look(file, false);
-  return {bits.mode(), std::move(named)};
+  return {bits.mode(), std::move(named), std::move(sizes)};
 #endif
 }
 

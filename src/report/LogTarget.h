@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,13 @@ NewLogMode newLogModeFor(const std::vector<std::string>& modules);
 
 // Both of the above for a run that reads the modules `read` and writes the files `written` besides
 // (its backups): the mode of a new log for `read`, and the first of `read` then `written` that the
-// log would write over. Each file's status is read once, which counts on a long list.
+// log would write over, and the size of each of `read` (0 for one whose status cannot be read;
+// none on Windows, where no status is read). Each file's status is read once, which counts on a
+// long list.
 struct LogAgainstModules {
   NewLogMode mode;
   std::optional<std::string> moduleNamed;
+  std::vector<std::uintmax_t> readSizes;
 };
 LogAgainstModules logAgainstModules(const std::string& logPath, const std::vector<std::string>& read,
                                     const std::vector<std::string>& written);
