@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "workspace/ModuleFilters.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -12,11 +14,6 @@ namespace torvane {
 
 struct SaveFileRequest;
 struct ShellServices;
-
-// File filters as the dialogs list them: description|pattern pairs, ending in "||".
-inline constexpr const char* kModuleFilter = "Oracle Forms (*.fmb)|*.fmb|PL/SQL Library (*.pll)|*.pll||";
-inline constexpr const char* kFormFilter = "Oracle Forms (*.fmb)|*.fmb||";
-inline constexpr const char* kDefaultModuleSuffix = "FMB";
 
 // The description|pattern pairs as the file dialog's name filters, in their order.
 QStringList nameFiltersOf(const QString& filter);

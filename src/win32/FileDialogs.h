@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "ui/UserInterface.h"
+#include "workspace/ModuleFilters.h"
 
 namespace torvane::win32 {
-
-// File filters as the dialogs list them: description|pattern pairs, ending in "||".
-inline constexpr const char* kModuleFilter = "Oracle Forms (*.fmb)|*.fmb|PL/SQL Library (*.pll)|*.pll||";
-inline constexpr const char* kFormFilter = "Oracle Forms (*.fmb)|*.fmb||";
 
 // The full paths of the existing files the user picks, in the ANSI code page; none when the
 // dialog was cancelled. A file whose name the code page cannot hold is refused with a message

@@ -49,8 +49,8 @@ TEST_F(ModuleListView, SelectFormsAddsTheFilesSortedAndOnce) {
 
   ASSERT_EQ(script.fileDialogs.size(), 2u);
   EXPECT_EQ(script.fileDialogs[0].title, "Select Form(s)");
-  EXPECT_EQ(script.fileDialogs[0].nameFilters,
-            QStringList({"Oracle Forms (*.fmb)", "PL/SQL Library (*.pll)"}));
+  EXPECT_EQ(script.fileDialogs[0].nameFilters, QStringList({"Oracle Forms (*.fmb)", "PL/SQL Library (*.pll)",
+                                                            "Forms XML Exports (*_fmb.xml *_pll.xml)"}));
   EXPECT_EQ(script.fileDialogs[0].defaultSuffix, "FMB");
   EXPECT_EQ(script.fileDialogs[0].mode, QFileDialog::ExistingFiles);
 }

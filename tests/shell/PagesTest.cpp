@@ -153,13 +153,15 @@ TEST_F(Pages, PickingAFileKeepsWhatWasTypedOnThePage) {
   EXPECT_EQ(copy.request().mode, TemplateMode::Reference);
   EXPECT_TRUE(copy.request().overwrite);
 
-  const QStringList modules = {"Oracle Forms (*.fmb)", "PL/SQL Library (*.pll)"};
+  const QStringList modules = {"Oracle Forms (*.fmb)", "PL/SQL Library (*.pll)",
+                               "Forms XML Exports (*_fmb.xml *_pll.xml)"};
   ASSERT_EQ(script.fileDialogs.size(), 3u);
   EXPECT_EQ(script.fileDialogs[0].title, "Select Form B");
   EXPECT_EQ(script.fileDialogs[0].nameFilters, modules);
   EXPECT_EQ(script.fileDialogs[1].title, "Select Form A");
   EXPECT_EQ(script.fileDialogs[2].title, "Select Template Form");
-  EXPECT_EQ(script.fileDialogs[2].nameFilters, QStringList{"Oracle Forms (*.fmb)"});
+  EXPECT_EQ(script.fileDialogs[2].nameFilters,
+            QStringList({"Oracle Forms (*.fmb)", "Forms XML Exports (*_fmb.xml)"}));
   for (const auto& dialog : script.fileDialogs) {
     EXPECT_EQ(dialog.defaultSuffix, "FMB");
     EXPECT_EQ(dialog.mode, QFileDialog::ExistingFile);
