@@ -1,9 +1,9 @@
 #pragma once
 
 #include "forms/ModuleElementView.h"
+#include "fullcompare/ElementValues.h"
 #include "fullcompare/FullCompareOptions.h"
 #include "fullcompare/FullDifferences.h"
-#include "fullcompare/ElementValues.h"
 
 namespace torvane::full {
 

@@ -148,15 +148,8 @@ TEST_F(DestroyTest, AsksForConfirmationWithCancelAsTheDefault) {
   for (const char* type : {"BLOCK", ""}) {
     ui.messages.clear();
     const auto outcome = destroyCommand(env, {parseObjectType(type), "EMP"}, {form});
-    ASSERT_EQ(ui.messages.size(), 1u);
-    const MessageRequest& asked = ui.messages[0].request;
-    EXPECT_EQ(asked.text, std::string("You are about to Delete ") + type +
-                              " EMP from one or more forms,\n\n Do you want to proceed?");
-    EXPECT_EQ(asked.caption, "Warning");
-    EXPECT_EQ(asked.owner, MessageOwner::Page);
-    EXPECT_EQ(asked.icon, MessageIcon::None);
-    EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(asked.defaultAnswer, MessageAnswer::Cancel);
+    expectOneConfirmation(std::string("You are about to Delete ") + type +
+                          " EMP from one or more forms,\n\n Do you want to proceed?");
     EXPECT_FALSE(outcome.ran);
   }
   EXPECT_EQ(readFile(form), before);

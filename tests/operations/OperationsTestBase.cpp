@@ -21,4 +21,15 @@ std::vector<std::string> OperationsTest::messageTexts() const {
   return texts;
 }
 
+void OperationsTest::expectOneConfirmation(const std::string& text) const {
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const MessageRequest& asked = ui.messages[0].request;
+  EXPECT_EQ(asked.text, text);
+  EXPECT_EQ(asked.caption, "Warning");
+  EXPECT_EQ(asked.owner, MessageOwner::Page);
+  EXPECT_EQ(asked.icon, MessageIcon::None);
+  EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(asked.defaultAnswer, MessageAnswer::Cancel);
+}
+
 }  // namespace torvane::testing

@@ -25,6 +25,8 @@ class OperationsTest : public ::testing::Test {
   static std::string header(const std::string& path) { return "\nFORM ===> " + path + "\n\n"; }
   // The message texts shown, as "caption: text".
   std::vector<std::string> messageTexts() const;
+  // The one message shown is the page's confirmation with that text, Cancel its default.
+  void expectOneConfirmation(const std::string& text) const;
 
   TempDir dir;
   ModuleStore store;

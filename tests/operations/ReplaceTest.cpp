@@ -313,16 +313,9 @@ TEST_F(ReplaceTest, AsksBeforeChangingAnyModuleWithCancelAsTheDefaultAndAPreview
   writeFile(logPath, "previous run");
   ui.scriptAnswers({MessageAnswer::Cancel});
   const auto cancelled = replaceCommand(env, request("pkg_old", "pkg_new"), {calls});
-  ASSERT_EQ(ui.messages.size(), 1u);
-  const MessageRequest& asked = ui.messages[0].request;
-  EXPECT_EQ(asked.text,
-            "You are about to Replace 'pkg_old' With 'pkg_new' in one or more modules,\n\n Do you want to "
-            "proceed?");
-  EXPECT_EQ(asked.caption, "Warning");
-  EXPECT_EQ(asked.owner, MessageOwner::Page);
-  EXPECT_EQ(asked.icon, MessageIcon::None);
-  EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
-  EXPECT_EQ(asked.defaultAnswer, MessageAnswer::Cancel);
+  expectOneConfirmation(
+      "You are about to Replace 'pkg_old' With 'pkg_new' in one or more modules,\n\n Do you want to "
+      "proceed?");
   EXPECT_FALSE(cancelled.ran);
   EXPECT_EQ(readFile(calls), before);
   EXPECT_EQ(logText(), "previous run");

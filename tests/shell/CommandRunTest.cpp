@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <utility>
 
 #include "ShellTest.h"
 #include "shell/CMessagePane.h"
@@ -24,7 +25,22 @@
 namespace torvane::testing {
 namespace {
 
-using CommandRun = ShellTest;
+class CommandRun : public ShellTest {
+ protected:
+  // Two trees of forms beside the samples' subclass parent: a holds ORDERS and CUSTOMERS, b the
+  // changed ORDERS alone.
+  std::pair<std::filesystem::path, std::filesystem::path> sampleTrees() {
+    const std::filesystem::path samples = std::filesystem::path(TORVANE_SOURCE_DIR) / "samples";
+    const std::filesystem::path a = dir.path() / "a", b = dir.path() / "b";
+    std::filesystem::create_directory(a);
+    std::filesystem::create_directory(b);
+    copyWritable(samples / "ORDERS.fmb", a / "ORDERS.fmb");
+    copyWritable(samples / "CUSTOMERS.fmb", a / "CUSTOMERS.fmb");
+    copyWritable(samples / "ORDERS_V2.fmb", b / "ORDERS.fmb");
+    sample("TEMPLATE.fmb");
+    return {a, b};
+  }
+};
 
 // What the status bar and the cursor show while the results window is open.
 struct DuringResults {
@@ -100,15 +116,7 @@ TEST_F(CommandRun, FullComparisonIsTheCheckBoxesChoice) {
 }
 
 TEST_F(CommandRun, AFullComparisonOfTwoModulesOrTwoDirectoriesOffersItsPageToSave) {
-  // Directory a holds ORDERS and CUSTOMERS, b the changed ORDERS alone.
-  const std::filesystem::path samples = std::filesystem::path(TORVANE_SOURCE_DIR) / "samples";
-  const std::filesystem::path a = dir.path() / "a", b = dir.path() / "b";
-  std::filesystem::create_directory(a);
-  std::filesystem::create_directory(b);
-  copyWritable(samples / "ORDERS.fmb", a / "ORDERS.fmb");
-  copyWritable(samples / "CUSTOMERS.fmb", a / "CUSTOMERS.fmb");
-  copyWritable(samples / "ORDERS_V2.fmb", b / "ORDERS.fmb");
-  sample("TEMPLATE.fmb");  // the forms' subclass parent
+  const auto [a, b] = sampleTrees();
   const struct {
     QString formA;
     QString formB;
@@ -199,14 +207,7 @@ class ProgressRecorder : public QObject {
 };
 
 TEST_F(CommandRun, AFullComparisonsBarStepsAsEachModuleLoadsAndEachPairIsCompared) {
-  const std::filesystem::path samples = std::filesystem::path(TORVANE_SOURCE_DIR) / "samples";
-  const std::filesystem::path a = dir.path() / "a", b = dir.path() / "b";
-  std::filesystem::create_directory(a);
-  std::filesystem::create_directory(b);
-  copyWritable(samples / "ORDERS.fmb", a / "ORDERS.fmb");
-  copyWritable(samples / "CUSTOMERS.fmb", a / "CUSTOMERS.fmb");
-  copyWritable(samples / "ORDERS_V2.fmb", b / "ORDERS.fmb");
-  sample("TEMPLATE.fmb");
+  const auto [a, b] = sampleTrees();
   const struct {
     QString formA, formB;
     int steps;  // three a pair, one for the report; a module on one side only is not loaded
