@@ -14,17 +14,16 @@
 #   flushed) and sed -i.
 # The commands of one row run in turn, round after round, so that a machine whose speed drifts
 # slows all of them alike; times are the medians of the rounds after a warm-up round, peak memory
-# the largest resident set and CPU time user plus system time of one more run (/usr/bin/time).
+# the largest resident set and CPU time the median user plus system time of five more runs.
 # Usage: bench/ratios.sh [BUILD_DIR], a Release build with the benchmarks.
 set -euo pipefail
 export LC_NUMERIC=C
-source "$(dirname "$0")/../scripts/ensure-packages.sh"
-ensure_packages time
 build=$(cd "${1:-build-release}" && pwd)
 cli=$build/src/cli/torvane-cli
 generate=$build/bench/generate_modules
 floor=$build/bench/parse_floor
 saveFloor=$build/bench/save_floor
+resources=$(cd "$(dirname "$0")" && pwd)/resources.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rounds=9
@@ -51,14 +50,13 @@ interleaved() {
   done
 }
 
-# Sets peakMb to the peak resident memory in MB and cpu to the user and system seconds of one
-# run; the command's exit status (differences, no hit) does not matter.
+# Sets peakMb to the peak resident memory in MB and cpu to the user and system seconds of the
+# command, over five more runs (resources.py); the command's exit status (differences, no hit)
+# does not matter.
 peakMb="" cpu=""
 measure() {
   local directory=$1 command=$2
-  (cd "$directory" && { /usr/bin/time -f "%M %U %S" -o "$work/peak" sh -c "$command" >/dev/null 2>&1 || true; })
-  peakMb=$(tail -n 1 "$work/peak" | awk '{ printf "%.0f", $1 / 1024 }')
-  cpu=$(tail -n 1 "$work/peak" | awk '{ printf "%.2f", $2 + $3 }')
+  read -r peakMb cpu < <(cd "$directory" && python3 "$resources" 5 "$command")
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
