@@ -1,6 +1,9 @@
 #include "cli/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "TorvaneVersion.h"
 #include "cli/ArgumentRules.h"
@@ -55,33 +58,29 @@ CLI::Validator boxLimit(std::size_t limit) {
   return CLI::Validator([limit](std::string& text) { return boxTextProblem(text, limit); }, "");
 }
 
-const CLI::Validator kObjectType([](std::string& text) { return objectTypeProblem(text); }, "");
-const CLI::Validator kIgnoreList(
-    [](std::string& text) {
-      IgnoreOptions options;
-      return parseIgnoreList(text, options);
-    },
-    "");
-const CLI::Validator kFormat(
-    [](std::string& text) {
-      ReportFormat format;
-      return parseReportFormat(text, format)
-                 ? std::string()
-                 : "Unknown format \"" + text + "\" (use " + reportFormatWords() + ")";
-    },
-    "");
-const CLI::Validator kKinds([](std::string& text) { return kindsProblem(text); }, "");
-const CLI::Validator kReplacedTexts([](std::string& text) { return replacedTextsProblem(text); }, "");
+// The checks are made when their subcommand is built, not at start-up: a run builds one.
+CLI::Validator checkedBy(std::string (*problem)(std::string_view)) {
+  return CLI::Validator([problem](std::string& text) { return problem(text); }, "");
+}
+
+std::string ignoreListProblem(std::string_view text) {
+  IgnoreOptions options;
+  return parseIgnoreList(std::string(text), options);
+}
+
+std::string formatProblem(std::string_view text) {
+  ReportFormat format;
+  return parseReportFormat(std::string(text), format)
+             ? std::string()
+             : "Unknown format \"" + std::string(text) + "\" (use " + reportFormatWords() + ")";
+}
 
 // Whether the command changes modules, which it does only with a log file of the changes.
 enum class Changes { NoModule, Modules };
 
-const CLI::Validator kLogFileRequired(
-    [](std::string& path) {
-      return path == kNoLogFile ? std::string("a command that changes forms needs a log file")
-                                : std::string();
-    },
-    "");
+std::string logFileProblem(std::string_view path) {
+  return path == kNoLogFile ? std::string("a command that changes forms needs a log file") : std::string();
+}
 
 void addOutputOptions(CLI::App& command, CliRequest& request, Changes changes) {
   auto* log = command.add_option("--log", request.logPath,
@@ -92,7 +91,7 @@ void addOutputOptions(CLI::App& command, CliRequest& request, Changes changes) {
                                        "separator; - or the null device: no file, the report is only printed "
                                        "(default: Torvane.log in the current directory)");
   log->type_name("PATH");
-  if (changes == Changes::Modules) log->check(kLogFileRequired);
+  if (changes == Changes::Modules) log->check(checkedBy(logFileProblem));
   command.add_flag("--quiet", request.quiet, "Do not print the report to standard output");
 }
 
@@ -113,11 +112,11 @@ CLI::Option* addTypeOption(CLI::App& command, std::string& type) {
   return command.add_option("--type", type, "One of the thirteen types, in any case")
       ->type_name("TYPE")
       ->required()
-      ->check(kObjectType);
+      ->check(checkedBy(objectTypeProblem));
 }
 
-void addCompare(CLI::App& app, CliRequest& request, CompareArguments& typed) {
-  auto* compare = app.add_subcommand("compare", "Compare FORM_A with FORM_B (two forms or two libraries)");
+void addCompare(CLI::App* compare, CliRequest& request, TypedArguments& arguments) {
+  auto& typed = arguments.compare;
   compare
       ->add_option("FORM_A", typed.formA,
                    "The first module (.fmb or .pll, or as the converter names them, NAME_fmb.xml)")
@@ -137,11 +136,11 @@ void addCompare(CLI::App& app, CliRequest& request, CompareArguments& typed) {
           "--format", typed.format,
           "The full report's format: " + reportFormatWords() + " (default: text); html writes one page")
       ->type_name("FORMAT")
-      ->check(kFormat)
+      ->check(checkedBy(formatProblem))
       ->needs(full);
   compare->add_option("--ignore", typed.ignore, "What the full comparison leaves out: " + ignoreWords())
       ->type_name("W,W,...")
-      ->check(kIgnoreList)
+      ->check(checkedBy(ignoreListProblem))
       ->needs(full);
   compare
       ->add_option("-U,--context", request.fullCompare.comparison.contextLines,
@@ -182,15 +181,15 @@ void addCompare(CLI::App& app, CliRequest& request, CompareArguments& typed) {
   });
 }
 
-void addFind(CLI::App& app, CliRequest& request, FindArguments& typed) {
-  auto* find = app.add_subcommand("find", "Find TEXT (upper-cased) in every MODULE");
+void addFind(CLI::App* find, CliRequest& request, TypedArguments& arguments) {
+  auto& typed = arguments.find;
   find->add_option("TEXT", typed.text, "The text to search for")
       ->type_name("")
       ->required()
       ->check(boxLimit(kSearchTextLimit));
   auto* kinds = find->add_option("--kinds", typed.kinds, "Where to look: kinds (below), comma-separated")
                     ->type_name("K,K,...")
-                    ->check(kKinds);
+                    ->check(checkedBy(kindsProblem));
   auto* all = find->add_flag("--all", typed.all, "Look everywhere (Select All)");
   kinds->excludes(all);
   find->add_flag("--plsql-code", typed.plsqlCode, "Print the PL/SQL text of program unit and trigger hits");
@@ -212,9 +211,8 @@ void addFind(CLI::App& app, CliRequest& request, FindArguments& typed) {
   });
 }
 
-void addDestroy(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
-  auto* destroy =
-      app.add_subcommand("destroy", "Destroy the object NAME of TYPE in every FORM and save them");
+void addDestroy(CLI::App* destroy, CliRequest& request, TypedArguments& arguments) {
+  auto& typed = arguments.object;
   addTypeOption(*destroy, typed.type);
   destroy->footer(typesFooter());
   destroy->add_option("--name", typed.name, "The object's name (upper-cased)")
@@ -240,9 +238,8 @@ void fillTemplateRequest(const ObjectArguments& typed, TemplateRequest& request)
   request.overwrite = typed.overwrite;
 }
 
-void addTemplate(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
-  auto* copy =
-      app.add_subcommand("template", "Copy or reference the object NAME of TYPE from a template form");
+void addTemplate(CLI::App* copy, CliRequest& request, TypedArguments& arguments) {
+  auto& typed = arguments.object;
   copy->add_option("--template", typed.templatePath, "The template form")
       ->type_name("FILE")
       ->required()
@@ -263,9 +260,8 @@ void addTemplate(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
   });
 }
 
-void addReplace(CLI::App& app, CliRequest& request, ReplaceArguments& typed) {
-  auto* replace = app.add_subcommand(
-      "replace", "Replace TEXT with WITH in the chosen texts of every MODULE and save the changed modules");
+void addReplace(CLI::App* replace, CliRequest& request, TypedArguments& arguments) {
+  auto& typed = arguments.replace;
   replace->add_option("TEXT", typed.text, "The text to replace, as typed")
       ->type_name("")
       ->required()
@@ -276,7 +272,7 @@ void addReplace(CLI::App& app, CliRequest& request, ReplaceArguments& typed) {
       ->check(boxLimit(kReplaceTextLimit));
   auto* in = replace->add_option("--in", typed.texts, "Which texts: names (below), comma-separated")
                  ->type_name("T,T,...")
-                 ->check(kReplacedTexts);
+                 ->check(checkedBy(replacedTextsProblem));
   auto* allTexts = replace->add_flag("--all", typed.allTexts, "Every text below");
   in->excludes(allTexts);
   replace->add_flag("--match-case", request.replace.matchCase,
@@ -298,8 +294,8 @@ void addReplace(CLI::App& app, CliRequest& request, ReplaceArguments& typed) {
   });
 }
 
-void addNames(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
-  auto* names = app.add_subcommand("names", "List the names of the template's objects of TYPE");
+void addNames(CLI::App* names, CliRequest& request, TypedArguments& arguments) {
+  auto& typed = arguments.object;
   names->add_option("--template", typed.templatePath, "The template form")
       ->type_name("FILE")
       ->required()
@@ -312,10 +308,7 @@ void addNames(CLI::App& app, CliRequest& request, ObjectArguments& typed) {
   });
 }
 
-void addGitDiff(CLI::App& app, CliRequest& request) {
-  auto* gitDiff = app.add_subcommand(
-      "git-diff",
-      "git's external diff: the full report of one changed module, labelled with its repository path");
+void addGitDiff(CLI::App* gitDiff, CliRequest& request, TypedArguments&) {
   gitDiff
       ->add_option("ARGUMENTS", request.gitArguments,
                    "As git passes them: PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE [NEW-PATH "
@@ -328,16 +321,35 @@ void addGitDiff(CLI::App& app, CliRequest& request) {
   });
 }
 
-void addShow(CLI::App& app, CliRequest& request) {
-  auto* show = app.add_subcommand(
-      "show",
-      "Print the canonical text of MODULE, for git's textconv (one line per object, then its properties)");
+void addShow(CLI::App* show, CliRequest& request, TypedArguments&) {
   show->add_option("MODULE", request.modules, "The form or library")->type_name("")->required()->expected(1);
   show->callback([&request] {
     request.subcommand = Subcommand::Show;
     request.logStorage = ReportStorage::Memory;
   });
 }
+
+struct SubcommandEntry {
+  std::string_view name, description;
+  void (*add)(CLI::App* command, CliRequest& request, TypedArguments& arguments);
+};
+
+// In the order that the help lists them.
+constexpr SubcommandEntry kSubcommands[] = {
+    {"compare", "Compare FORM_A with FORM_B (two forms or two libraries)", addCompare},
+    {"find", "Find TEXT (upper-cased) in every MODULE", addFind},
+    {"destroy", "Destroy the object NAME of TYPE in every FORM and save them", addDestroy},
+    {"template", "Copy or reference the object NAME of TYPE from a template form", addTemplate},
+    {"replace", "Replace TEXT with WITH in the chosen texts of every MODULE and save the changed modules",
+     addReplace},
+    {"names", "List the names of the template's objects of TYPE", addNames},
+    {"git-diff",
+     "git's external diff: the full report of one changed module, labelled with its repository path",
+     addGitDiff},
+    {"show",
+     "Print the canonical text of MODULE, for git's textconv (one line per object, then its properties)",
+     addShow},
+};
 
 }  // namespace
 
@@ -356,15 +368,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
   app.set_version_flag("--version", std::string(kVersionText) + kBuildSuffix);
   app.require_subcommand(1);
   app.footer(kExitStatuses);
-  // In the order that the help lists them.
-  addCompare(app, request, typed.compare);
-  addFind(app, request, typed.find);
-  addDestroy(app, request, typed.object);
-  addTemplate(app, request, typed.object);
-  addReplace(app, request, typed.replace);
-  addNames(app, request, typed.object);
-  addGitDiff(app, request);
-  addShow(app, request);
+  // Once a subcommand is read no other can be, so a command line that begins with one builds
+  // only it; any other builds them all, for the help to list them and the errors to name them.
+  const auto named = std::find_if(std::begin(kSubcommands), std::end(kSubcommands), [&](const auto& s) {
+    return !arguments.empty() && arguments.front() == s.name;
+  });
+  for (const auto& subcommand : kSubcommands)
+    if (named == std::end(kSubcommands) || &subcommand == named)
+      subcommand.add(app.add_subcommand(std::string(subcommand.name), std::string(subcommand.description)),
+                     request, typed);
 
   try {
     // CLI11 takes the arguments of a vector last first, as it pops them from the back.

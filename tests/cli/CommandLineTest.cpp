@@ -58,6 +58,15 @@ TEST(CommandLine, FindAllIsSelectAll) {
   EXPECT_TRUE(r.modules.empty());
 }
 
+// Once a subcommand is read, another's name is an argument like any other.
+TEST(CommandLine, OtherSubcommandsNamesAreArgumentsOfTheOneRead) {
+  const auto r = request({"find", "show", "--all", "compare", "replace"});
+  EXPECT_EQ(r.subcommand, Subcommand::Find);
+  EXPECT_EQ(r.criteria.searchText, "SHOW");
+  EXPECT_EQ(r.modules, (std::vector<std::string>{"compare", "replace"}));
+  EXPECT_EQ(request({"compare", "names", "find"}).compare.formB, "find");
+}
+
 TEST(CommandLine, DestroyUpperCasesTheNameAndTheType) {
   const auto r = request({"destroy", "--type", "record group", "--name", "emp_rg", "--yes", "F.fmb"});
   EXPECT_EQ(r.subcommand, Subcommand::Destroy);
@@ -155,6 +164,9 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwoAndSayWhy) {
   } cases[] = {
       {{}, "A subcommand is required"},
       {{"merge", "A.fmb"}, "A subcommand is required"},
+      {{"--quiet", "compare", "A.fmb", "B.fmb"}, "The following argument was not expected: --quiet"},
+      {{"compare", "A.fmb", "B.fmb", "find"}, "The following argument was not expected: find"},
+      {{"show", "A.fmb", "--version"}, "The following argument was not expected: --version"},
       {{"compare", "A.fmb"}, "FORM_B is required"},
       {{"compare", ".", "A.fmb"}, "FORM_A: '.' is a directory, not a module file"},
       {{"compare", "A.fmb", "/"}, "FORM_B: '/' is a directory, not a module file"},
