@@ -1,116 +1,132 @@
 #include "forms/store/xml/AttributeNames.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <stdexcept>
-#include <utility>
-#include <vector>
+#include <string_view>
+
+#include "forms/catalogue/PropertyRows.h"
 
 namespace torvane::store {
 
 namespace {
+
+using rows::kProperties;
 
 // Attributes that the store reads or writes itself, besides the registry's.
 constexpr std::string_view kStoreAttributes[] = {"ParentModule", "ParentModuleType", "ParentType",
                                                  "ParentName",   "ParentFilename",   "ParentFilepath"};
 
 // FNV-1a: names are short, and the table is probed once for each attribute of a module.
-std::uint32_t hashOf(std::string_view name) {
+constexpr std::uint32_t hashOf(std::string_view name) {
   std::uint32_t hash = 2166136261U;
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
   return hash;
 }
 
-// Every known name in an open table probed in place, at most a quarter full.
+constexpr std::size_t kOverrideCount = [] {
+  std::size_t count = 0;
+  for (const auto& info : kProperties) count += info.overrides.size();
+  return count;
+}();
+
+// Every name that has a number, the store's own first and then the registry's in row order,
+// each override after its row's attribute; a name given again keeps its first number.
+constexpr std::size_t kMostNames = std::size(kStoreAttributes) + kProperties.size() + kOverrideCount;
+static_assert(kMostNames < std::numeric_limits<AttributeName>::max(), "too many attribute names");
+
+constexpr std::size_t kMostCharacters = [] {
+  std::size_t characters = 0;
+  for (const auto name : kStoreAttributes) characters += name.size();
+  for (const auto& info : kProperties) {
+    characters += info.attribute.size();
+    for (const auto& each : info.overrides) characters += each.attribute.size();
+  }
+  return characters;
+}();
+
+// The smallest power of two at least four times the names: the open table stays a quarter full.
+constexpr std::size_t kSlotCount = [] {
+  std::size_t slots = 64;
+  while (slots < kMostNames * 4) slots *= 2;
+  return slots;
+}();
+
+// Every known name in an open table probed in place, made when the program is compiled. A slot
+// holds only a number and the names lie in one run of characters, so that the table has no
+// pointer for the loader to relocate and a look-up touches few pages.
 class NameNumbers {
  public:
-  AttributeName add(std::string_view name) {
-    if (AttributeName known = find(name); known != kOtherName) return known;
-    if (count_ + 1 >= std::numeric_limits<AttributeName>::max())
-      throw std::length_error("too many attribute names");
-    if ((count_ + 1) * 4 > slots_.size()) grow();
+  constexpr AttributeName add(std::string_view name) {
+    std::size_t slot = hashOf(name) & (kSlotCount - 1);
+    for (; slots_[slot] != kOtherName; slot = (slot + 1) & (kSlotCount - 1))
+      if (nameOf(slots_[slot]) == name) return slots_[slot];
     const auto number = static_cast<AttributeName>(++count_);
-    place(name, number);
+    places_[number] = {static_cast<std::uint16_t>(used_), static_cast<std::uint16_t>(name.size())};
+    for (const char c : name) characters_[used_++] = c;
+    slots_[slot] = number;
     return number;
   }
 
-  AttributeName find(std::string_view name) const {
-    if (slots_.empty()) return kOtherName;
-    for (std::size_t slot = hashOf(name) & (slots_.size() - 1); slots_[slot].number != kOtherName;
-         slot = (slot + 1) & (slots_.size() - 1))
-      if (slots_[slot].name == name) return slots_[slot].number;
+  constexpr AttributeName find(std::string_view name) const {
+    for (std::size_t slot = hashOf(name) & (kSlotCount - 1); slots_[slot] != kOtherName;
+         slot = (slot + 1) & (kSlotCount - 1))
+      if (nameOf(slots_[slot]) == name) return slots_[slot];
     return kOtherName;
   }
 
  private:
-  struct Slot {
-    std::string_view name;
-    AttributeName number = kOtherName;
+  struct Place {
+    std::uint16_t offset = 0, size = 0;
   };
+  static_assert(kMostCharacters <= std::numeric_limits<std::uint16_t>::max());
 
-  void place(std::string_view name, AttributeName number) {
-    std::size_t slot = hashOf(name) & (slots_.size() - 1);
-    while (slots_[slot].number != kOtherName) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = {name, number};
+  constexpr std::string_view nameOf(AttributeName number) const {
+    return {characters_.data() + places_[number].offset, places_[number].size};
   }
 
-  void grow() {
-    std::vector<Slot> previous = std::move(slots_);
-    slots_.assign(std::max<std::size_t>(64, previous.size() * 2), Slot{});
-    for (const auto& slot : previous)
-      if (slot.number != kOtherName) place(slot.name, slot.number);
-  }
-
-  std::vector<Slot> slots_;
-  std::size_t count_ = 0;
+  std::array<AttributeName, kSlotCount> slots_{};
+  std::array<Place, kMostNames + 1> places_{};
+  std::array<char, kMostCharacters> characters_{};
+  std::size_t count_ = 0, used_ = 0;
 };
 
 struct NameTable {
   NameNumbers numbers;
-  std::vector<AttributeName> ofRow;  // each registry row's usual attribute
-  std::vector<std::pair<const AttributeOverride*, AttributeName>> ofOverride;  // by address
-
-  AttributeName add(std::string_view name) { return numbers.add(name); }
+  std::array<AttributeName, kProperties.size()> ofRow{};  // each registry row's usual attribute
+  // Each row's overrides in order, the row's first at overridesFrom[row].
+  std::array<std::uint16_t, kProperties.size()> overridesFrom{};
+  std::array<AttributeName, kOverrideCount> ofOverride{};
 };
 
-const NameTable& table() {
-  static const NameTable names = [] {
-    NameTable built;
-    for (auto name : kStoreAttributes) built.add(name);
-    for (const auto& info : allProperties()) {
-      built.ofRow.push_back(built.add(info.attribute));
-      for (const auto& override : info.overrides)
-        built.ofOverride.emplace_back(&override, built.add(override.attribute));
-    }
-    std::sort(built.ofOverride.begin(), built.ofOverride.end(),
-              [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
-    return built;
-  }();
-  return names;
-}
+constexpr NameTable kNames = [] {
+  NameTable built;
+  for (const auto name : kStoreAttributes) built.numbers.add(name);
+  std::uint16_t override = 0;
+  for (std::size_t row = 0; row < kProperties.size(); ++row) {
+    built.ofRow[row] = built.numbers.add(kProperties[row].attribute);
+    built.overridesFrom[row] = override;
+    for (const auto& each : kProperties[row].overrides)
+      built.ofOverride[override++] = built.numbers.add(each.attribute);
+  }
+  return built;
+}();
 
 }  // namespace
 
-AttributeName attributeNameOf(std::string_view localName) { return table().numbers.find(localName); }
+AttributeName attributeNameOf(std::string_view localName) { return kNames.numbers.find(localName); }
 
 AttributeName attributeNameOf(const PropertyInfo& info, ObjectKind kind) {
-  const NameTable& names = table();
-  for (const auto& override : info.overrides) {
-    if (override.kind != kind) continue;
-    auto found = std::lower_bound(names.ofOverride.begin(), names.ofOverride.end(), &override,
-                                  [](const auto& entry, const AttributeOverride* wanted) {
-                                    return std::less<>{}(entry.first, wanted);
-                                  });
-    return found != names.ofOverride.end() && found->first == &override ? found->second
-                                                                        : attributeNameOf(override.attribute);
-  }
-  const auto rows = allProperties();
   const std::less<> before;
-  if (before(&info, rows.data()) || !before(&info, rows.data() + rows.size()))
-    return attributeNameOf(info.attribute);
-  return names.ofRow[static_cast<std::size_t>(&info - rows.data())];
+  const bool registered =
+      !before(&info, kProperties.data()) && before(&info, kProperties.data() + kProperties.size());
+  if (!registered) return attributeNameOf(attributeName(info, kind));
+  const auto row = static_cast<std::size_t>(&info - kProperties.data());
+  for (std::size_t i = 0; i < info.overrides.size(); ++i)
+    if (info.overrides[i].kind == kind) return kNames.ofOverride[kNames.overridesFrom[row] + i];
+  return kNames.ofRow[row];
 }
 
 }  // namespace torvane::store
