@@ -1,5 +1,6 @@
 #include "forms/store/xml/AttributeNames.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,13 +19,6 @@ using rows::kProperties;
 // Attributes that the store reads or writes itself, besides the registry's.
 constexpr std::string_view kStoreAttributes[] = {"ParentModule", "ParentModuleType", "ParentType",
                                                  "ParentName",   "ParentFilename",   "ParentFilepath"};
-
-// FNV-1a: names are short, and the table is probed once for each attribute of a module.
-constexpr std::uint32_t hashOf(std::string_view name) {
-  std::uint32_t hash = 2166136261U;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-  return hash;
-}
 
 constexpr std::size_t kOverrideCount = [] {
   std::size_t count = 0;
@@ -48,11 +42,23 @@ constexpr std::size_t kMostCharacters = [] {
 }();
 
 // The smallest power of two at least four times the names: the open table stays a quarter full.
-constexpr std::size_t kSlotCount = [] {
-  std::size_t slots = 64;
-  while (slots < kMostNames * 4) slots *= 2;
-  return slots;
+constexpr int kSlotBits = [] {
+  int bits = 6;
+  while ((std::size_t{1} << bits) < kMostNames * 4) ++bits;
+  return bits;
 }();
+constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;
+
+// The table is probed once for each attribute of a module, so the hash reads only the length
+// and four of the characters, multiplied into the top bits; the registry's names still fall
+// apart (the probes are counted when compiled, below).
+constexpr std::size_t homeSlot(std::string_view name) {
+  const std::size_t size = name.size();
+  if (size == 0) return 0;
+  const auto at = [name](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(name[i])}; };
+  const std::uint32_t sample = at(0) | at(size - 1) << 8 | at(size / 2) << 16 | at(size * 3 / 4) << 24;
+  return ((sample ^ static_cast<std::uint32_t>(size) << 24) * 0x27D4EB2FU) >> (32 - kSlotBits);
+}
 
 // Every known name in an open table probed in place, made when the program is compiled. A slot
 // holds only a number and the names lie in one run of characters, so that the table has no
@@ -60,7 +66,7 @@ constexpr std::size_t kSlotCount = [] {
 class NameNumbers {
  public:
   constexpr AttributeName add(std::string_view name) {
-    std::size_t slot = hashOf(name) & (kSlotCount - 1);
+    std::size_t slot = homeSlot(name);
     for (; slots_[slot] != kOtherName; slot = (slot + 1) & (kSlotCount - 1))
       if (nameOf(slots_[slot]) == name) return slots_[slot];
     const auto number = static_cast<AttributeName>(++count_);
@@ -71,10 +77,18 @@ class NameNumbers {
   }
 
   constexpr AttributeName find(std::string_view name) const {
-    for (std::size_t slot = hashOf(name) & (kSlotCount - 1); slots_[slot] != kOtherName;
-         slot = (slot + 1) & (kSlotCount - 1))
+    for (std::size_t slot = homeSlot(name); slots_[slot] != kOtherName; slot = (slot + 1) & (kSlotCount - 1))
       if (nameOf(slots_[slot]) == name) return slots_[slot];
     return kOtherName;
+  }
+
+  // The most slots that a known name's look-up reads.
+  constexpr std::size_t mostProbes() const {
+    std::size_t most = 0;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+      if (slots_[slot] != kOtherName)
+        most = std::max(most, ((slot - homeSlot(nameOf(slots_[slot]))) & (kSlotCount - 1)) + 1);
+    return most;
   }
 
  private:
@@ -113,6 +127,7 @@ constexpr NameTable kNames = [] {
   }
   return built;
 }();
+static_assert(kNames.numbers.mostProbes() <= 4, "the attribute names' hash no longer sets them apart");
 
 }  // namespace
 
