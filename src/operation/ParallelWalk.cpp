@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <variant>
 
 #include "operation/DeferredMessages.h"
 #include "operation/UsableCores.h"
@@ -42,11 +43,7 @@ class Schedule {
   std::optional<std::size_t> claim() {
     std::unique_lock lock(mutex_);
     claimable_.wait(lock, [&] { return next_ >= outcomes_.size() || nextFits(); });
-    std::optional<std::size_t> claimed;
-    if (next_ < outcomes_.size()) {
-      loadedBytes_ += sizes_[next_];
-      claimed = next_++;
-    }
+    std::optional<std::size_t> claimed = claimLocked();
     // Wakes the next worker in a chain: to claim the module after this one, or to end.
     const bool another = next_ >= outcomes_.size() || nextFits();
     lock.unlock();
@@ -55,15 +52,15 @@ class Schedule {
   }
 
   void deliver(std::size_t index, ModuleOutcome outcome) {
-    bool turnReady = false;
+    bool walkWaits = false;
     {
       std::lock_guard lock(mutex_);
       outcomes_[index] = std::move(outcome);
       loadedBytes_ -= sizes_[index];
-      turnReady = index == turn_;
+      walkWaits = walkWaits_;
     }
-    // Only the walk waits for an outcome, and only for the one whose turn it is.
-    if (turnReady) delivered_.notify_one();
+    // The walk waits for its turn's outcome or for a module it may work on itself.
+    if (walkWaits) delivered_.notify_one();
     // The module is no longer loaded: the next may fit now.
     claimable_.notify_one();
   }
@@ -77,10 +74,16 @@ class Schedule {
     claimable_.notify_all();
   }
 
-  // The outcome of the module whose turn it is, once delivered; the turn passes on.
-  ModuleOutcome takeTurn() {
+  // What the walk does next: take the outcome of the module whose turn it is, once delivered,
+  // or, while it is not, work on a module that may be handed out, so that the walk's thread
+  // keeps its core busy rather than waking for each outcome.
+  std::variant<ModuleOutcome, std::size_t> takeTurnOrClaim() {
     std::unique_lock lock(mutex_);
-    delivered_.wait(lock, [&] { return outcomes_[turn_].has_value(); });
+    walkWaits_ = true;
+    delivered_.wait(lock,
+                    [&] { return outcomes_[turn_].has_value() || (next_ < outcomes_.size() && nextFits()); });
+    walkWaits_ = false;
+    if (!outcomes_[turn_]) return *claimLocked();
     ModuleOutcome outcome = std::move(*outcomes_[turn_]);
     outcomes_[turn_].reset();
     ++turn_;
@@ -91,6 +94,12 @@ class Schedule {
   }
 
  private:
+  std::optional<std::size_t> claimLocked() {
+    if (next_ >= outcomes_.size()) return std::nullopt;
+    loadedBytes_ += sizes_[next_];
+    return next_++;
+  }
+
   // Within the lead, and within the budget unless nothing is loaded (a module larger than the
   // budget is worked on alone).
   bool nextFits() const {
@@ -107,6 +116,7 @@ class Schedule {
   std::uintmax_t loadedBytes_ = 0;
   std::size_t next_ = 0;
   std::size_t turn_ = 0;
+  bool walkWaits_ = false;
 };
 
 // The size of each module file; 0 for one that cannot be measured, which fails on its load.
@@ -128,17 +138,21 @@ std::vector<std::uintmax_t> fileSizes(const std::vector<std::string>& modules, s
   return sizes;
 }
 
+// Loads one module, applies the page's operation to it and hands what it gave to the schedule.
+void workOn(FormsApi& api, const std::string& path, const std::string& soughtText, PageOperation& page,
+            std::size_t index, Schedule& schedule) {
+  DeferredMessages messages;
+  OperationRun module(api, messages, ModuleAccess::Read);
+  module.openModule(path, soughtText);
+  page.operate(module);
+  ModuleOutcome outcome = module.finishModuleApart();
+  outcome.messages = messages.take();
+  schedule.deliver(index, std::move(outcome));
+}
+
 void work(FormsApi& api, const std::vector<std::string>& modules, PageOperation& page, Schedule& schedule) {
   const std::string soughtText = page.soughtText();
-  while (auto index = schedule.claim()) {
-    DeferredMessages messages;
-    OperationRun module(api, messages, ModuleAccess::Read);
-    module.openModule(modules[*index], soughtText);
-    page.operate(module);
-    ModuleOutcome outcome = module.finishModuleApart();
-    outcome.messages = messages.take();
-    schedule.deliver(*index, std::move(outcome));
-  }
+  while (auto index = schedule.claim()) workOn(api, modules[*index], soughtText, page, *index, schedule);
 }
 
 }  // namespace
@@ -153,11 +167,18 @@ bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& mo
 
   Schedule schedule(knownSizes.size() == modules.size() ? std::move(knownSizes) : fileSizes(modules, workers),
                     kLeadPerWorker * workers);
+  // The walk's own thread is one of the workers, with the first Forms API.
   std::vector<std::jthread> threads;
-  for (auto& api : apis)
-    threads.emplace_back(work, std::ref(*api), std::cref(modules), std::ref(page), std::ref(schedule));
-  for (std::size_t i = 0; i < modules.size(); ++i) {
-    run.addModuleOutcome(schedule.takeTurn());
+  for (std::size_t i = 1; i < apis.size(); ++i)
+    threads.emplace_back(work, std::ref(*apis[i]), std::cref(modules), std::ref(page), std::ref(schedule));
+  const std::string soughtText = page.soughtText();
+  for (std::size_t i = 0; i < modules.size();) {
+    auto next = schedule.takeTurnOrClaim();
+    if (const auto* claimed = std::get_if<std::size_t>(&next)) {
+      workOn(*apis.front(), modules[*claimed], soughtText, page, *claimed, schedule);
+      continue;
+    }
+    run.addModuleOutcome(std::get<ModuleOutcome>(std::move(next)));
     run.ui().stepProgress();
     // The modules after it may have been worked on already; what they gave is dropped unseen.
     if (run.walkCancelled()) {
@@ -165,6 +186,7 @@ bool walkModulesInParallel(OperationRun& run, const std::vector<std::string>& mo
       schedule.cancel();
       break;
     }
+    ++i;
   }
   return true;
 }
