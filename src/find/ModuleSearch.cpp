@@ -23,7 +23,7 @@ constexpr char kNameSeparator = '.';
 // The search text occurs in the candidate upper-cased, as Forms names and texts are matched
 // without regard to case; a null candidate never matches.
 bool textMatches(const char* candidate, std::string_view searchText) {
-  return candidate != nullptr && upperCased(candidate).find(searchText) != std::string::npos;
+  return candidate != nullptr && holdsUpperCased(candidate, searchText);
 }
 
 std::vector<std::string_view> valuesOf(const std::vector<std::string>& names) {

@@ -10,4 +10,8 @@ std::string upperCased(std::string text) {
   return text;
 }
 
+bool holdsUpperCased(std::string_view text, std::string_view upperPart) {
+  return upperCased(std::string(text)).find(upperPart) != std::string::npos;
+}
+
 }  // namespace torvane

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/UpperCase.h"
@@ -47,6 +48,15 @@ std::string upperCased(std::string text) {
     at += appendUpperCharacter(std::string_view(text).substr(at), upper);
   }
   return upper;
+}
+
+bool holdsUpperCased(std::string_view text, std::string_view upperPart) {
+  // An ASCII text's upper case is its letters' one to one, so the part is sought in place.
+  if (std::all_of(text.begin(), text.end(), isAscii))
+    return std::search(text.begin(), text.end(), upperPart.begin(), upperPart.end(),
+                       [](char c, char upper) { return asciiUpper(c) == upper; }) != text.end() ||
+           upperPart.empty();
+  return upperCased(std::string(text)).find(upperPart) != std::string::npos;
 }
 
 }  // namespace torvane

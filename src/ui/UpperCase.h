@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace torvane {
 
@@ -9,6 +10,10 @@ namespace torvane {
 // case is longer, such as "ß", stays). Texts are UTF-8, and bytes that are not stay as they are;
 // with the Windows binding they are in the system's ANSI code page, upper-cased by the system.
 std::string upperCased(std::string text);
+
+// Whether the upper case of the text holds the part, which is upper-cased already: what
+// upperCased(text).find(part) tells, without a copy of a text that is ASCII.
+bool holdsUpperCased(std::string_view text, std::string_view upperPart);
 
 // The upper case of an ASCII letter; every other byte, a byte of a wider character included, as it is.
 constexpr char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

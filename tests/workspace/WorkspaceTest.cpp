@@ -182,6 +182,35 @@ TEST(Pages, UpperCaseMapsEachCharacterToOne) {
   for (const auto& c : cases) EXPECT_EQ(upperCased(c.text), c.upper) << c.what;
 }
 
+// Find's test of a text: an ASCII text is matched in place, any other through its upper case.
+TEST(Pages, AnUpperCasedPartIsHeldAsUpperCasingTheTextWouldHoldIt) {
+  static const struct {
+    const char* what;
+    std::string text;
+    std::string part;
+    bool held;
+  } cases[] = {
+      {"in either case", "where Dept_No = 1", "DEPT_NO", true},
+      {"at the end", "abc", "BC", true},
+      {"cut short at the end", "ab", "ABC", false},
+      {"the part is upper-cased already: its lower case is never held", "abc", "abc", false},
+      {"not there", "order by name", "DEPT", false},
+      {"an empty part in an empty text", "", "", true},
+      {"an empty part", "x", "", true},
+      {"a dotless i upper-cases to I", "\xC4\xB1x", "IX", true},
+      {"a wider character, upper-cased",
+       "pr\xC3\xBC"
+       "fen",
+       "PR\xC3\x9C", true},
+      {"a Latin-1 byte stays", "caf\xE9", "CAF\xE9", true},
+      {"a Latin-1 byte in the part, an ASCII text", "cafe", "CAF\xE9", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(holdsUpperCased(c.text, c.part), c.held) << c.what;
+    EXPECT_EQ(upperCased(c.text).find(c.part) != std::string::npos, c.held) << c.what;
+  }
+}
+
 TEST(PageMnemonics, EachCaptionTakesItsFirstLetterNotYetTaken) {
   const std::vector<std::string> captions = {"Search for:", "Search", "select all", "S.E.L", "PL/SQL Code"};
   const std::vector<std::size_t> expected = {0, 1, 2, std::string::npos, 0};
