@@ -7,6 +7,7 @@
 #include "forms/modulefiles/ModuleBackup.h"
 #include "operation/BackupConflicts.h"
 #include "operation/ParallelWalk.h"
+#include "operation/UsableCores.h"
 #include "report/LogTarget.h"
 #include "report/ResultsWindow.h"
 #include "ui/Messages.h"
@@ -54,7 +55,7 @@ StepEnd setLog(CommandEnvironment& env, const std::vector<std::string>& modules,
   std::vector<std::string> backups;
   if (page.saveOptions().backup)
     for (const auto& module : modules) backups.push_back(backupPathOf(module));
-  auto checked = logAgainstModules(env.logPath, files, backups);
+  auto checked = logAgainstModules(env.logPath, files, backups, usableCores());
   env.results.setPath(env.logPath, env.logStorage, checked.mode);
   if (checked.readSizes.size() >= modules.size())
     sizes.assign(checked.readSizes.begin(),

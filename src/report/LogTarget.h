@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,14 +26,14 @@ NewLogMode newLogModeFor(const std::vector<std::string>& modules);
 // (its backups): the mode of a new log for `read`, and the first of `read` then `written` that the
 // log would write over, and the size of each of `read` (0 for one whose status cannot be read;
 // none on Windows, where no status is read). Each file's status is read once, which counts on a
-// long list.
+// long list, and by as many as `threads` threads at once.
 struct LogAgainstModules {
   NewLogMode mode;
   std::optional<std::string> moduleNamed;
   std::vector<std::uintmax_t> readSizes;
 };
 LogAgainstModules logAgainstModules(const std::string& logPath, const std::vector<std::string>& read,
-                                    const std::vector<std::string>& written);
+                                    const std::vector<std::string>& written, std::size_t threads);
 
 // The refusal of such a log: "Cannot Use Module '" + path + "' As Log File".
 MessageRequest moduleAsLogMessage(const std::string& modulePath);
