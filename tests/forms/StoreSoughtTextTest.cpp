@@ -34,6 +34,10 @@ TEST(SoughtText, TellsAModuleThatCannotHoldTheTextOnlyWhenItCannot) {
       {"ABAB", "xxABAbAB", true},
       {"ABAB", "ABAABA", false},
       {"ABC", R"(<Trigger TriggerText="a&amp;#10;b&amp;#13;c"/>)", false},
+      {"ABC", R"(<Trigger TriggerText="a&#x9;b&#10;c"/>)", false},
+      // Longer references that begin as a line break's or a tab's do.
+      {"ABC", R"(<Trigger TriggerText="a&amp;#105;b"/>)", true},
+      {"ABC", R"(<Trigger TriggerText="a&#x90;b"/>)", true},
       // A tab or line break written out reads as a blank.
       {"A B", "<Alert Title=\"a\r\nb\"/>", true},
       {"TO BE", "<Alert Title=\"to\tbe\"/>", true},

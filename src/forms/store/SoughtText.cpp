@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "forms/catalogue/KindDefaults.h"
@@ -45,6 +47,9 @@ std::string longestPartWithoutSpace(std::string_view text) {
   return std::string(longest);
 }
 
+// How exported texts most often write a line break and a tab.
+constexpr std::string_view kControlReferences[] = {"&amp;#10;", "&#x9;"};
+
 // U+0131 and U+017F, the only characters whose upper case is ASCII (I and S), in UTF-8.
 bool holdsCharacterUpperCasedToAscii(std::string_view bytes) {
   return bytes.find("\xC4\xB1") != std::string_view::npos || bytes.find("\xC5\xBF") != std::string_view::npos;
@@ -78,9 +83,15 @@ bool SoughtText::holdsLetters(std::string_view bytes) const {
 
 bool SoughtText::mayBeIn(std::string_view bytes) const {
   if (!told_ || holdsLetters(bytes)) return true;
-  // A reference to a control character cannot be in the text; any other may.
-  for (std::size_t at = bytes.find('&'); at != std::string_view::npos; at = bytes.find('&', at + 1))
-    if (const auto code = referencedCharacter(bytes.substr(at)); code && *code >= 0x20) return true;
+  // A reference to a control character cannot be in the text; any other may. The line breaks and
+  // tabs of exported texts are told at a glance.
+  for (std::size_t at = bytes.find('&'); at != std::string_view::npos; at = bytes.find('&', at + 1)) {
+    const std::string_view rest = bytes.substr(at);
+    if (std::any_of(std::begin(kControlReferences), std::end(kControlReferences),
+                    [&](std::string_view reference) { return rest.starts_with(reference); }))
+      continue;
+    if (const auto code = referencedCharacter(rest); code && *code >= 0x20) return true;
+  }
   return holdsCharacterUpperCasedToAscii(bytes);
 }
 
