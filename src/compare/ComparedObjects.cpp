@@ -1,6 +1,5 @@
 #include "compare/ComparedObjects.h"
 
-#include <functional>
 #include <vector>
 
 #include "compare/PropertyCatalogue.h"
@@ -8,57 +7,6 @@
 #include "ui/UpperCase.h"
 
 namespace torvane {
-
-// Form B's objects by key: each key's objects chained in B's order from the first, in a table
-// probed in place, which also records whether an object of Form A had the key.
-class ComparedObjects::KeyIndex {
- public:
-  explicit KeyIndex(const std::vector<NamedKey>& keys) : keys_(keys), nextSameKey_(keys.size(), kNone) {
-    std::size_t size = 16;
-    while (size < keys.size() * 2) size *= 2;
-    slots_.assign(size, Slot{});
-    std::vector<int> lastOfKey(size, kNone);
-    for (int j = 0; j < static_cast<int>(keys.size()); ++j) {
-      const std::size_t slot = find(keys[static_cast<std::size_t>(j)]);
-      if (slots_[slot].first == kNone) {
-        slots_[slot].first = j;
-      } else {
-        nextSameKey_[static_cast<std::size_t>(lastOfKey[slot])] = j;
-      }
-      lastOfKey[slot] = j;
-    }
-  }
-
-  // The first of B's objects with the key, or kNone; the key is then known to be in Form A.
-  int firstMatch(const NamedKey& key) {
-    Slot& slot = slots_[find(key)];
-    if (slot.first != kNone) slot.matched = true;
-    return slot.first;
-  }
-  int nextMatch(int j) const { return nextSameKey_[static_cast<std::size_t>(j)]; }
-  // Whether an object of Form A has the key of B's object.
-  bool matched(int j) { return slots_[find(keys_[static_cast<std::size_t>(j)])].matched; }
-
-  static constexpr int kNone = -1;
-
- private:
-  struct Slot {
-    int first = kNone;
-    bool matched = false;
-  };
-
-  // The slot of the key, or the empty slot where it would go.
-  std::size_t find(const NamedKey& key) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = key.hash & mask;; slot = (slot + 1) & mask)
-      if (slots_[slot].first == kNone || keys_[static_cast<std::size_t>(slots_[slot].first)].sameKey(key))
-        return slot;
-  }
-
-  const std::vector<NamedKey>& keys_;
-  std::vector<int> nextSameKey_;
-  std::vector<Slot> slots_;
-};
 
 namespace {
 
@@ -152,23 +100,40 @@ const char* ComparedObjects::textValue(int property) {
 }
 
 std::string ComparedObjects::currentName() {
-  std::string name = prefixes_[objects_[static_cast<std::size_t>(cursor_)].prefix];
+  std::string name(view(prefixes_[objects_[static_cast<std::size_t>(cursor_)].prefix].name));
   if (const char* own = textValue(nameCode_)) name += own;
   return name;
 }
 
 void ComparedObjects::readKeys() {
   if (keys_) return;
-  std::vector<NamedKey> keys;
-  keys.reserve(objects_.size());
+  // Every own name first: where the Forms API holds it, or upper-cased into texts_, which then
+  // stops growing and can be viewed.
+  struct OwnKey {
+    std::string_view held;
+    std::optional<Place> upper;
+    std::int32_t number;
+  };
+  std::vector<OwnKey> owns;
+  owns.reserve(objects_.size());
   const int numberCode = rules_.matchNumberCode;
   for (rewind(); !atEnd(); advance()) {
-    NamedKey& named = keys.emplace_back();
-    // Upper-cased in place: an ASCII name costs no copy.
-    named.key = upperCased(currentName());
-    named.number = numberCode != 0 ? numberValue(numberCode) : 0;
-    const std::size_t h = std::hash<std::string>{}(named.key);
-    named.hash = h ^ (std::hash<std::int32_t>{}(named.number) + 0x9e3779b9 + (h << 6) + (h >> 2));
+    const char* text = textValue(nameCode_);
+    OwnKey& own = owns.emplace_back(OwnKey{text != nullptr ? text : "", std::nullopt, 0});
+    if (!upperAlready(own.held)) {
+      const std::size_t from = texts_.size();
+      appendUpperCased(texts_, own.held);
+      own.upper = appended(from);
+    }
+    own.number = numberCode != 0 ? numberValue(numberCode) : 0;
+  }
+  std::vector<MatchKey> keys;
+  keys.reserve(objects_.size());
+  for (std::size_t i = 0; i < owns.size(); ++i) {
+    const Prefix& prefix = prefixes_[objects_[i].prefix];
+    const OwnKey& own = owns[i];
+    keys.push_back(
+        matchKey(view(prefix.upper), prefix.hash, own.upper ? view(*own.upper) : own.held, own.number));
   }
   keys_ = std::move(keys);
 }
@@ -178,12 +143,12 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
   ComparedObjects& b = other;
   a.readKeys();
   b.readKeys();
-  const std::vector<NamedKey>& keysA = *a.keys_;
+  const std::vector<MatchKey>& keysA = *a.keys_;
   KeyIndex matchesInB(*b.keys_);
 
   PairComparison pairs(a);
   for (int i = 0; i < a.count(); ++i) {
-    const NamedKey& named = keysA[static_cast<std::size_t>(i)];
+    const MatchKey& named = keysA[static_cast<std::size_t>(i)];
     int j = matchesInB.firstMatch(named);
     a.moveTo(i);
     if (j == KeyIndex::kNone) {
@@ -206,9 +171,22 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
   b.moveTo(b.count());
 }
 
-void ComparedObjects::append(ObjectHandle object, std::string prefix) {
-  if (prefixes_.empty() || prefixes_.back() != prefix) prefixes_.push_back(std::move(prefix));
-  objects_.push_back({object, static_cast<std::uint32_t>(prefixes_.size() - 1)});
+std::uint32_t ComparedObjects::addPrefix(std::string_view lead, std::string_view ownerNames,
+                                         std::string_view upperOwnerNames) {
+  const std::size_t nameFrom = texts_.size();
+  texts_ += lead;
+  texts_ += ownerNames;
+  const Place name = appended(nameFrom);
+  const std::size_t upperFrom = texts_.size();
+  appendUpperCased(texts_, lead);
+  texts_ += upperOwnerNames;
+  const Place upper = appended(upperFrom);
+  prefixes_.push_back({name, upper, prefixHash(view(upper))});
+  return static_cast<std::uint32_t>(prefixes_.size() - 1);
+}
+
+void ComparedObjects::append(ObjectHandle object, std::uint32_t prefix) {
+  objects_.push_back({object, prefix});
 }
 
 }  // namespace torvane

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compare/MatchKeys.h"
 #include "compare/PropertyValues.h"
 #include "compare/ReportSection.h"
 #include "compare/TextDifferences.h"
@@ -54,8 +55,9 @@ class ComparedObjects : public PropertyValues, public LineWriter {
                                     property);
   }
 
-  // Reads every object's key once, for compareWith; on any thread, when the Forms API reads two
-  // modules at once.
+  // Reads every object's key once, for compareWith, once every object is appended; on any thread,
+  // when the Forms API reads two modules at once. The keys view the names that the Forms API
+  // handed out, which live as long as the objects.
   void readKeys();
 
   // Writes the section's banner before the first line.
@@ -74,26 +76,30 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   ObjectKind kind() const { return kind_; }
 
  protected:
-  void append(ObjectHandle object, std::string prefix);
+  // The objects of one owner's list share their prefix: the list's lead and the names of its
+  // owners, each followed by "."; added once, before them.
+  std::uint32_t addPrefix(std::string_view lead, std::string_view ownerNames,
+                          std::string_view upperOwnerNames);
+  void append(ObjectHandle object, std::uint32_t prefix);
 
  private:
-  // The objects of one owner's list share their prefix.
   struct Entry {
     ObjectHandle handle;
     std::uint32_t prefix;
   };
-  // What identifies an object across the two modules: Forms names are matched without regard
-  // to case. The name itself is read again for the few objects that the report names.
-  struct NamedKey {
-    std::string key;  // the report name upper-cased
-    std::int32_t number = 0;
-    std::size_t hash = 0;
-
-    bool sameKey(const NamedKey& other) const {
-      return hash == other.hash && number == other.number && key == other.key;
-    }
+  // A text in texts_.
+  struct Place {
+    std::size_t at;
+    std::size_t size;
   };
-  class KeyIndex;
+  struct Prefix {
+    Place name;
+    Place upper;
+    std::uint64_t hash;  // of upper
+  };
+
+  std::string_view view(Place place) const { return std::string_view(texts_).substr(place.at, place.size); }
+  Place appended(std::size_t from) const { return {from, texts_.size() - from}; }
 
   ObjectHandle currentObject() const { return objects_[static_cast<std::size_t>(cursor_)].handle; }
 
@@ -104,8 +110,11 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   ComparisonRules rules_;
   ReportSection section_;
   std::vector<Entry> objects_;
-  std::vector<std::string> prefixes_;
-  std::optional<std::vector<NamedKey>> keys_;
+  // Every prefix, as named and upper-cased, and the own names that upper-casing changes, in one
+  // buffer rather than thousands of strings; it grows until the keys, which view it, are read.
+  std::string texts_;
+  std::vector<Prefix> prefixes_;
+  std::optional<std::vector<MatchKey>> keys_;
   int cursor_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "compare/LibraryCompareSide.h"
 
+#include <cstdint>
+
 #include "compare/CollectionKinds.h"
 #include "forms/ListWalk.h"
 #include "forms/PropertyCodes.h"
@@ -17,10 +19,11 @@ LibraryCompareSide::ProgramUnits::ProgramUnits(const SideModule& module, Compari
     : ComparedObjects(module.api(), module.context(), ObjectKind::LibraryProgramUnit, prop::Name,
                       programUnitKind().rules, report, programUnitKind().header) {
   if (!module.loaded()) return;
+  const std::uint32_t unnamed = addPrefix("", "", "");
   for (ListWalk units(api(), context(), ObjectKind::LibraryModule, module.module(), prop::LibraryProgramUnits,
                       ObjectKind::LibraryProgramUnit);
        !units.done(); units.advance())
-    append(units.current(), "");
+    append(units.current(), unnamed);
 }
 
 LibraryCompareSide::LibraryCompareSide(FormsApi& api, UserInterface& ui, ComparisonReport& report,

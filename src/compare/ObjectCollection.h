@@ -15,7 +15,7 @@ class ObjectCollection : public ComparedObjects {
 
  private:
   void walk(const WalkStage& stage, std::size_t depth, ObjectKind ownerKind, ObjectHandle owner,
-            const std::string& ownerNames);
+            std::string& ownerNames, std::string& upperOwnerNames);
 };
 
 }  // namespace torvane

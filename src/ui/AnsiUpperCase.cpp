@@ -14,4 +14,10 @@ bool holdsUpperCased(std::string_view text, std::string_view upperPart) {
   return upperCased(std::string(text)).find(upperPart) != std::string::npos;
 }
 
+void appendUpperCased(std::string& out, std::string_view text) {
+  const std::size_t from = out.size();
+  out += text;
+  if (!text.empty()) CharUpperBuffA(out.data() + from, static_cast<DWORD>(text.size()));
+}
+
 }  // namespace torvane

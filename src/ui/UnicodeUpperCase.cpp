@@ -40,13 +40,7 @@ std::string upperCased(std::string text) {
 
   std::string upper(text.begin(), firstWide);
   upper.reserve(text.size());
-  for (std::size_t at = upper.size(); at < text.size();) {
-    if (isAscii(text[at])) {
-      upper.push_back(asciiUpper(text[at++]));
-      continue;
-    }
-    at += appendUpperCharacter(std::string_view(text).substr(at), upper);
-  }
+  appendUpperCased(upper, std::string_view(text).substr(upper.size()));
   return upper;
 }
 
@@ -57,6 +51,22 @@ bool holdsUpperCased(std::string_view text, std::string_view upperPart) {
                        [](char c, char upper) { return asciiUpper(c) == upper; }) != text.end() ||
            upperPart.empty();
   return upperCased(std::string(text)).find(upperPart) != std::string::npos;
+}
+
+void appendUpperCased(std::string& out, std::string_view text) {
+  // As upperCased: the ASCII bytes before the first other byte at once.
+  const auto firstWide = std::find_if_not(text.begin(), text.end(), isAscii);
+  const std::size_t from = out.size();
+  out.append(text.begin(), firstWide);
+  std::transform(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                 out.begin() + static_cast<std::ptrdiff_t>(from), asciiUpper);
+  for (std::size_t at = out.size() - from; at < text.size();) {
+    if (isAscii(text[at])) {
+      out.push_back(asciiUpper(text[at++]));
+      continue;
+    }
+    at += appendUpperCharacter(text.substr(at), out);
+  }
 }
 
 }  // namespace torvane

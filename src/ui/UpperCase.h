@@ -10,6 +10,8 @@ namespace torvane {
 // case is longer, such as "ß", stays). Texts are UTF-8, and bytes that are not stay as they are;
 // with the Windows binding they are in the system's ANSI code page, upper-cased by the system.
 std::string upperCased(std::string text);
+// Appends the text upper-cased as upperCased gives it, without a string of its own.
+void appendUpperCased(std::string& out, std::string_view text);
 
 // Whether the upper case of the text holds the part, which is upper-cased already: what
 // upperCased(text).find(part) tells, without a copy of a text that is ASCII.

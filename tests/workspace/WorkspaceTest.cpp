@@ -179,7 +179,13 @@ TEST(Pages, UpperCaseMapsEachCharacterToOne) {
       {"an embedded zero", std::string("a\0b", 3), std::string("A\0B", 3)},
       {"empty", "", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(upperCased(c.text), c.upper) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(upperCased(c.text), c.upper) << c.what;
+    // Appended after a text that stays as it is.
+    std::string appended = "lead ";
+    appendUpperCased(appended, c.text);
+    EXPECT_EQ(appended, "lead " + c.upper) << c.what;
+  }
 }
 
 // Find's test of a text: an ASCII text is matched in place, any other through its upper case.
