@@ -28,19 +28,29 @@ std::vector<TypedProperty> comparedProperties(const ComparedObjects& a) {
   return properties;
 }
 
+std::vector<int> codesOf(const std::vector<TypedProperty>& properties) {
+  std::vector<int> codes;
+  codes.reserve(properties.size());
+  for (const auto& property : properties) codes.push_back(property.code);
+  return codes;
+}
+
 // Compares the current objects of a and b, property by property, and writes their differences.
 class PairComparison {
  public:
-  explicit PairComparison(ComparedObjects& a) : a_(a), properties_(comparedProperties(a)) {}
+  explicit PairComparison(ComparedObjects& a)
+      : a_(a), properties_(comparedProperties(a)), codes_(codesOf(properties_)) {}
 
   // The objects under a's cursor and b's, named by a's.
   void compare(ComparedObjects& b) {
     // Most objects of two versions of a module are unchanged: known equal without reading each property.
     if (a_.storedAlike(b)) return;
+    // Of an object that changed, most properties still store the same: not read at all.
+    a_.propertiesStoredAlike(b, codes_, storedAlike_);
     bool changedWritten = false;
-    for (const auto& property : properties_) {
-      // Of an object that changed, most properties still store the same: not read at all.
-      if (a_.propertyStoredAlike(b, property.code)) continue;
+    for (std::size_t i = 0; i < properties_.size(); ++i) {
+      if (storedAlike_[i]) continue;
+      const TypedProperty& property = properties_[i];
       const auto values = differingValues(a_, b, property.type, property.code);
       if (!values) continue;
       if (!changedWritten) {
@@ -66,6 +76,8 @@ class PairComparison {
 
   ComparedObjects& a_;
   std::vector<TypedProperty> properties_;
+  std::vector<int> codes_;         // of properties_, as the Forms API takes them
+  std::vector<bool> storedAlike_;  // of the pair being compared, for each of properties_
   TextListingStorage listing_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,10 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   bool storedAlike(const ComparedObjects& other) const {
     return api_.storedAlike(kind_, context_, currentObject(), other.context_, other.currentObject());
   }
-  bool propertyStoredAlike(const ComparedObjects& other, int property) const {
-    return api_.propertyStoredAlike(kind_, context_, currentObject(), other.context_, other.currentObject(),
-                                    property);
+  void propertiesStoredAlike(const ComparedObjects& other, std::span<const int> properties,
+                             std::vector<bool>& alike) const {
+    api_.propertiesStoredAlike(kind_, context_, currentObject(), other.context_, other.currentObject(),
+                               properties, alike);
   }
 
   // Reads every object's key once, for compareWith, once every object is appended; on any thread,

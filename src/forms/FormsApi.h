@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,11 +134,12 @@ class FormsApi {
   virtual bool storedAlike(ObjectKind, ContextHandle, ObjectHandle, ContextHandle, ObjectHandle) {
     return false;
   }
-  // Whether one property reads the same on two objects of that kind, known from what they store
-  // for it without reading it; false when the implementation cannot tell cheaply.
-  virtual bool propertyStoredAlike(ObjectKind, ContextHandle, ObjectHandle, ContextHandle, ObjectHandle,
-                                   int /*property*/) {
-    return false;
+  // Whether each of the properties reads the same on two objects of that kind, known from what
+  // they store for it without reading it: alike[i] for properties[i], false when the
+  // implementation cannot tell cheaply. The handles are checked once for all the properties.
+  virtual void propertiesStoredAlike(ObjectKind, ContextHandle, ObjectHandle, ContextHandle, ObjectHandle,
+                                     std::span<const int> properties, std::vector<bool>& alike) {
+    alike.assign(properties.size(), false);
   }
 
   // Whether the object is subclassed, and whether its property's value comes from its subclass

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FormsFixture.h"
 #include "forms/PropertyCodes.h"
 #include "support/StoreSession.h"
@@ -261,6 +263,10 @@ TEST(StoreRead, HandlesOfADestroyedContextAreRefusedWhetherItsModulesGoAtOnceOrW
       ObjectHandle next = stale();
       EXPECT_FALSE(s.store.getObjProp(K::FormModule, s.context, form, prop::Alerts, next).ok());
       EXPECT_FALSE(s.store.storedAlike(K::Alert, s.context, alerts, s.context, alerts));
+      std::vector<bool> alike;
+      const int names[] = {prop::Name};
+      s.store.propertiesStoredAlike(K::Alert, s.context, alerts, s.context, alerts, names, alike);
+      EXPECT_EQ(alike, std::vector<bool>{false});
       ContextHandle again = nullptr;
       s.store.createContext(again, ContextAttributes{}).ignore();
       s.store.destroyContext(again).ignore();
@@ -414,7 +420,11 @@ TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubc
       {"another kind's handle", K::Window, block("EMP"), block("EMP"), kQueryDataSourceName, false},
   };
   for (const auto& p : pairs) {
-    EXPECT_EQ(s.store.propertyStoredAlike(p.kind, s.context, p.a, s.context, p.b, p.code), p.alike) << p.what;
+    std::vector<bool> alike;
+    const int codes[] = {p.code};
+    s.store.propertiesStoredAlike(p.kind, s.context, p.a, s.context, p.b, codes, alike);
+    ASSERT_EQ(alike.size(), 1u) << p.what;
+    EXPECT_EQ(alike[0], p.alike) << p.what;
     if (p.alike) {
       EXPECT_EQ(s.text(p.kind, p.a, p.code), s.text(p.kind, p.b, p.code)) << p.what;
     }

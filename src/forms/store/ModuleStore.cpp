@@ -102,6 +102,16 @@ struct ModuleStore::State {
     return Read{info, found};
   }
 
+  // Two live objects of that kind, each held by a live context, for a question about both.
+  std::optional<std::pair<StoreObject*, StoreObject*>> pair(ObjectKind kind, ContextHandle contextA,
+                                                            ObjectHandle a, ContextHandle contextB,
+                                                            ObjectHandle b) const {
+    StoreObject* first = contexts.object(kind, a);
+    StoreObject* second = contexts.object(kind, b);
+    if (!contexts.context(contextA) || !contexts.context(contextB) || !first || !second) return std::nullopt;
+    return std::pair{first, second};
+  }
+
   Status readInteger(ObjectKind kind, ContextHandle contextHandle, ObjectHandle handle, int property,
                      std::int32_t& value) const {
     value = 0;
@@ -314,17 +324,19 @@ std::vector<ParentModuleFile> ModuleStore::parentModulesOf(ObjectKind kind, Cont
 
 bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
                               ObjectHandle b) {
-  StoreObject* first = state_->contexts.object(kind, a);
-  StoreObject* second = state_->contexts.object(kind, b);
-  return state_->contexts.context(contextA) && state_->contexts.context(contextB) && first && second &&
-         first->holdsTheValuesOf(*second);
+  const auto objects = state_->pair(kind, contextA, a, contextB, b);
+  return objects && objects->first->holdsTheValuesOf(*objects->second);
 }
 
-bool ModuleStore::propertyStoredAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a,
-                                      ContextHandle contextB, ObjectHandle b, int property) {
-  const auto first = state_->read(kind, contextA, a, property);
-  const auto second = state_->read(kind, contextB, b, property);
-  return first && second && store::heldAlike(*first->object, *second->object, *first->info);
+void ModuleStore::propertiesStoredAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a,
+                                        ContextHandle contextB, ObjectHandle b,
+                                        std::span<const int> properties, std::vector<bool>& alike) {
+  alike.assign(properties.size(), false);
+  const auto objects = state_->pair(kind, contextA, a, contextB, b);
+  if (!objects) return;
+  for (std::size_t i = 0; i < properties.size(); ++i)
+    if (const PropertyInfo* info = findProperty(properties[i]))
+      alike[i] = store::heldAlike(*objects->first, *objects->second, *info);
 }
 
 bool ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "forms/FormsApi.h"
 #include "forms/ModuleElementView.h"
@@ -92,8 +94,9 @@ class ModuleStore : public FormsApi, public ModuleElementView {
                                                 ObjectHandle object) override;
   bool storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
                    ObjectHandle b) override;
-  bool propertyStoredAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
-                           ObjectHandle b, int property) override;
+  void propertiesStoredAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a, ContextHandle contextB,
+                             ObjectHandle b, std::span<const int> properties,
+                             std::vector<bool>& alike) override;
   bool isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) override;
   bool isPropInherited(ObjectKind kind, ContextHandle context, ObjectHandle object, int property) override;
 
