@@ -229,7 +229,9 @@ Status ModuleStore::getTextProp(ObjectKind kind, ContextHandle context, ObjectHa
     return Status();
   }
   // Forms has no empty texts: an export writes "" for a property without a value.
-  if (*text != '\0') value = store::enumerationWord(text, *target->info);
+  if (*text == '\0') return Status();
+  // Most texts, a name among them, are no enumeration's.
+  value = target->info->words.empty() ? text : store::enumerationWord(text, *target->info);
   return Status();
 }
 
