@@ -1,5 +1,7 @@
 #include "compare/TextDifferences.h"
 
+#include <string>
+
 #include "compare/LeadByte.h"
 
 namespace torvane {
@@ -38,36 +40,65 @@ bool sameCharacters(std::string_view p, std::string_view q) {
   }
 }
 
-void splitLines(std::string_view text, std::vector<std::string>& lines) {
+void splitLines(std::string_view text, std::vector<std::string_view>& lines) {
   lines.clear();
   while (!text.empty()) {
     const auto lineEnd = text.find('\n');
     if (lineEnd == std::string_view::npos) {
-      lines.emplace_back(text);
+      lines.push_back(text);
       return;
     }
-    lines.emplace_back(text.substr(0, lineEnd));
+    lines.push_back(text.substr(0, lineEnd));
     text.remove_prefix(lineEnd + 1);
   }
 }
 
-void hashLines(const std::vector<std::string>& lines, std::vector<std::uint32_t>& hashes) {
+void hashLines(const std::vector<std::string_view>& lines, std::vector<std::uint32_t>& hashes) {
   hashes.clear();
-  for (const auto& line : lines) hashes.push_back(lineHash(line));
+  for (const auto line : lines) hashes.push_back(lineHash(line));
+}
+
+constexpr int kNoLine = -1;
+
+// The hash with every bit of it in its low bits, which pick its slot.
+std::uint32_t spread(std::uint32_t hash) {
+  hash ^= hash >> 16;
+  hash *= 0x7feb352du;
+  hash ^= hash >> 15;
+  return hash;
+}
+
+// The slot of the hash among the other text's lines, or the empty slot where it would go.
+std::size_t slotOf(const TextListingStorage& s, const std::vector<std::uint32_t>& otherHashes,
+                   std::uint32_t hash) {
+  const std::size_t mask = s.firstOfHash.size() - 1;
+  for (std::size_t slot = spread(hash) & mask;; slot = (slot + 1) & mask) {
+    const int first = s.firstOfHash[slot];
+    if (first == kNoLine || otherHashes[static_cast<std::size_t>(first)] == hash) return slot;
+  }
 }
 
 // Flags each line of `lines` that matches some line of `others`, found through a table by hash.
-void markMatchedLines(TextListingStorage& s, const std::vector<std::string>& lines,
-                      const std::vector<std::uint32_t>& hashes, const std::vector<std::string>& others,
+void markMatchedLines(TextListingStorage& s, const std::vector<std::string_view>& lines,
+                      const std::vector<std::uint32_t>& hashes, const std::vector<std::string_view>& others,
                       const std::vector<std::uint32_t>& otherHashes) {
-  s.linesByHash.clear();
-  for (std::size_t k = 0; k < others.size(); ++k) s.linesByHash[otherHashes[k]].push_back(k);
+  std::size_t size = 16;
+  while (size < others.size() * 2) size *= 2;
+  s.firstOfHash.assign(size, kNoLine);
+  s.nextOfHash.assign(others.size(), kNoLine);
+  // Each hash's lines chained from the last back to the first; any of them may match.
+  for (std::size_t k = 0; k < others.size(); ++k) {
+    int& first = s.firstOfHash[slotOf(s, otherHashes, otherHashes[k])];
+    s.nextOfHash[k] = first;
+    first = static_cast<int>(k);
+  }
   s.lineMatched.assign(lines.size(), 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto candidates = s.linesByHash.find(hashes[i]);
-    if (candidates == s.linesByHash.end()) continue;
-    for (std::size_t k : candidates->second) {
-      if (sameCharacters(lines[i], others[k])) {
+    for (int k = s.firstOfHash[slotOf(s, otherHashes, hashes[i])]; k != kNoLine;
+         k = s.nextOfHash[static_cast<std::size_t>(k)]) {
+      // Most lines that match are the same bytes.
+      const std::string_view other = others[static_cast<std::size_t>(k)];
+      if (lines[i] == other || sameCharacters(lines[i], other)) {
         s.lineMatched[i] = 1;
         break;
       }
@@ -75,9 +106,10 @@ void markMatchedLines(TextListingStorage& s, const std::vector<std::string>& lin
   }
 }
 
-void writeUnmatched(const TextListingStorage& s, const std::vector<std::string>& lines, LineWriter& out) {
+void writeUnmatched(const TextListingStorage& s, const std::vector<std::string_view>& lines,
+                    LineWriter& out) {
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!s.lineMatched[i]) out.writeReportLine(std::to_string(i) + ") " + lines[i]);
+    if (!s.lineMatched[i]) out.writeReportLine(std::to_string(i) + ") " + std::string(lines[i]));
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace torvane {
@@ -21,14 +19,18 @@ std::uint32_t lineHash(std::string_view line);
 // Equal hashes and the same non-blank characters, until one line runs out.
 bool linesMatch(std::string_view p, std::string_view q);
 
-// Working storage of the listing, kept by its owner and reused on every call.
+// Working storage of the listing, kept by its owner and reused on every call, so that a listing
+// takes no memory of its own once the largest texts were listed.
 struct TextListingStorage {
-  std::vector<std::string> linesA;
-  std::vector<std::string> linesB;
+  std::vector<std::string_view> linesA;  // in the texts listed
+  std::vector<std::string_view> linesB;
   std::vector<std::uint8_t> lineMatched;
   std::vector<std::uint32_t> hashesA;
   std::vector<std::uint32_t> hashesB;
-  std::unordered_map<std::uint32_t, std::vector<std::size_t>> linesByHash;
+  // The other text's lines by hash: the first line of each hash in a table probed in place, and
+  // each line's next line of the same hash.
+  std::vector<int> firstOfHash;
+  std::vector<int> nextOfHash;
 };
 
 // Lists the lines of each text that match no line of the other text, A's then B's.
