@@ -119,34 +119,25 @@ std::string ComparedObjects::currentName() {
 
 void ComparedObjects::readKeys() {
   if (keys_) return;
-  // Every own name first: where the Forms API holds it, or upper-cased into texts_, which then
+  // Each name upper-cased whole, its list's prefix then its own name, into texts_, which then
   // stops growing and can be viewed.
-  struct OwnKey {
-    std::string_view held;
-    std::optional<Place> upper;
+  struct Named {
+    Place upperName;
     std::int32_t number;
   };
-  std::vector<OwnKey> owns;
-  owns.reserve(objects_.size());
+  std::vector<Named> names;
+  names.reserve(objects_.size());
   const int numberCode = rules_.matchNumberCode;
   for (rewind(); !atEnd(); advance()) {
-    const char* text = textValue(nameCode_);
-    OwnKey& own = owns.emplace_back(OwnKey{text != nullptr ? text : "", std::nullopt, 0});
-    if (!upperAlready(own.held)) {
-      const std::size_t from = texts_.size();
-      appendUpperCased(texts_, own.held);
-      own.upper = appended(from);
-    }
-    own.number = numberCode != 0 ? numberValue(numberCode) : 0;
+    const Place prefix = prefixes_[objects_[static_cast<std::size_t>(cursor_)].prefix].upper;
+    const std::size_t from = texts_.size();
+    texts_.append(texts_, prefix.at, prefix.size);
+    if (const char* own = textValue(nameCode_)) appendUpperCased(texts_, own);
+    names.push_back({appended(from), numberCode != 0 ? numberValue(numberCode) : 0});
   }
   std::vector<MatchKey> keys;
-  keys.reserve(objects_.size());
-  for (std::size_t i = 0; i < owns.size(); ++i) {
-    const Prefix& prefix = prefixes_[objects_[i].prefix];
-    const OwnKey& own = owns[i];
-    keys.push_back(
-        matchKey(view(prefix.upper), prefix.hash, own.upper ? view(*own.upper) : own.held, own.number));
-  }
+  keys.reserve(names.size());
+  for (const Named& named : names) keys.emplace_back(view(named.upperName), named.number);
   keys_ = std::move(keys);
 }
 
@@ -192,8 +183,7 @@ std::uint32_t ComparedObjects::addPrefix(std::string_view lead, std::string_view
   const std::size_t upperFrom = texts_.size();
   appendUpperCased(texts_, lead);
   texts_ += upperOwnerNames;
-  const Place upper = appended(upperFrom);
-  prefixes_.push_back({name, upper, prefixHash(view(upper))});
+  prefixes_.push_back({name, appended(upperFrom)});
   return static_cast<std::uint32_t>(prefixes_.size() - 1);
 }
 

@@ -58,8 +58,7 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   }
 
   // Reads every object's key once, for compareWith, once every object is appended; on any thread,
-  // when the Forms API reads two modules at once. The keys view the names that the Forms API
-  // handed out, which live as long as the objects.
+  // when the Forms API reads two modules at once.
   void readKeys();
 
   // Writes the section's banner before the first line.
@@ -97,7 +96,6 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   struct Prefix {
     Place name;
     Place upper;
-    std::uint64_t hash;  // of upper
   };
 
   std::string_view view(Place place) const { return std::string_view(texts_).substr(place.at, place.size); }
@@ -112,8 +110,8 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   ComparisonRules rules_;
   ReportSection section_;
   std::vector<Entry> objects_;
-  // Every prefix, as named and upper-cased, and the own names that upper-casing changes, in one
-  // buffer rather than thousands of strings; it grows until the keys, which view it, are read.
+  // Every prefix, as named and upper-cased, and every report name upper-cased, in one buffer
+  // rather than thousands of strings; it grows until the keys, which view it, are read.
   std::string texts_;
   std::vector<Prefix> prefixes_;
   std::optional<std::vector<MatchKey>> keys_;

@@ -1,53 +1,12 @@
 #include "compare/MatchKeys.h"
 
 #include <functional>
-#include <utility>
 
 namespace torvane {
 
-namespace {
-
-// FNV-1a, which goes on byte by byte: a name's hash goes on from its prefix's.
-constexpr std::uint64_t kHashStart = 14695981039346656037ULL;
-constexpr std::uint64_t kHashPrime = 1099511628211ULL;
-
-std::uint64_t hashOn(std::uint64_t hash, std::string_view bytes) {
-  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kHashPrime;
-  return hash;
-}
-
-// Whether headA + tailA is headB + tailB, where the pieces may split the texts at different places.
-bool sameJoined(std::string_view headA, std::string_view tailA, std::string_view headB,
-                std::string_view tailB) {
-  if (headA.size() + tailA.size() != headB.size() + tailB.size()) return false;
-  if (headA.size() > headB.size()) {
-    std::swap(headA, headB);
-    std::swap(tailA, tailB);
-  }
-  const std::size_t overlap = headB.size() - headA.size();
-  return headB.substr(0, headA.size()) == headA && headB.substr(headA.size()) == tailA.substr(0, overlap) &&
-         tailA.substr(overlap) == tailB;
-}
-
-}  // namespace
-
-bool MatchKey::sameKey(const MatchKey& other) const {
-  return hash == other.hash && number == other.number && sameJoined(prefix, own, other.prefix, other.own);
-}
-
-std::uint64_t prefixHash(std::string_view upperPrefix) { return hashOn(kHashStart, upperPrefix); }
-
-MatchKey matchKey(std::string_view upperPrefix, std::uint64_t hashOfPrefix, std::string_view upperOwn,
-                  std::int32_t number) {
-  const auto h = static_cast<std::size_t>(hashOn(hashOfPrefix, upperOwn));
-  return {upperPrefix, upperOwn, number,
-          h ^ (std::hash<std::int32_t>{}(number) + 0x9e3779b9 + (h << 6) + (h >> 2))};
-}
-
-bool upperAlready(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z')) return false;
-  return true;
+MatchKey::MatchKey(std::string_view upperName, std::int32_t number) : upperName(upperName), number(number) {
+  const std::size_t h = std::hash<std::string_view>{}(upperName);
+  hash = h ^ (std::hash<std::int32_t>{}(number) + 0x9e3779b9 + (h << 6) + (h >> 2));
 }
 
 KeyIndex::KeyIndex(const std::vector<MatchKey>& keys) : keys_(keys), nextSameKey_(keys.size(), kNone) {
