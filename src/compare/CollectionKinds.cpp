@@ -119,6 +119,21 @@ constexpr bool inIdOrder() {
 }
 static_assert(inIdOrder(), "kinds must be listed in the order of their ids");
 
+constexpr bool upperCaseAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z')) return false;
+  return true;
+}
+
+constexpr bool everyLeadIsUpperCase() {
+  for (const auto& kind : kKinds)
+    for (const auto& stage : kind.walk.view())
+      for (const auto& list : stage.lists.view())
+        if (!upperCaseAscii(list.lead)) return false;
+  return true;
+}
+static_assert(everyLeadIsUpperCase(), "a lead is its own upper case, and is not upper-cased for each list");
+
 constexpr bool everyKindHasACatalogueRun() {
   for (const auto& kind : kKinds)
     if (!hasCatalogueRun(kind.rules.typeCode)) return false;

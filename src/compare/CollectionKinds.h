@@ -47,7 +47,8 @@ struct OwnerLevel {
 };
 
 // A list of the kind's objects under the innermost owner. An object's report name is the
-// lead, each owner's name followed by ".", then the object's own name.
+// lead, each owner's name followed by ".", then the object's own name; the lead is upper-case
+// ASCII.
 struct OwnedList {
   int listCode;
   std::string_view lead;

@@ -181,7 +181,7 @@ std::uint32_t ComparedObjects::addPrefix(std::string_view lead, std::string_view
   texts_ += ownerNames;
   const Place name = appended(nameFrom);
   const std::size_t upperFrom = texts_.size();
-  appendUpperCased(texts_, lead);
+  texts_ += lead;
   texts_ += upperOwnerNames;
   prefixes_.push_back({name, appended(upperFrom)});
   return static_cast<std::uint32_t>(prefixes_.size() - 1);

@@ -77,8 +77,8 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   ObjectKind kind() const { return kind_; }
 
  protected:
-  // The objects of one owner's list share their prefix: the list's lead and the names of its
-  // owners, each followed by "."; added once, before them.
+  // The objects of one owner's list share their prefix: the list's lead, upper-case ASCII, and
+  // the names of its owners, each followed by "."; added once, before them.
   std::uint32_t addPrefix(std::string_view lead, std::string_view ownerNames,
                           std::string_view upperOwnerNames);
   void append(ObjectHandle object, std::uint32_t prefix);

@@ -16,7 +16,7 @@ class FixedList {
     for (const T& item : items) items_[size_++] = item;
   }
 
-  std::span<const T> view() const { return {items_.data(), size_}; }
+  constexpr std::span<const T> view() const { return {items_.data(), size_}; }
 
  private:
   std::array<T, Capacity> items_{};

@@ -54,13 +54,15 @@ bool holdsUpperCased(std::string_view text, std::string_view upperPart) {
 }
 
 void appendUpperCased(std::string& out, std::string_view text) {
-  // As upperCased: the ASCII bytes before the first other byte at once.
-  const auto firstWide = std::find_if_not(text.begin(), text.end(), isAscii);
+  // As upperCased: the text appended and upper-cased in place until its first byte that is not ASCII.
   const std::size_t from = out.size();
-  out.append(text.begin(), firstWide);
-  std::transform(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                 out.begin() + static_cast<std::ptrdiff_t>(from), asciiUpper);
-  for (std::size_t at = out.size() - from; at < text.size();) {
+  out += text;
+  std::size_t at = 0;
+  for (char* upper = out.data() + from; at < text.size() && isAscii(upper[at]); ++at)
+    upper[at] = asciiUpper(upper[at]);
+  if (at == text.size()) return;
+  out.resize(from + at);
+  while (at < text.size()) {
     if (isAscii(text[at])) {
       out.push_back(asciiUpper(text[at++]));
       continue;
