@@ -223,6 +223,21 @@ TEST_F(StoreEveryList, ReadAnswersTypesAndDisplayNamesFromTheRegistry) {
   EXPECT_EQ(name, nullptr);
 }
 
+// A handle just read in its own store, whose block this thread then knows, is still another
+// store's to this one, and the other way round, turn after turn.
+TEST_F(StoreEveryList, ReadRefusesAHandleOfAnotherStoreJustRead) {
+  StoreSession other;
+  ModuleHandle otherForm = other.form(formsFixture("every_list.fmb"));
+  ObjectHandle otherAlert = other.named(K::FormModule, otherForm, prop::Alerts, K::Alert, "ASK");
+  for (int turn = 0; turn < 2; ++turn) {
+    const char* value = nullptr;
+    ASSERT_TRUE(other.store.getTextProp(K::Alert, other.context, otherAlert, prop::Name, value).ok());
+    EXPECT_FALSE(s.store.getTextProp(K::Alert, s.context, otherAlert, prop::Name, value).ok());
+    ASSERT_TRUE(s.store.getTextProp(K::Alert, s.context, alert, prop::Name, value).ok());
+    EXPECT_FALSE(other.store.getTextProp(K::Alert, other.context, alert, prop::Name, value).ok());
+  }
+}
+
 TEST_F(StoreEveryList, ReadRefusesUnknownCodesStaleHandlesAndAnotherKind) {
   const char* value = "stale";
   EXPECT_FALSE(s.store.getTextProp(K::Alert, s.context, alert, 99999, value).ok());
