@@ -9,19 +9,21 @@ MatchKey::MatchKey(std::string_view upperName, std::int32_t number) : upperName(
   hash = h ^ (std::hash<std::int32_t>{}(number) + 0x9e3779b9 + (h << 6) + (h >> 2));
 }
 
-KeyIndex::KeyIndex(const std::vector<MatchKey>& keys) : keys_(keys), nextSameKey_(keys.size(), kNone) {
+KeyIndex::KeyIndex(const std::vector<MatchKey>& keys)
+    : keys_(keys), nextSameKey_(keys.size(), kNone), slotOfKey_(keys.size()) {
   std::size_t size = 16;
   while (size < keys.size() * 2) size *= 2;
   slots_.assign(size, Slot{});
-  std::vector<int> lastOfKey(size, kNone);
   for (int j = 0; j < static_cast<int>(keys.size()); ++j) {
-    const std::size_t slot = find(keys[static_cast<std::size_t>(j)]);
-    if (slots_[slot].first == kNone) {
-      slots_[slot].first = j;
+    const std::size_t at = find(keys[static_cast<std::size_t>(j)]);
+    Slot& slot = slots_[at];
+    if (slot.first == kNone) {
+      slot.first = j;
     } else {
-      nextSameKey_[static_cast<std::size_t>(lastOfKey[slot])] = j;
+      nextSameKey_[static_cast<std::size_t>(slot.last)] = j;
     }
-    lastOfKey[slot] = j;
+    slot.last = j;
+    slotOfKey_[static_cast<std::size_t>(j)] = at;
   }
 }
 

@@ -30,13 +30,14 @@ class KeyIndex {
   int firstMatch(const MatchKey& key);
   int nextMatch(int j) const { return nextSameKey_[static_cast<std::size_t>(j)]; }
   // Whether an object of Form A has the key of B's object.
-  bool matched(int j) const { return slots_[find(keys_[static_cast<std::size_t>(j)])].matched; }
+  bool matched(int j) const { return slots_[slotOfKey_[static_cast<std::size_t>(j)]].matched; }
 
   static constexpr int kNone = -1;
 
  private:
   struct Slot {
     int first = kNone;
+    int last = kNone;
     bool matched = false;
   };
 
@@ -45,6 +46,7 @@ class KeyIndex {
 
   const std::vector<MatchKey>& keys_;
   std::vector<int> nextSameKey_;
+  std::vector<std::size_t> slotOfKey_;  // of each of B's objects
   std::vector<Slot> slots_;
 };
 
