@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace torvane::store {
 
@@ -79,6 +84,8 @@ struct NamedEntity {
   std::string_view name;
   char character;
 };
+constexpr std::string_view kEscapedAmpersand = "&amp;";
+
 constexpr NamedEntity kPredefinedEntities[] = {
     {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''},
 };
@@ -90,6 +97,17 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
+}
+
+// What is wrong with the reference that the ampersand starting the text begins; none when it
+// is a numeric reference to a character XML allows or an entity reference.
+std::optional<std::string> ampersandProblem(std::string_view rest) {
+  if (auto reference = numericReferenceAt(rest, true)) return xmlCharacterProblem(reference->code);
+  auto semicolon = rest.find(';');
+  std::string_view name = rest.substr(1, semicolon == std::string_view::npos ? 0 : semicolon - 1);
+  if (name.empty() || name.find_first_of(" \t\r\n&<\"'#") != std::string_view::npos)
+    return std::string("an ampersand that starts no reference");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -107,27 +125,44 @@ std::optional<std::string> xmlCharacterProblem(std::uint32_t code) {
 }
 
 std::optional<std::string> markupProblem(std::string_view raw) {
-  for (std::size_t at = raw.find('&'); at != std::string_view::npos; at = raw.find('&', at + 1)) {
-    std::string_view rest = raw.substr(at);
-    // Every line break of an exported text is "&amp;#10;": told at a glance.
-    if (rest.starts_with("&amp;")) continue;
-    if (auto reference = numericReferenceAt(rest, true)) {
-      if (auto problem = xmlCharacterProblem(reference->code)) return problem;
-      continue;
+  bool bareLessThan = false;
+  std::optional<std::string> problem;
+  // Whether the '&' or '<' at that place leaves the value well-formed so far. A bare '<' is told
+  // only once no ampersand of the value is one. Every line break of an exported text is
+  // "&amp;#10;": told at a glance.
+  const auto wellFormedAt = [&](std::size_t at) {
+    if (raw[at] == '<') {
+      bareLessThan = true;
+      return true;
     }
-    auto semicolon = rest.find(';');
-    std::string_view name = rest.substr(1, semicolon == std::string_view::npos ? 0 : semicolon - 1);
-    if (name.empty() || name.find_first_of(" \t\r\n&<\"'#") != std::string_view::npos)
-      return std::string("an ampersand that starts no reference");
+    if (raw.size() - at >= kEscapedAmpersand.size() &&
+        std::memcmp(raw.data() + at, kEscapedAmpersand.data(), kEscapedAmpersand.size()) == 0)
+      return true;
+    problem = ampersandProblem(raw.substr(at));
+    return !problem;
+  };
+  // A PL/SQL text holds an ampersand every line: sixteen bytes are looked at at once where the
+  // processor can, rather than a search called for each.
+  std::size_t at = 0;
+#ifdef __SSE2__
+  const __m128i ampersand = _mm_set1_epi8('&'), lessThan = _mm_set1_epi8('<');
+  for (; at + 16 <= raw.size(); at += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw.data() + at));
+    auto marks = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, ampersand), _mm_cmpeq_epi8(chunk, lessThan))));
+    for (; marks != 0; marks &= marks - 1)
+      if (!wellFormedAt(at + static_cast<std::size_t>(std::countr_zero(marks)))) return problem;
   }
-  if (raw.find('<') != std::string_view::npos) return std::string("a bare '<'");
+#endif
+  for (; at < raw.size(); ++at)
+    if ((raw[at] == '&' || raw[at] == '<') && !wellFormedAt(at)) return problem;
+  if (bareLessThan) return std::string("a bare '<'");
   return std::nullopt;
 }
 
 std::optional<std::uint32_t> referencedCharacter(std::string_view raw) {
   if (auto reference = numericReferenceAt(raw, true)) return reference->code;
   // "&amp;#N;" is "&#N;" once XML's escaping is undone.
-  constexpr std::string_view kEscapedAmpersand = "&amp;";
   if (!raw.starts_with(kEscapedAmpersand)) return std::nullopt;
   if (auto reference = referenceBodyAt(raw.substr(kEscapedAmpersand.size()), false)) return reference->code;
   return std::nullopt;

@@ -46,20 +46,14 @@ struct StopBytes {
 constexpr StopBytes kMarkupOrEnd("&<");
 constexpr StopBytes kColonOrEnd(":");
 
-// The first '&' or '<' of a value; null when it holds neither, as most do. Most values are short:
-// their first bytes are looked at one by one, and only a longer value's rest by the library's scan.
-const char* firstMarkup(const char* value) {
+// What is wrong with the markup of a value. Most values are short and hold neither '&' nor '<':
+// their first bytes are looked at one by one, and only from the first of those, or a longer
+// value's rest, is the value measured and scanned.
+std::optional<std::string> markupProblemIn(const char* value) {
   constexpr int kLookedAtOneByOne = 16;
   for (int i = 0; i < kLookedAtOneByOne; ++i)
-    if (kMarkupOrEnd(value[i])) return value[i] == '\0' ? nullptr : value + i;
-  return std::strpbrk(value + kLookedAtOneByOne, "&<");
-}
-
-// The check starts at the first '&' or '<'.
-std::optional<std::string> markupProblemIn(const char* value) {
-  const char* first = firstMarkup(value);
-  if (first == nullptr) return std::nullopt;
-  return markupProblem(first);
+    if (kMarkupOrEnd(value[i])) return value[i] == '\0' ? std::nullopt : markupProblem(value + i);
+  return markupProblem(value + kLookedAtOneByOne);
 }
 
 constexpr std::string_view kXmlns = "xmlns";
