@@ -1,6 +1,8 @@
 #include "forms/store/xml/ElementPlaces.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "forms/ObjectLists.h"
 
@@ -54,19 +56,54 @@ constexpr std::array<ParentTypeRow, 3> kParentTypes = {{
     {K::VisualAttribute, 39},
 }};
 
+// The rows of each owner kind, so that a look-up, made for every element of a module, reads only
+// the few lists of its owner.
+struct RowsByOwner {
+  std::array<std::uint8_t, kObjectLists.size()> rows{};
+  std::array<std::uint8_t, kObjectKindCount + 1> start{};  // an owner's rows are rows[start[k], start[k + 1])
+};
+static_assert(kObjectLists.size() <= 255);
+constexpr RowsByOwner kRowsByOwner = [] {
+  RowsByOwner byOwner;
+  for (const auto& row : kObjectLists) ++byOwner.start[static_cast<std::size_t>(row.owner) + 1];
+  for (std::size_t kind = 0; kind < kObjectKindCount; ++kind) byOwner.start[kind + 1] += byOwner.start[kind];
+  auto next = byOwner.start;
+  for (std::size_t i = 0; i < kObjectLists.size(); ++i)
+    byOwner.rows[next[static_cast<std::size_t>(kObjectLists[i].owner)]++] = static_cast<std::uint8_t>(i);
+  return byOwner;
+}();
+
+// The element names that some list tells apart by their Type attribute, each once.
+struct TypedElements {
+  std::array<std::string_view, kObjectLists.size()> names{};
+  std::size_t count = 0;
+};
+constexpr TypedElements kTypedElements = [] {
+  TypedElements typed;
+  for (const auto& row : kObjectLists) {
+    if (row.type.empty()) continue;
+    bool known = false;
+    for (std::size_t i = 0; i < typed.count; ++i) known = known || typed.names[i] == row.element;
+    if (!known) typed.names[typed.count++] = row.element;
+  }
+  return typed;
+}();
+
 }  // namespace
 
 std::optional<ListPlace> listPlaceOf(ObjectKind owner, std::string_view element, std::string_view type) {
-  for (const auto& row : kObjectLists)
-    if (row.owner == owner && row.element == element && (row.type.empty() || row.type == type))
+  const auto kind = static_cast<std::size_t>(owner);
+  for (std::size_t at = kRowsByOwner.start[kind]; at < kRowsByOwner.start[kind + 1]; ++at) {
+    const auto& row = kObjectLists[kRowsByOwner.rows[at]];
+    if (row.element == element && (row.type.empty() || row.type == type))
       return ListPlace{row.kind, row.listCode};
+  }
   return std::nullopt;
 }
 
 bool needsType(std::string_view element) {
-  for (const auto& row : kObjectLists)
-    if (row.element == element && !row.type.empty()) return true;
-  return false;
+  return std::find(kTypedElements.names.begin(), kTypedElements.names.begin() + kTypedElements.count,
+                   element) != kTypedElements.names.begin() + kTypedElements.count;
 }
 
 bool ownsList(ObjectKind owner, int listCode) {
