@@ -384,6 +384,22 @@ std::vector<MalformedCase> malformedCases() {
          ObjectHandle alert = probe.first(K::FormModule, probe.module, prop::Alerts);
          EXPECT_EQ(probe.text(K::Alert, alert, prop::Title), std::nullopt);
        }},
+      // Prefixes that only the root declares, each met more than once: one of them is the Forms one.
+      {"ForeignNamespaceOfTheRoot", ModuleType::Form,
+       file(replaced(formFile("      <e:Alert Name=\"FOREIGN\"/>\n"
+                              "      <f:Alert Name=\"PREFIXED\" e:Title=\"theirs\"/>\n"
+                              "      <Alert Name=\"OWN\" e:Title=\"theirs\" f:Title=\"ours\"/>\n"
+                              "      <e:Alert Name=\"FOREIGN_TOO\"/>\n"),
+                     "xmlns=", "xmlns:e=\"urn:elsewhere\" xmlns:f=\"http://xmlns.oracle.com/Forms\" xmlns=")),
+       StatusCode::Ok,
+       [](StoreSession& probe) {
+         EXPECT_EQ(probe.names(K::FormModule, probe.module, prop::Alerts, K::Alert),
+                   (std::vector<std::string>{"PREFIXED", "OWN"}));
+         ObjectHandle own = probe.named(K::FormModule, probe.module, prop::Alerts, K::Alert, "OWN");
+         EXPECT_EQ(probe.text(K::Alert, own, prop::Title), "ours");
+         ObjectHandle prefixed = probe.first(K::FormModule, probe.module, prop::Alerts);
+         EXPECT_EQ(probe.text(K::Alert, prefixed, prop::Title), std::nullopt);
+       }},
       {"InternalEntity", ModuleType::Form,
        file(withInternalEntity("<!ENTITY co \"Company\">",
                                "      <Alert Name=\"A\" Title=\"&co; &amp;co;\"/>\n")),

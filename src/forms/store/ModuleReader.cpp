@@ -94,7 +94,7 @@ class IndexedAsChecked final : public CheckedElements {
   IndexedAsChecked(StoreModule& module, pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow)
       : module_(module), indexing_(module, moduleElement, kind, withObjectsBelow) {}
   void declarationBelowRoot() override { module_.noteDeclarationsBelowRoot(); }
-  bool element(pugi::xml_node element, int depth) override { return indexing_.element(element, depth); }
+  bool element(const SplitElement& element, int depth) override { return indexing_.element(element, depth); }
 
  private:
   StoreModule& module_;

@@ -21,15 +21,19 @@ bool ModuleMemory::inBuffer(const char* text) const {
   return at >= begin && at - begin < buffer_.size();
 }
 
-bool ModuleMemory::inFormsNamespace(pugi::xml_node element) const {
-  return inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefixOf(element.name()),
-                     kFormsNamespace);
-}
-
 bool ModuleMemory::inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const {
   std::string_view prefix = prefixOf(attributeName);
   return prefix.empty() ||
          inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefix, kFormsNamespace);
+}
+
+bool ModuleMemory::FormsPrefixes::at(pugi::xml_node element, std::string_view prefix) {
+  if (memory_.declaresBelowRoot_) return inNamespace(element, prefix, kFormsNamespace);
+  for (const auto& known : atRoot_)
+    if (known.prefix == prefix) return known.forms;
+  const bool forms = inNamespace(memory_.document_.document_element(), prefix, kFormsNamespace);
+  atRoot_.push_back({prefix, forms});
+  return forms;
 }
 
 ObjectAttribute* ModuleMemory::attributeRun(std::size_t count) {

@@ -32,12 +32,29 @@ class ModuleMemory {
   void keepBuffer(std::string_view bytes) { buffer_ = bytes; }
   bool inBuffer(const char* text) const;
   std::size_t fileBytes() const { return buffer_.size(); }
-  // Whether the element, or the attribute of that element, is in the Forms namespace: only
-  // those are objects and properties. An unprefixed attribute is its element's own.
-  bool inFormsNamespace(pugi::xml_node element) const;
+  // Whether the attribute of that element is in the Forms namespace: only those are properties.
+  // An unprefixed attribute is its element's own.
   bool inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const;
   // Some element below the root declares a namespace, so a prefix is looked up element by element.
   void noteDeclarationsBelowRoot() { declaresBelowRoot_ = true; }
+
+  // Whether a prefix (empty: the default namespace) means the Forms namespace at an element,
+  // asked for every element and prefixed attribute that a load or a change indexes. While no
+  // element below the root declares a namespace the answer is the root's, kept for each prefix;
+  // kept only while the document does not change, so made for one pass.
+  class FormsPrefixes {
+   public:
+    explicit FormsPrefixes(const ModuleMemory& memory) : memory_(memory) {}
+    bool at(pugi::xml_node element, std::string_view prefix);
+
+   private:
+    struct Answer {
+      std::string_view prefix;
+      bool forms;
+    };
+    const ModuleMemory& memory_;
+    std::vector<Answer> atRoot_;
+  };
 
   // Room for an object's index of that many attributes, kept until the module goes; null for none.
   ObjectAttribute* attributeRun(std::size_t count);

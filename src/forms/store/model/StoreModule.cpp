@@ -13,9 +13,9 @@ namespace {
 constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kDoublings = 12;
 
-std::string_view typeAttributeOf(pugi::xml_node element) {
-  for (auto attribute : element.attributes())
-    if (localName(attribute.name()) == "Type") return attribute.value();
+std::string_view typeAttributeOf(const SplitElement& element) {
+  for (const auto& [attribute, name] : element.attributes)
+    if (name.local == "Type") return attribute.value();
   return {};
 }
 
@@ -34,26 +34,30 @@ void StoreModule::admitTo(LiveObjects& live) {
   for (const auto& block : blocks_) live_->add(*block);
 }
 
-StoreObject& StoreModule::adopt(ObjectKind kind, pugi::xml_node element) {
+StoreObject& StoreModule::adopt(ObjectKind kind, const SplitElement& element, FormsPrefixes& prefixes) {
   if (blocks_.empty() || blocks_.back()->full()) {
     // Small modules take little; large ones are held in few blocks, so that a handle is found fast.
     const std::size_t capacity = kFirstBlock << std::min(blocks_.size(), kDoublings);
     blocks_.push_back(std::make_unique<ObjectBlock>(capacity));
     if (live_) live_->add(*blocks_.back());
   }
-  StoreObject& adopted = blocks_.back()->make(kind, element, *this);
-  adopted.indexAttributes();
+  StoreObject& adopted = blocks_.back()->make(kind, element.node, *this);
+  adopted.indexAttributes(element.attributes, prefixes);
   return adopted;
 }
 
 StoreModule::Indexing::Indexing(StoreModule& module, pugi::xml_node moduleElement, ObjectKind kind,
                                 bool withObjectsBelow)
-    : module_(module), moduleElement_(moduleElement), kind_(kind), withObjectsBelow_(withObjectsBelow) {}
+    : module_(module),
+      moduleElement_(moduleElement),
+      kind_(kind),
+      withObjectsBelow_(withObjectsBelow),
+      prefixes_(module) {}
 
-bool StoreModule::Indexing::element(pugi::xml_node element, int depth) {
+bool StoreModule::Indexing::element(const SplitElement& element, int depth) {
   if (moduleDepth_ < 0) {
-    if (element != moduleElement_) return true;
-    module_.moduleObject_ = &module_.adopt(kind_, element);
+    if (element.node != moduleElement_) return true;
+    module_.moduleObject_ = &module_.adopt(kind_, element, prefixes_);
     moduleDepth_ = depth;
     owners_.assign(1, module_.moduleObject_);
     return withObjectsBelow_;
@@ -62,30 +66,33 @@ bool StoreModule::Indexing::element(pugi::xml_node element, int depth) {
   if (depth <= moduleDepth_) return false;
   owners_.resize(static_cast<std::size_t>(depth - moduleDepth_));
   StoreObject* owner = owners_.back();
-  owners_.push_back(owner ? module_.adoptPlaced(*owner, element) : nullptr);
+  owners_.push_back(owner ? module_.adoptPlaced(*owner, element, prefixes_) : nullptr);
   return true;
 }
 
-StoreObject* StoreModule::adoptPlaced(StoreObject& owner, pugi::xml_node element) {
-  if (!inFormsNamespace(element)) return nullptr;
-  std::string_view name = localName(element.name());
-  std::string_view type = needsType(name) ? typeAttributeOf(element) : std::string_view();
-  auto place = listPlaceOf(owner.kind(), name, type);
+StoreObject* StoreModule::adoptPlaced(StoreObject& owner, const SplitElement& element,
+                                      FormsPrefixes& prefixes) {
+  if (!prefixes.at(element.node, element.name.prefix)) return nullptr;
+  std::string_view type = needsType(element.name.local) ? typeAttributeOf(element) : std::string_view();
+  auto place = listPlaceOf(owner.kind(), element.name.local, type);
   if (!place) return nullptr;
-  StoreObject& object = adopt(place->kind, element);
+  StoreObject& object = adopt(place->kind, element, prefixes);
   object.appendTo(owner, place->listCode);
   return &object;
 }
 
 StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element) {
-  StoreObject* object = adoptPlaced(owner, element);
-  if (object) indexChildren(*object);
-  return object;
+  FormsPrefixes prefixes(*this);
+  return indexElement(owner, element, prefixes);
 }
 
-void StoreModule::indexChildren(StoreObject& object) {
-  for (auto child : object.element().children())
-    if (child.type() == pugi::node_element) indexElement(object, child);
+StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element, FormsPrefixes& prefixes) {
+  const std::vector<SplitAttribute> attributes = splitAttributesOf(element);
+  StoreObject* object = adoptPlaced(owner, {element, QualifiedName(element.name()), attributes}, prefixes);
+  if (!object) return nullptr;
+  for (auto child : element.children())
+    if (child.type() == pugi::node_element) indexElement(*object, child, prefixes);
+  return object;
 }
 
 void StoreModule::release(StoreObject& object) {

@@ -15,6 +15,7 @@
 #include "forms/store/model/ModuleMemory.h"
 #include "forms/store/model/StoreObject.h"
 #include "forms/store/xml/DocumentFrame.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 
@@ -50,7 +51,7 @@ class StoreModule : public ModuleMemory {
     Indexing(StoreModule& module, pugi::xml_node moduleElement, ObjectKind kind, bool withObjectsBelow);
     // An element at that depth of the document, which comes after its parent; false once no
     // later element can be an object.
-    bool element(pugi::xml_node element, int depth);
+    bool element(const SplitElement& element, int depth);
 
    private:
     StoreModule& module_;
@@ -58,6 +59,7 @@ class StoreModule : public ModuleMemory {
     ObjectKind kind_;
     bool withObjectsBelow_;
     int moduleDepth_ = -1;
+    FormsPrefixes prefixes_;
     // The object of each element from the module element down to the last one told; null where
     // the element is no object, and then nothing below it is one.
     std::vector<StoreObject*> owners_;
@@ -73,11 +75,11 @@ class StoreModule : public ModuleMemory {
   bool retired() const { return retired_; }
 
  private:
-  StoreObject& adopt(ObjectKind kind, pugi::xml_node element);
+  StoreObject& adopt(ObjectKind kind, const SplitElement& element, FormsPrefixes& prefixes);
   // The object of an element placed under the owner, without those below it; null when the
   // element is no object there.
-  StoreObject* adoptPlaced(StoreObject& owner, pugi::xml_node element);
-  void indexChildren(StoreObject& object);
+  StoreObject* adoptPlaced(StoreObject& owner, const SplitElement& element, FormsPrefixes& prefixes);
+  StoreObject* indexElement(StoreObject& owner, pugi::xml_node element, FormsPrefixes& prefixes);
 
   LiveObjects* live_ = nullptr;
   std::string path_;

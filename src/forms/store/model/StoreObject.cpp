@@ -75,21 +75,23 @@ void StoreObject::unlink() {
 }
 
 void StoreObject::indexAttributes() {
-  std::size_t count = 0;
-  for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute())
-    ++count;
+  ModuleMemory::FormsPrefixes prefixes(memory_);
+  indexAttributes(splitAttributesOf(element_), prefixes);
+}
+
+void StoreObject::indexAttributes(std::span<const SplitAttribute> attributes,
+                                  ModuleMemory::FormsPrefixes& prefixes) {
   // A new run each time: an object indexed again after a change leaves its old run to the module.
-  Attribute* const run = memory_.attributeRun(count);
+  Attribute* const run = memory_.attributeRun(attributes.size());
   Attribute* end = run;
-  for (auto attribute : element_.attributes()) {
-    std::string_view name = attribute.name();
-    // Nearly every attribute is the element's own, unprefixed: its name is looked at once.
-    if (name.find(':') == std::string_view::npos) {
-      if (name != "xmlns") *end++ = {attribute, attributeNameOf(name), false};
+  for (const auto& [attribute, name] : attributes) {
+    // Nearly every attribute is the element's own, unprefixed.
+    if (name.prefix.empty()) {
+      if (name.whole != "xmlns") *end++ = {attribute, attributeNameOf(name.whole), false};
       continue;
     }
-    if (isNamespaceDeclaration(name) || !memory_.inFormsNamespace(element_, name)) continue;
-    *end++ = {attribute, attributeNameOf(localName(name)), marksInherited(name)};
+    if (name.declaresNamespace() || !prefixes.at(element_, name.prefix)) continue;
+    *end++ = {attribute, attributeNameOf(name.local), name.prefix.ends_with(kInheritedSuffix)};
   }
   // The first of several spellings of one property wins, as a reader of the file would see it:
   // the sort is stable. An element has few attributes, sorted in place by insertion, without

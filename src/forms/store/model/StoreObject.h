@@ -10,12 +10,13 @@
 #include <pugixml.hpp>
 
 #include "forms/ObjectKind.h"
+#include "forms/store/model/ModuleMemory.h"
 #include "forms/store/model/ObjectAttribute.h"
 #include "forms/store/xml/AttributeNames.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 
-class ModuleMemory;
 class StoreModule;
 
 // One object of a module: its element, its place in its owner's list and its attributes,
@@ -47,6 +48,10 @@ class StoreObject {
   void release() { released_ = true; }
   bool released() const { return released_; }
 
+  // Indexes the element's attributes, given with their split names in the element's order, the
+  // prefixes asked of the namespaces of the pass that indexes it.
+  void indexAttributes(std::span<const SplitAttribute> attributes, ModuleMemory::FormsPrefixes& prefixes);
+  // The same after a change to the element, its attributes read again.
   void indexAttributes();
   const Attribute* attribute(std::string_view localName) const;
   const Attribute* attribute(AttributeName name) const;

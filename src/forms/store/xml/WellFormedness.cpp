@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/store/xml/ValueCodec.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 
@@ -44,7 +45,6 @@ struct StopBytes {
   bool operator()(char c) const { return stops[static_cast<unsigned char>(c)]; }
 };
 constexpr StopBytes kMarkupOrEnd("&<");
-constexpr StopBytes kColonOrEnd(":");
 
 // What is wrong with the markup of a value. Most values are short and hold neither '&' nor '<':
 // their first bytes are looked at one by one, and only from the first of those, or a longer
@@ -57,29 +57,6 @@ std::optional<std::string> markupProblemIn(const char* value) {
 }
 
 constexpr std::string_view kXmlns = "xmlns";
-
-// A qualified name split at its first colon, found in the one look at the name that also
-// measures it; the prefix is empty when there is no colon.
-struct NameParts {
-  std::string_view whole;
-  std::string_view prefix;
-  std::string_view local;
-
-  explicit NameParts(const char* name) {
-    std::size_t colon = 0;
-    while (!kColonOrEnd(name[colon])) ++colon;
-    if (name[colon] == '\0') {
-      whole = local = std::string_view(name, colon);
-      return;
-    }
-    std::size_t length = colon + 1;
-    while (name[length] != '\0') ++length;
-    whole = std::string_view(name, length);
-    prefix = whole.substr(0, colon);
-    local = whole.substr(colon + 1);
-  }
-  bool declaresNamespace() const { return whole == kXmlns || prefix == kXmlns; }
-};
 
 std::string elementNamed(pugi::xml_node element) { return "<" + std::string(element.name()) + ">"; }
 
@@ -102,8 +79,9 @@ class Walker {
         if (auto markup = markupProblemIn(node.value()))
           problem = *markup + " in the text inside " + elementNamed(node.parent());
       } else if (node.type() == pugi::node_element) {
-        element(node, depth);
-        if (!problem && told_) told_ = checked_.element(node, depth);
+        const QualifiedName name(node.name());
+        element(node, name, depth);
+        if (!problem && told_) told_ = checked_.element({node, name, attributes_}, depth);
       }
       if (problem) return;
       if (node.first_child()) {
@@ -136,13 +114,16 @@ class Walker {
 
   // One pass over the attributes in the common case: only an attribute with a prefix of its own
   // sends the check over them again in order, so that the first problem is the one reported.
-  void element(pugi::xml_node node, int depth) {
+  // Their split names are kept for the element's reader.
+  void element(pugi::xml_node node, const QualifiedName& elementName, int depth) {
     while (!scope_.empty() && scope_.back().depth >= depth) scope_.pop_back();
+    attributes_.clear();
     // Declarations first: they hold for the element's own name and attributes.
     bool prefixed = false;
     std::optional<std::string> firstMarkupProblem;
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const NameParts name(attribute.name());
+      const QualifiedName& name =
+          attributes_.emplace_back(SplitAttribute{attribute, QualifiedName(attribute.name())}).name;
       if (name.declaresNamespace()) {
         if (depth > 0 && !declaresBelowRoot_) {
           declaresBelowRoot_ = true;
@@ -157,7 +138,7 @@ class Walker {
           firstMarkupProblem =
               *problem + " in the attribute " + std::string(name.whole) + " of " + elementNamed(node);
     }
-    if (!declared(NameParts(node.name()).prefix)) {
+    if (!declared(elementName.prefix)) {
       problem = "the namespace prefix of " + elementNamed(node) + " is not declared";
       return;
     }
@@ -165,14 +146,14 @@ class Walker {
       problem = std::move(firstMarkupProblem);
       return;
     }
-    for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      if (!declared(NameParts(attribute.name()).prefix)) {
-        problem = "the namespace prefix of the attribute " + std::string(attribute.name()) + " of " +
+    for (const auto& [attribute, name] : attributes_) {
+      if (!declared(name.prefix)) {
+        problem = "the namespace prefix of the attribute " + std::string(name.whole) + " of " +
                   elementNamed(node) + " is not declared";
         return;
       }
       if (auto markup = markupProblemIn(attribute.value())) {
-        problem = *markup + " in the attribute " + attribute.name() + " of " + elementNamed(node);
+        problem = *markup + " in the attribute " + std::string(name.whole) + " of " + elementNamed(node);
         return;
       }
     }
@@ -183,6 +164,7 @@ class Walker {
   bool told_ = true;  // the elements are still wanted
   bool declaresBelowRoot_ = false;
   std::vector<Declaration> scope_;
+  std::vector<SplitAttribute> attributes_;  // of the element last passed
 };
 
 // Only blanks, comments and processing instructions around one root element, and a document

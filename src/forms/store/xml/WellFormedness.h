@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include "forms/store/xml/XmlNames.h"
+
 namespace torvane::store {
 
 // What the XML parser leaves unchecked, each found problem said in words for the user.
@@ -23,9 +25,9 @@ class CheckedElements {
  public:
   // Some element below the root declares a namespace: told before any element in its scope.
   virtual void declarationBelowRoot() = 0;
-  // The element, at that depth below the document (its root element at 0), after its parent;
-  // false when no further element is wanted.
-  virtual bool element(pugi::xml_node element, int depth) = 0;
+  // The element with its split names, at that depth below the document (its root element at 0),
+  // after its parent; false when no further element is wanted.
+  virtual bool element(const SplitElement& element, int depth) = 0;
 
  protected:
   ~CheckedElements() = default;

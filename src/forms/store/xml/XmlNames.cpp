@@ -55,6 +55,12 @@ bool isNamespaceDeclaration(std::string_view attributeName) {
   return attributeName == kXmlns || prefixOf(attributeName) == kXmlns;
 }
 
+std::vector<SplitAttribute> splitAttributesOf(pugi::xml_node element) {
+  std::vector<SplitAttribute> split;
+  for (auto attribute : element.attributes()) split.push_back({attribute, QualifiedName(attribute.name())});
+  return split;
+}
+
 bool marksInherited(std::string_view qualified) { return prefixOf(qualified).ends_with(kInheritedSuffix); }
 
 std::optional<std::string> namespaceOf(pugi::xml_node element, std::string_view prefix) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -14,6 +16,43 @@ std::string_view localName(std::string_view qualified);
 std::string_view prefixOf(std::string_view qualified);
 
 bool isNamespaceDeclaration(std::string_view attributeName);
+
+// A qualified name split at its first colon, found in the one look at the name that also
+// measures it (the library keeps no lengths); the prefix is empty when there is no colon.
+struct QualifiedName {
+  std::string_view whole;
+  std::string_view prefix;
+  std::string_view local;
+
+  explicit QualifiedName(const char* name) {
+    std::size_t colon = 0;
+    while (name[colon] != ':' && name[colon] != '\0') ++colon;
+    if (name[colon] == '\0') {
+      whole = local = std::string_view(name, colon);
+      return;
+    }
+    std::size_t length = colon + 1;
+    while (name[length] != '\0') ++length;
+    whole = std::string_view(name, length);
+    prefix = whole.substr(0, colon);
+    local = whole.substr(colon + 1);
+  }
+  bool declaresNamespace() const { return whole == "xmlns" || prefix == "xmlns"; }
+};
+
+// An attribute beside its split name, and an element beside its own and its attributes', as a
+// walk of the document splits them once for everything that reads them.
+struct SplitAttribute {
+  pugi::xml_attribute attribute;
+  QualifiedName name;
+};
+struct SplitElement {
+  pugi::xml_node node;
+  QualifiedName name;
+  std::span<const SplitAttribute> attributes;
+};
+// The element's attributes with their names split, in the element's order.
+std::vector<SplitAttribute> splitAttributesOf(pugi::xml_node element);
 
 // Exports mark a value inherited from the subclass parent with a prefix ending so.
 inline constexpr std::string_view kInheritedSuffix = "_inherited";
