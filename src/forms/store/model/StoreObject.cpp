@@ -100,8 +100,12 @@ void StoreObject::indexAttributes(std::span<const SplitAttribute> attributes,
   if (static_cast<std::size_t>(end - run) > kSortedByInsertion) {
     std::stable_sort(run, end, before);
   } else {
-    for (auto* next = run; next != end; ++next)
-      std::rotate(std::upper_bound(run, next, *next, before), next, next + 1);
+    for (auto* next = run; next != end; ++next) {
+      const Attribute moved = *next;
+      Attribute* at = next;
+      for (; at != run && before(moved, at[-1]); --at) *at = at[-1];
+      *at = moved;
+    }
   }
   // Unknown names are told apart by the element's order when looked up, and stay.
   end = std::unique(run, end, [](const Attribute& a, const Attribute& b) {
