@@ -8,13 +8,6 @@
 
 namespace torvane::store {
 
-namespace {
-
-constexpr std::size_t kFirstAttributeChunk = 256;
-constexpr std::size_t kLargestAttributeChunk = std::size_t{1} << 16;
-
-}  // namespace
-
 bool ModuleMemory::inBuffer(const char* text) const {
   const auto at = reinterpret_cast<std::uintptr_t>(text);
   const auto begin = reinterpret_cast<std::uintptr_t>(buffer_.data());
@@ -34,20 +27,6 @@ bool ModuleMemory::FormsPrefixes::at(pugi::xml_node element, std::string_view pr
   const bool forms = inNamespace(memory_.document_.document_element(), prefix, kFormsNamespace);
   atRoot_.push_back({prefix, forms});
   return forms;
-}
-
-ObjectAttribute* ModuleMemory::attributeRun(std::size_t count) {
-  if (count == 0) return nullptr;
-  if (chunkUsed_ + count > chunkCapacity_) {
-    const std::size_t grown =
-        std::min(std::max(kFirstAttributeChunk, chunkCapacity_ * 2), kLargestAttributeChunk);
-    chunkCapacity_ = std::max(grown, count);
-    attributeChunks_.push_back(std::make_unique_for_overwrite<ObjectAttribute[]>(chunkCapacity_));
-    chunkUsed_ = 0;
-  }
-  ObjectAttribute* run = attributeChunks_.back().get() + chunkUsed_;
-  chunkUsed_ += count;
-  return run;
 }
 
 }  // namespace torvane::store

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "forms/store/model/ChunkedStorage.h"
 #include "forms/store/model/ObjectAttribute.h"
+#include "forms/store/model/ObjectList.h"
 
 namespace torvane::store {
 
@@ -57,18 +58,18 @@ class ModuleMemory {
   };
 
   // Room for an object's index of that many attributes, kept until the module goes; null for none.
-  ObjectAttribute* attributeRun(std::size_t count);
+  ObjectAttribute* attributeRun(std::size_t count) { return attributeRuns_.take(count); }
+  // A new empty list of that code, kept until the module goes.
+  ObjectList* newList(int code) { return &(*lists_.take(1) = ObjectList{code, nullptr, nullptr, nullptr}); }
 
  private:
   StoreModule& module_;
   std::string_view buffer_;
   bool declaresBelowRoot_ = false;
   pugi::xml_document document_;
-  // The objects' attribute indexes, in chunks that grow with the module, so that each object
-  // costs no allocation of its own.
-  std::vector<std::unique_ptr<ObjectAttribute[]>> attributeChunks_;
-  std::size_t chunkCapacity_ = 0;
-  std::size_t chunkUsed_ = 0;
+  // The objects' attribute indexes and lists.
+  ChunkedStorage<ObjectAttribute> attributeRuns_;
+  ChunkedStorage<ObjectList> lists_;
 };
 
 }  // namespace torvane::store

@@ -22,40 +22,36 @@ StoreObject::StoreObject(ObjectKind kind, pugi::xml_node element, ModuleMemory& 
 
 StoreModule& StoreObject::module() const { return memory_.module(); }
 
-StoreObject::List* StoreObject::findList(int listCode) {
-  return const_cast<List*>(std::as_const(*this).findList(listCode));
-}
-
-const StoreObject::List* StoreObject::findList(int listCode) const {
-  if (!lists_) return nullptr;
-  for (const auto& list : *lists_)
-    if (list.code == listCode) return &list;
+ObjectList* StoreObject::findList(int listCode) const {
+  for (ObjectList* list = lists_; list; list = list->next)
+    if (list->code == listCode) return list;
   return nullptr;
 }
 
 StoreObject* StoreObject::firstOf(int listCode) const {
-  const List* list = findList(listCode);
+  const ObjectList* list = findList(listCode);
   return list ? list->first : nullptr;
 }
 
 StoreObject* StoreObject::lastOf(int listCode) const {
-  const List* list = findList(listCode);
+  const ObjectList* list = findList(listCode);
   return list ? list->last : nullptr;
 }
 
 std::vector<StoreObject*> StoreObject::children() const {
   std::vector<StoreObject*> all;
-  if (!lists_) return all;
-  for (const auto& list : *lists_)
-    for (auto* child = list.first; child; child = child->next_) all.push_back(child);
+  for (const ObjectList* list = lists_; list; list = list->next)
+    for (auto* child = list->first; child; child = child->next_) all.push_back(child);
   return all;
 }
 
 void StoreObject::appendTo(StoreObject& owner, int listCode) {
-  List* list = owner.findList(listCode);
+  ObjectList* list = owner.findList(listCode);
   if (!list) {
-    if (!owner.lists_) owner.lists_ = std::make_unique<std::vector<List>>();
-    list = &owner.lists_->emplace_back(List{listCode, nullptr, nullptr});
+    // At the end, so that the lists are walked in the order they were first filled.
+    ObjectList** end = &owner.lists_;
+    while (*end) end = &(*end)->next;
+    list = *end = owner.memory_.newList(listCode);
   }
   owner_ = &owner;
   listCode_ = listCode;
@@ -67,7 +63,7 @@ void StoreObject::appendTo(StoreObject& owner, int listCode) {
 
 void StoreObject::unlink() {
   if (!owner_) return;
-  List* list = owner_->findList(listCode_);
+  ObjectList* list = owner_->findList(listCode_);
   (previous_ ? previous_->next_ : list->first) = next_;
   (next_ ? next_->previous_ : list->last) = previous_;
   owner_ = nullptr;

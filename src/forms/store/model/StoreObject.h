@@ -67,13 +67,7 @@ class StoreObject {
   void setAttribute(std::string_view localName, const std::string& rawValue);
 
  private:
-  struct List {
-    int code;
-    StoreObject* first;
-    StoreObject* last;
-  };
-  List* findList(int listCode);
-  const List* findList(int listCode) const;
+  ObjectList* findList(int listCode) const;
 
   Attribute* findAttribute(AttributeName name);
   const Attribute* findAttribute(AttributeName name) const;
@@ -99,8 +93,8 @@ class StoreObject {
   StoreObject* owner_ = nullptr;
   StoreObject* previous_ = nullptr;
   StoreObject* next_ = nullptr;
-  // Most objects own no list.
-  std::unique_ptr<std::vector<List>> lists_;
+  // Most objects own no list; held by the module.
+  ObjectList* lists_ = nullptr;
   // Unknown names first, in the element's order, then by number; held by the module.
   Attribute* attributes_ = nullptr;
   // Rare: most texts are handed out in place.
