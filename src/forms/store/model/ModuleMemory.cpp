@@ -20,13 +20,4 @@ bool ModuleMemory::inFormsNamespace(pugi::xml_node element, std::string_view att
          inNamespace(declaresBelowRoot_ ? element : document_.document_element(), prefix, kFormsNamespace);
 }
 
-bool ModuleMemory::FormsPrefixes::at(pugi::xml_node element, std::string_view prefix) {
-  if (memory_.declaresBelowRoot_) return inNamespace(element, prefix, kFormsNamespace);
-  for (const auto& known : atRoot_)
-    if (known.prefix == prefix) return known.forms;
-  const bool forms = inNamespace(memory_.document_.document_element(), prefix, kFormsNamespace);
-  atRoot_.push_back({prefix, forms});
-  return forms;
-}
-
 }  // namespace torvane::store

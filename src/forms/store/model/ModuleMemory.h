@@ -38,24 +38,7 @@ class ModuleMemory {
   bool inFormsNamespace(pugi::xml_node element, std::string_view attributeName) const;
   // Some element below the root declares a namespace, so a prefix is looked up element by element.
   void noteDeclarationsBelowRoot() { declaresBelowRoot_ = true; }
-
-  // Whether a prefix (empty: the default namespace) means the Forms namespace at an element,
-  // asked for every element and prefixed attribute that a load or a change indexes. While no
-  // element below the root declares a namespace the answer is the root's, kept for each prefix;
-  // kept only while the document does not change, so made for one pass.
-  class FormsPrefixes {
-   public:
-    explicit FormsPrefixes(const ModuleMemory& memory) : memory_(memory) {}
-    bool at(pugi::xml_node element, std::string_view prefix);
-
-   private:
-    struct Answer {
-      std::string_view prefix;
-      bool forms;
-    };
-    const ModuleMemory& memory_;
-    std::vector<Answer> atRoot_;
-  };
+  bool declaresBelowRoot() const { return declaresBelowRoot_; }
 
   // Room for an object's index of that many attributes, kept until the module goes; null for none.
   ObjectAttribute* attributeRun(std::size_t count) { return attributeRuns_.take(count); }

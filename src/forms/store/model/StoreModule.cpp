@@ -34,7 +34,7 @@ void StoreModule::admitTo(LiveObjects& live) {
   for (const auto& block : blocks_) live_->add(*block);
 }
 
-StoreObject& StoreModule::adopt(ObjectKind kind, const SplitElement& element, FormsPrefixes& prefixes) {
+StoreObject& StoreModule::adopt(ObjectKind kind, const SplitElement& element, IndexingPass& pass) {
   if (blocks_.empty() || blocks_.back()->full()) {
     // Small modules take little; large ones are held in few blocks, so that a handle is found fast.
     const std::size_t capacity = kFirstBlock << std::min(blocks_.size(), kDoublings);
@@ -42,7 +42,7 @@ StoreObject& StoreModule::adopt(ObjectKind kind, const SplitElement& element, Fo
     if (live_) live_->add(*blocks_.back());
   }
   StoreObject& adopted = blocks_.back()->make(kind, element.node, *this);
-  adopted.indexAttributes(element.attributes, prefixes);
+  adopted.indexAttributes(element.attributes, pass);
   return adopted;
 }
 
@@ -52,12 +52,12 @@ StoreModule::Indexing::Indexing(StoreModule& module, pugi::xml_node moduleElemen
       moduleElement_(moduleElement),
       kind_(kind),
       withObjectsBelow_(withObjectsBelow),
-      prefixes_(module) {}
+      pass_(module) {}
 
 bool StoreModule::Indexing::element(const SplitElement& element, int depth) {
   if (moduleDepth_ < 0) {
     if (element.node != moduleElement_) return true;
-    module_.moduleObject_ = &module_.adopt(kind_, element, prefixes_);
+    module_.moduleObject_ = &module_.adopt(kind_, element, pass_);
     moduleDepth_ = depth;
     owners_.assign(1, module_.moduleObject_);
     return withObjectsBelow_;
@@ -66,32 +66,31 @@ bool StoreModule::Indexing::element(const SplitElement& element, int depth) {
   if (depth <= moduleDepth_) return false;
   owners_.resize(static_cast<std::size_t>(depth - moduleDepth_));
   StoreObject* owner = owners_.back();
-  owners_.push_back(owner ? module_.adoptPlaced(*owner, element, prefixes_) : nullptr);
+  owners_.push_back(owner ? module_.adoptPlaced(*owner, element, pass_) : nullptr);
   return true;
 }
 
-StoreObject* StoreModule::adoptPlaced(StoreObject& owner, const SplitElement& element,
-                                      FormsPrefixes& prefixes) {
-  if (!prefixes.at(element.node, element.name.prefix)) return nullptr;
+StoreObject* StoreModule::adoptPlaced(StoreObject& owner, const SplitElement& element, IndexingPass& pass) {
+  if (!pass.inFormsNamespace(element.node, element.name.prefix)) return nullptr;
   std::string_view type = needsType(element.name.local) ? typeAttributeOf(element) : std::string_view();
   auto place = listPlaceOf(owner.kind(), element.name.local, type);
   if (!place) return nullptr;
-  StoreObject& object = adopt(place->kind, element, prefixes);
+  StoreObject& object = adopt(place->kind, element, pass);
   object.appendTo(owner, place->listCode);
   return &object;
 }
 
 StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element) {
-  FormsPrefixes prefixes(*this);
-  return indexElement(owner, element, prefixes);
+  IndexingPass pass(*this);
+  return indexElement(owner, element, pass);
 }
 
-StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element, FormsPrefixes& prefixes) {
+StoreObject* StoreModule::indexElement(StoreObject& owner, pugi::xml_node element, IndexingPass& pass) {
   const std::vector<SplitAttribute> attributes = splitAttributesOf(element);
-  StoreObject* object = adoptPlaced(owner, {element, QualifiedName(element.name()), attributes}, prefixes);
+  StoreObject* object = adoptPlaced(owner, {element, QualifiedName(element.name()), attributes}, pass);
   if (!object) return nullptr;
   for (auto child : element.children())
-    if (child.type() == pugi::node_element) indexElement(*object, child, prefixes);
+    if (child.type() == pugi::node_element) indexElement(*object, child, pass);
   return object;
 }
 

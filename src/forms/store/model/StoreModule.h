@@ -11,6 +11,7 @@
 
 #include "forms/ObjectKind.h"
 #include "forms/store/file/ModuleFile.h"
+#include "forms/store/model/IndexingPass.h"
 #include "forms/store/model/LiveObjects.h"
 #include "forms/store/model/ModuleMemory.h"
 #include "forms/store/model/StoreObject.h"
@@ -59,7 +60,7 @@ class StoreModule : public ModuleMemory {
     ObjectKind kind_;
     bool withObjectsBelow_;
     int moduleDepth_ = -1;
-    FormsPrefixes prefixes_;
+    IndexingPass pass_;
     // The object of each element from the module element down to the last one told; null where
     // the element is no object, and then nothing below it is one.
     std::vector<StoreObject*> owners_;
@@ -75,11 +76,11 @@ class StoreModule : public ModuleMemory {
   bool retired() const { return retired_; }
 
  private:
-  StoreObject& adopt(ObjectKind kind, const SplitElement& element, FormsPrefixes& prefixes);
+  StoreObject& adopt(ObjectKind kind, const SplitElement& element, IndexingPass& pass);
   // The object of an element placed under the owner, without those below it; null when the
   // element is no object there.
-  StoreObject* adoptPlaced(StoreObject& owner, const SplitElement& element, FormsPrefixes& prefixes);
-  StoreObject* indexElement(StoreObject& owner, pugi::xml_node element, FormsPrefixes& prefixes);
+  StoreObject* adoptPlaced(StoreObject& owner, const SplitElement& element, IndexingPass& pass);
+  StoreObject* indexElement(StoreObject& owner, pugi::xml_node element, IndexingPass& pass);
 
   LiveObjects* live_ = nullptr;
   std::string path_;

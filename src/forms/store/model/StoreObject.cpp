@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "forms/store/model/IndexingPass.h"
 #include "forms/store/model/ModuleMemory.h"
 #include "forms/store/xml/ValueCodec.h"
 #include "forms/store/xml/XmlNames.h"
@@ -71,23 +72,23 @@ void StoreObject::unlink() {
 }
 
 void StoreObject::indexAttributes() {
-  ModuleMemory::FormsPrefixes prefixes(memory_);
-  indexAttributes(splitAttributesOf(element_), prefixes);
+  IndexingPass pass(memory_);
+  indexAttributes(splitAttributesOf(element_), pass);
 }
 
-void StoreObject::indexAttributes(std::span<const SplitAttribute> attributes,
-                                  ModuleMemory::FormsPrefixes& prefixes) {
+void StoreObject::indexAttributes(std::span<const SplitAttribute> attributes, IndexingPass& pass) {
   // A new run each time: an object indexed again after a change leaves its old run to the module.
   Attribute* const run = memory_.attributeRun(attributes.size());
   Attribute* end = run;
-  for (const auto& [attribute, name] : attributes) {
+  for (std::size_t place = 0; place < attributes.size(); ++place) {
+    const auto& [attribute, name] = attributes[place];
     // Nearly every attribute is the element's own, unprefixed.
     if (name.prefix.empty()) {
-      if (name.whole != "xmlns") *end++ = {attribute, attributeNameOf(name.whole), false};
+      if (name.whole != "xmlns") *end++ = {attribute, pass.numberOf(kind_, place, name.whole), false};
       continue;
     }
-    if (name.declaresNamespace() || !prefixes.at(element_, name.prefix)) continue;
-    *end++ = {attribute, attributeNameOf(name.local), name.prefix.ends_with(kInheritedSuffix)};
+    if (name.declaresNamespace() || !pass.inFormsNamespace(element_, name.prefix)) continue;
+    *end++ = {attribute, pass.numberOf(kind_, place, name.local), name.prefix.ends_with(kInheritedSuffix)};
   }
   // The first of several spellings of one property wins, as a reader of the file would see it:
   // the sort is stable. An element has few attributes, sorted in place by insertion, without

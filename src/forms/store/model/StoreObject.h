@@ -17,6 +17,7 @@
 
 namespace torvane::store {
 
+class IndexingPass;
 class StoreModule;
 
 // One object of a module: its element, its place in its owner's list and its attributes,
@@ -48,9 +49,9 @@ class StoreObject {
   void release() { released_ = true; }
   bool released() const { return released_; }
 
-  // Indexes the element's attributes, given with their split names in the element's order, the
-  // prefixes asked of the namespaces of the pass that indexes it.
-  void indexAttributes(std::span<const SplitAttribute> attributes, ModuleMemory::FormsPrefixes& prefixes);
+  // Indexes the element's attributes, given with their split names in the element's order, in
+  // the pass that indexes it.
+  void indexAttributes(std::span<const SplitAttribute> attributes, IndexingPass& pass);
   // The same after a change to the element, its attributes read again.
   void indexAttributes();
   const Attribute* attribute(std::string_view localName) const;

@@ -1,0 +1,26 @@
+#include "forms/store/model/IndexingPass.h"
+
+#include "forms/store/xml/ElementPlaces.h"
+#include "forms/store/xml/XmlNames.h"
+
+namespace torvane::store {
+
+bool IndexingPass::inFormsNamespace(pugi::xml_node element, std::string_view prefix) {
+  if (memory_.declaresBelowRoot()) return inNamespace(element, prefix, kFormsNamespace);
+  for (const auto& known : atRoot_)
+    if (known.prefix == prefix) return known.forms;
+  const bool forms = inNamespace(memory_.document().document_element(), prefix, kFormsNamespace);
+  atRoot_.push_back({prefix, forms});
+  return forms;
+}
+
+AttributeName IndexingPass::numberOf(ObjectKind kind, std::size_t place, std::string_view localName) {
+  auto& last = lastOfKind_[static_cast<std::size_t>(kind)];
+  if (place < last.size() && last[place].localName == localName) return last[place].number;
+  const AttributeName number = attributeNameOf(localName);
+  if (place >= last.size()) last.resize(place + 1);
+  last[place] = {localName, number};
+  return number;
+}
+
+}  // namespace torvane::store
