@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace torvane::store {
 namespace {
 
@@ -73,6 +77,23 @@ TEST(StoreValueCodec, FindsMarkupThatXmlDoesNotAllow) {
       {"tail &amp", true},
   };
   for (const auto& [raw, refused] : cases) EXPECT_EQ(markupProblem(raw).has_value(), refused) << raw;
+}
+
+// A long value is scanned in blocks: its problem is the same wherever it lies, an ampersand's
+// problem before a bare '<' that comes first.
+TEST(StoreValueCodec, TellsTheSameProblemOfALongValueWhereverItLies) {
+  const std::string line = "  v := 1;&amp;#10;";
+  const std::optional<std::string> none;
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {line + line + line, none},
+      {std::string(14, 'x') + "&amp;#10;" + line, none},  // across a block's end
+      {std::string(15, 'x') + "&amp", "an ampersand that starts no reference"},
+      {line + line + "a & b" + line, "an ampersand that starts no reference"},
+      {line + "<" + line + "&#1;", "a character reference to U+0001, which XML does not allow"},
+      {line + line + "x<", "a bare '<'"},
+      {std::string(40, 'x') + "&#x1F;", "a character reference to U+001F, which XML does not allow"},
+  };
+  for (const auto& [raw, problem] : cases) EXPECT_EQ(markupProblem(raw), problem) << raw;
 }
 
 constexpr EnumWord kWords[] = {{"Package Spec", 3}, {"Package Body", 4}};

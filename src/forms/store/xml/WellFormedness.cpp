@@ -214,19 +214,26 @@ std::optional<std::string> controlCharacterProblem(std::string_view bytes) {
     auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 && c != '\t' && c != '\n' && c != '\r';
   };
-  // Every byte of every module is looked at: sixteen at a time where the processor can.
+  // Every byte of every module is looked at: sixty-four at a time where the processor can, their
+  // refused bytes gathered before one test; the block that holds one is looked at again below.
   std::size_t clean = 0;
 #ifdef __SSE2__
   const __m128i lastControl = _mm_set1_epi8(0x1F);
   const __m128i tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
                 carriageReturn = _mm_set1_epi8('\r');
-  for (; clean + 16 <= bytes.size(); clean += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + clean));
+  const auto refusedIn = [&](std::size_t at) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
     const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(chunk, lastControl), chunk);
     const __m128i allowed =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, lineFeed)),
                      _mm_cmpeq_epi8(chunk, carriageReturn));
-    if (_mm_movemask_epi8(_mm_andnot_si128(allowed, control)) != 0) break;
+    return _mm_andnot_si128(allowed, control);
+  };
+  constexpr std::size_t kBlock = 64;
+  for (; clean + kBlock <= bytes.size(); clean += kBlock) {
+    const __m128i refused = _mm_or_si128(_mm_or_si128(refusedIn(clean), refusedIn(clean + 16)),
+                                         _mm_or_si128(refusedIn(clean + 32), refusedIn(clean + 48)));
+    if (_mm_movemask_epi8(refused) != 0) break;
   }
 #endif
   auto found = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(clean), bytes.end(), refused);
