@@ -142,16 +142,25 @@ std::optional<std::string> markupProblem(std::string_view raw) {
     return !problem;
   };
   // A PL/SQL text holds an ampersand every line: sixteen bytes are looked at at once where the
-  // processor can, rather than a search called for each.
+  // processor can, rather than a search called for each; the last sixteen of a long value once
+  // more for the few past the last whole block, whose bytes already looked at are left out.
   std::size_t at = 0;
 #ifdef __SSE2__
   const __m128i ampersand = _mm_set1_epi8('&'), lessThan = _mm_set1_epi8('<');
-  for (; at + 16 <= raw.size(); at += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw.data() + at));
+  const auto wellFormedFrom = [&](std::size_t from, unsigned skipped) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw.data() + from));
     auto marks = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, ampersand), _mm_cmpeq_epi8(chunk, lessThan))));
-    for (; marks != 0; marks &= marks - 1)
-      if (!wellFormedAt(at + static_cast<std::size_t>(std::countr_zero(marks)))) return problem;
+    for (marks &= ~0U << skipped; marks != 0; marks &= marks - 1)
+      if (!wellFormedAt(from + static_cast<std::size_t>(std::countr_zero(marks)))) return false;
+    return true;
+  };
+  if (raw.size() >= 16) {
+    for (; at + 16 <= raw.size(); at += 16)
+      if (!wellFormedFrom(at, 0)) return problem;
+    if (at < raw.size() && !wellFormedFrom(raw.size() - 16, static_cast<unsigned>(at - (raw.size() - 16))))
+      return problem;
+    at = raw.size();
   }
 #endif
   for (; at < raw.size(); ++at)
