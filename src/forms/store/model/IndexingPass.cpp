@@ -14,9 +14,8 @@ bool IndexingPass::inFormsNamespace(pugi::xml_node element, std::string_view pre
   return forms;
 }
 
-AttributeName IndexingPass::numberOf(ObjectKind kind, std::size_t place, std::string_view localName) {
+AttributeName IndexingPass::lookedUp(ObjectKind kind, std::size_t place, std::string_view localName) {
   auto& last = lastOfKind_[static_cast<std::size_t>(kind)];
-  if (place < last.size() && last[place].localName == localName) return last[place].number;
   const AttributeName number = attributeNameOf(localName);
   if (place >= last.size()) last.resize(place + 1);
   last[place] = {localName, number};

@@ -28,9 +28,15 @@ class IndexingPass {
   // The number of the attribute name at that place among an element's attributes. Elements of
   // one kind write the same attributes in the same order, so a name is most often told by the
   // one at its place in the last element of the kind, rather than looked up.
-  AttributeName numberOf(ObjectKind kind, std::size_t place, std::string_view localName);
+  AttributeName numberOf(ObjectKind kind, std::size_t place, std::string_view localName) {
+    const auto& last = lastOfKind_[static_cast<std::size_t>(kind)];
+    if (place < last.size() && last[place].localName == localName) return last[place].number;
+    return lookedUp(kind, place, localName);
+  }
 
  private:
+  AttributeName lookedUp(ObjectKind kind, std::size_t place, std::string_view localName);
+
   struct PrefixMeaning {
     std::string_view prefix;
     bool forms;
