@@ -75,26 +75,29 @@ class Walker {
         problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
         return;
       }
-      if (node.type() == pugi::node_pcdata) {
+      // Each of the library's accessors is a call: each is asked once for a node.
+      if (const pugi::xml_node_type type = node.type(); type == pugi::node_pcdata) {
         if (auto markup = markupProblemIn(node.value()))
           problem = *markup + " in the text inside " + elementNamed(node.parent());
-      } else if (node.type() == pugi::node_element) {
+      } else if (type == pugi::node_element) {
         const QualifiedName name(node.name());
         element(node, name, depth);
         if (!problem && told_) told_ = checked_.element({node, name, attributes_}, depth);
       }
       if (problem) return;
-      if (node.first_child()) {
-        node = node.first_child();
+      if (pugi::xml_node child = node.first_child()) {
+        node = child;
         ++depth;
         continue;
       }
-      while (!node.next_sibling()) {
+      pugi::xml_node next = node.next_sibling();
+      while (!next) {
         node = node.parent();
         --depth;
         if (node == document) return;
+        next = node.next_sibling();
       }
-      node = node.next_sibling();
+      node = next;
     }
   }
 
@@ -122,8 +125,7 @@ class Walker {
     bool prefixed = false;
     std::optional<std::string> firstMarkupProblem;
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const QualifiedName& name =
-          attributes_.emplace_back(SplitAttribute{attribute, QualifiedName(attribute.name())}).name;
+      const QualifiedName& name = attributes_.emplace_back(attribute).name;
       if (name.declaresNamespace()) {
         if (depth > 0 && !declaresBelowRoot_) {
           declaresBelowRoot_ = true;

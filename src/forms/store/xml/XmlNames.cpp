@@ -57,7 +57,7 @@ bool isNamespaceDeclaration(std::string_view attributeName) {
 
 std::vector<SplitAttribute> splitAttributesOf(pugi::xml_node element) {
   std::vector<SplitAttribute> split;
-  for (auto attribute : element.attributes()) split.push_back({attribute, QualifiedName(attribute.name())});
+  for (auto attribute : element.attributes()) split.emplace_back(attribute);
   return split;
 }
 

@@ -43,6 +43,7 @@ struct QualifiedName {
 // An attribute beside its split name, and an element beside its own and its attributes', as a
 // walk of the document splits them once for everything that reads them.
 struct SplitAttribute {
+  explicit SplitAttribute(pugi::xml_attribute split) : attribute(split), name(split.name()) {}
   pugi::xml_attribute attribute;
   QualifiedName name;
 };
