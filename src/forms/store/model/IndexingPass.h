@@ -10,6 +10,7 @@
 #include "forms/ObjectKind.h"
 #include "forms/store/model/ModuleMemory.h"
 #include "forms/store/xml/AttributeNames.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 
@@ -30,7 +31,7 @@ class IndexingPass {
   // one at its place in the last element of the kind, rather than looked up.
   AttributeName numberOf(ObjectKind kind, std::size_t place, std::string_view localName) {
     const auto& last = lastOfKind_[static_cast<std::size_t>(kind)];
-    if (place < last.size() && last[place].localName == localName) return last[place].number;
+    if (place < last.size() && sameName(last[place].localName, localName)) return last[place].number;
     return lookedUp(kind, place, localName);
   }
 

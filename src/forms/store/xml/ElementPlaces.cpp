@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "forms/ObjectLists.h"
+#include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
 
@@ -95,7 +96,7 @@ std::optional<ListPlace> listPlaceOf(ObjectKind owner, std::string_view element,
   const auto kind = static_cast<std::size_t>(owner);
   for (std::size_t at = kRowsByOwner.start[kind]; at < kRowsByOwner.start[kind + 1]; ++at) {
     const auto& row = kObjectLists[kRowsByOwner.rows[at]];
-    if (row.element == element && (row.type.empty() || row.type == type))
+    if (sameName(row.element, element) && (row.type.empty() || row.type == type))
       return ListPlace{row.kind, row.listCode};
   }
   return std::nullopt;

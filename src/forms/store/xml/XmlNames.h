@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +41,24 @@ struct QualifiedName {
   }
   bool declaresNamespace() const { return whole == "xmlns" || prefix == "xmlns"; }
 };
+
+// Whether two names are the same, told for a name of four to sixteen bytes by comparing its
+// first and last words in place rather than by a call: asked for nearly every attribute of a load.
+inline bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const std::size_t size = a.size();
+  const auto sameWords = [&]<typename Word>(Word) {
+    Word first[2], last[2];
+    std::memcpy(&first[0], a.data(), sizeof(Word));
+    std::memcpy(&first[1], b.data(), sizeof(Word));
+    std::memcpy(&last[0], a.data() + size - sizeof(Word), sizeof(Word));
+    std::memcpy(&last[1], b.data() + size - sizeof(Word), sizeof(Word));
+    return first[0] == first[1] && last[0] == last[1];
+  };
+  if (size >= 8 && size <= 16) return sameWords(std::uint64_t{});
+  if (size >= 4 && size < 8) return sameWords(std::uint32_t{});
+  return a == b;
+}
 
 // An attribute beside its split name, and an element beside its own and its attributes', as a
 // walk of the document splits them once for everything that reads them.
