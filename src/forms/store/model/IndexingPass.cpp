@@ -14,6 +14,18 @@ bool IndexingPass::inFormsNamespace(pugi::xml_node element, std::string_view pre
   return forms;
 }
 
+std::optional<ListPlace> IndexingPass::placeOf(ObjectKind owner, const SplitElement& element) {
+  const std::string_view name = element.name.local;
+  if (needsType(name)) {
+    for (const auto& [attribute, attributeName] : element.attributes)
+      if (attributeName.local == "Type") return listPlaceOf(owner, name, attribute.value());
+    return listPlaceOf(owner, name, {});
+  }
+  auto& last = lastUnderKind_[static_cast<std::size_t>(owner)];
+  if (!last || !sameName(last->localName, name)) last = PlacedName{name, listPlaceOf(owner, name, {})};
+  return last->place;
+}
+
 AttributeName IndexingPass::lookedUp(ObjectKind kind, std::size_t place, std::string_view localName) {
   auto& last = lastOfKind_[static_cast<std::size_t>(kind)];
   const AttributeName number = attributeNameOf(localName);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "forms/ObjectKind.h"
 #include "forms/store/model/ModuleMemory.h"
 #include "forms/store/xml/AttributeNames.h"
+#include "forms/store/xml/ElementPlaces.h"
 #include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
@@ -35,6 +37,11 @@ class IndexingPass {
     return lookedUp(kind, place, localName);
   }
 
+  // The place of an element in the Forms namespace under an owner of that kind, none when it is
+  // no object there. Siblings mostly share their name: the place of the last one under an owner
+  // of the kind is kept, unless the element is placed by its Type attribute.
+  std::optional<ListPlace> placeOf(ObjectKind owner, const SplitElement& element);
+
  private:
   AttributeName lookedUp(ObjectKind kind, std::size_t place, std::string_view localName);
 
@@ -46,10 +53,15 @@ class IndexingPass {
     std::string_view localName;
     AttributeName number;
   };
+  struct PlacedName {
+    std::string_view localName;
+    std::optional<ListPlace> place;
+  };
 
   const ModuleMemory& memory_;
   std::vector<PrefixMeaning> atRoot_;
   std::array<std::vector<NumberedName>, kObjectKindCount> lastOfKind_;
+  std::array<std::optional<PlacedName>, kObjectKindCount> lastUnderKind_;
 };
 
 }  // namespace torvane::store

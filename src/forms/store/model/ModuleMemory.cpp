@@ -1,6 +1,5 @@
 #include "forms/store/model/ModuleMemory.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "forms/store/xml/ElementPlaces.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "forms/store/xml/ElementPlaces.h"
 #include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
@@ -12,12 +11,6 @@ namespace {
 
 constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kDoublings = 12;
-
-std::string_view typeAttributeOf(const SplitElement& element) {
-  for (const auto& [attribute, name] : element.attributes)
-    if (name.local == "Type") return attribute.value();
-  return {};
-}
 
 }  // namespace
 
@@ -72,8 +65,7 @@ bool StoreModule::Indexing::element(const SplitElement& element, int depth) {
 
 StoreObject* StoreModule::adoptPlaced(StoreObject& owner, const SplitElement& element, IndexingPass& pass) {
   if (!pass.inFormsNamespace(element.node, element.name.prefix)) return nullptr;
-  std::string_view type = needsType(element.name.local) ? typeAttributeOf(element) : std::string_view();
-  auto place = listPlaceOf(owner.kind(), element.name.local, type);
+  auto place = pass.placeOf(owner.kind(), element);
   if (!place) return nullptr;
   StoreObject& object = adopt(place->kind, element, pass);
   object.appendTo(owner, place->listCode);
