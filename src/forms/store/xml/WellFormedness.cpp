@@ -1,7 +1,7 @@
 #include "forms/store/xml/WellFormedness.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdio>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
