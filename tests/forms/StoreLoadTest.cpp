@@ -182,6 +182,47 @@ TEST(LoadStatus, IsSubclassParentMissingWhenAParentModuleFileIsNowhereToBeFound)
   }
 }
 
+// The walk for parent modules ends at the last ParentFilename that the bytes spell: a missing
+// parent named after a found one, or after an empty name, is still told.
+TEST(LoadStatus, TellsAMissingParentNamedByTheLastOfSeveralElements) {
+  auto block = [](const std::string& name, const std::string& attributes) {
+    return "<Block Name=\"" + name + "\" " + attributes + "/>";
+  };
+  const std::string found = "ParentModuleType=\"12\" ParentFilename=\"APPSTAND\"";
+  const std::string missing = "ParentModuleType=\"12\" ParentFilename=\"GONE\"";
+  const struct {
+    const char* what;
+    std::string blocks;
+    StatusCode status;
+  } cases[] = {
+      {"a found parent, then a missing one", block("A", found) + block("B", missing),
+       StatusCode::SubclassParentMissing},
+      {"an empty name, then a missing one", block("A", "ParentFilename=\"\"") + block("B", missing),
+       StatusCode::SubclassParentMissing},
+      {"the name spelled in a title, then a missing one",
+       block("A", "Title=\"ParentFilename\"") + block("B", missing), StatusCode::SubclassParentMissing},
+      {"a missing one in a trigger below a found one",
+       "<Block Name=\"A\" " + found + "><Trigger Name=\"T\" " + missing + "/></Block>",
+       StatusCode::SubclassParentMissing},
+      {"found parents only", block("A", found) + block("B", found), StatusCode::Ok},
+  };
+  for (const auto& c : cases) {
+    TempDir modules;
+    writeFile(modules.path() / "appstand.fmb", "");
+    writeFile(modules.path() / "child.fmb",
+              "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"C\">" + c.blocks +
+                  "</FormModule></Module>");
+    StoreSession s;
+    ModuleHandle module;
+    const Status status = load(s.store, s.context, modules.file("child.fmb"), false, module);
+    EXPECT_EQ(status.code(), c.status) << c.what;
+    if (c.status != StatusCode::Ok) {
+      EXPECT_EQ(status.reason(), "the parent module file GONE.fmb is in none of " + modules.path().string())
+          << c.what;
+    }
+  }
+}
+
 // The store keeps what it listed of a directory across loads; a parent module that comes or
 // goes between two loads is seen by the second, as it would be by a store just made.
 TEST(LoadStatus, FollowsParentModulesThatComeAndGoBetweenLoads) {

@@ -63,12 +63,6 @@ DocumentBuffer readBytes(const ModuleFile& file, std::size_t& length) {
   return buffer;
 }
 
-// Whether the file's bytes name a parent module anywhere: most modules subclass nothing, and
-// are then spared a walk of every element. Asked before the parse, which writes into the bytes.
-bool namesParentModules(std::string_view bytes) {
-  return bytes.find("ParentFilename") != std::string_view::npos;
-}
-
 bool isFormsElement(pugi::xml_node element) {
   return inNamespace(element, prefixOf(element.name()), kFormsNamespace);
 }
@@ -149,7 +143,9 @@ ReadResult read(const ReadRequest& request) {
   if (auto problem = encodingProblem(content)) return failed(*problem);
   if (auto problem = controlCharacterProblem(content)) return failed("not well-formed XML: " + *problem);
 
-  const bool parentsNamed = namesParentModules(content);
+  // Counted before the parse, which writes into the bytes. Most modules subclass nothing and are
+  // spared a walk of their elements; the others' walk ends at the last that names a parent.
+  const std::size_t parentNamings = parentNamingsIn(content);
   const bool withObjects = request.sought == nullptr || request.sought->mayBeIn(content);
   auto module = std::make_unique<StoreModule>(request.path, frameOf({bytes.get(), length}));
   module->keepBuffer({bytes.get(), length});
@@ -169,10 +165,10 @@ ReadResult read(const ReadRequest& request) {
     return failed("not a Forms module: no lone " +
                   std::string(moduleElementOf(request.moduleKind).value_or("")) + " in a " +
                   std::string(kRootElement) + " root of the namespace " + std::string(kFormsNamespace));
-  if (parentsNamed) {
+  if (parentNamings > 0) {
     if (auto missing = missingParentModule(module->document().document_element(),
                                            std::filesystem::path(request.path).parent_path(),
-                                           request.searchPath, request.listings)) {
+                                           request.searchPath, request.listings, parentNamings)) {
       if (!request.parentsOptional)
         return failed(StatusCode::SubclassParentMissing, missingParentFailure(*missing));
       module->noteMissingParent(std::move(missing->fileName));

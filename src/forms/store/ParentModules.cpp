@@ -78,42 +78,64 @@ std::optional<std::string> parentFileIn(const std::filesystem::path& directory,
   return std::nullopt;
 }
 
-// Calls visit with the parent module file that the element names, if it names one; what visit gives.
+constexpr std::string_view kParentFilename = "ParentFilename";
+
+// Calls visit with the parent module file that the element names, if it names one; false when
+// visit gives false or the element held the last of the ParentFilename attributes left unseen.
 template <typename Visit>
-bool visitElement(pugi::xml_node element, Visit& visit) {
+bool visitElement(pugi::xml_node element, Visit& visit, std::size_t& unseen) {
   if (element.type() != pugi::node_element) return true;
-  const std::string recorded = attributeByLocalName(element, "ParentFilename");
-  return recorded.empty() || visit(parentFileName(element, recorded));
+  const char* recorded = nullptr;
+  for (auto attribute : element.attributes())
+    if (localName(attribute.name()) == kParentFilename) {
+      if (!recorded) recorded = attribute.value();
+      if (unseen > 0) --unseen;
+    }
+  if (recorded) {
+    const std::string decoded = decodeMarkup(recorded);
+    if (!decoded.empty() && !visit(parentFileName(element, decoded))) return false;
+  }
+  return unseen > 0;
 }
 
 // Calls visit(fileName) with the parent module file that each element from root down names,
-// the root's first, until visit gives false.
+// the root's first, until visit gives false or the document's ParentFilename attributes, at
+// most that many, have all been seen.
 template <typename Visit>
-void forEachParentFileName(pugi::xml_node root, Visit visit) {
+void forEachParentFileName(pugi::xml_node root, std::size_t namings, Visit visit) {
   class Walker : public pugi::xml_tree_walker {
    public:
-    explicit Walker(Visit& visit) : visit_(visit) {}
-    bool for_each(pugi::xml_node& node) override { return visitElement(node, visit_); }
+    Walker(Visit& visit, std::size_t& unseen) : visit_(visit), unseen_(unseen) {}
+    bool for_each(pugi::xml_node& node) override { return visitElement(node, visit_, unseen_); }
 
    private:
     Visit& visit_;
+    std::size_t& unseen_;
   };
-  if (!visitElement(root, visit)) return;
-  Walker walker(visit);
+  if (!visitElement(root, visit, namings)) return;
+  Walker walker(visit, namings);
   root.traverse(walker);
 }
 
 }  // namespace
 
+std::size_t parentNamingsIn(std::string_view bytes) {
+  std::size_t count = 0;
+  for (auto at = bytes.find(kParentFilename); at != std::string_view::npos;
+       at = bytes.find(kParentFilename, at + kParentFilename.size()))
+    ++count;
+  return count;
+}
+
 std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
                                                        const std::filesystem::path& moduleDirectory,
                                                        std::string_view searchPath,
-                                                       DirectoryListings& listings) {
+                                                       DirectoryListings& listings, std::size_t namings) {
   std::vector<std::filesystem::path> directories = parentDirectories(moduleDirectory, searchPath);
   std::set<std::string> found;
   std::optional<std::string> missing;
   // Stops at the first parent module that is nowhere to be found.
-  forEachParentFileName(root, [&](std::string fileName) {
+  forEachParentFileName(root, namings, [&](std::string fileName) {
     std::string wanted = lowerCasedName(fileName);
     if (found.contains(wanted)) return true;
     const auto names = namesOfParentFile(fileName);
@@ -132,7 +154,7 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
 std::vector<std::string> parentModuleFileNames(pugi::xml_node element) {
   std::vector<std::string> names;
   std::set<std::string> seen;
-  forEachParentFileName(element, [&](std::string fileName) {
+  forEachParentFileName(element, kAnyNamings, [&](std::string fileName) {
     if (seen.insert(lowerCasedName(fileName)).second) names.push_back(std::move(fileName));
     return true;
   });
