@@ -182,6 +182,45 @@ TEST(LoadStatus, IsSubclassParentMissingWhenAParentModuleFileIsNowhereToBeFound)
   }
 }
 
+// What an entry of the module's directory named as the parent is: a directory, or a link to
+// one, is no parent module file; a link to a file, or to nothing, is listed as one.
+TEST(LoadStatus, CountsAsParentModuleFilesTheEntriesThatAreNoDirectories) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& entry, const fs::path& elsewhere);
+    StatusCode status;
+  } cases[] = {
+      {"a file", [](const fs::path& entry, const fs::path&) { writeFile(entry, ""); }, StatusCode::Ok},
+      {"a directory", [](const fs::path& entry, const fs::path&) { fs::create_directory(entry); },
+       StatusCode::SubclassParentMissing},
+      {"a link to a file",
+       [](const fs::path& entry, const fs::path& elsewhere) {
+         writeFile(elsewhere / "parent", "");
+         fs::create_symlink(elsewhere / "parent", entry);
+       },
+       StatusCode::Ok},
+      {"a link to a directory",
+       [](const fs::path& entry, const fs::path& elsewhere) {
+         fs::create_directory_symlink(elsewhere, entry);
+       },
+       StatusCode::SubclassParentMissing},
+      {"a link to nothing",
+       [](const fs::path& entry, const fs::path& elsewhere) {
+         fs::create_symlink(elsewhere / "gone", entry);
+       },
+       StatusCode::Ok},
+  };
+  for (const auto& c : cases) {
+    TempDir modules, elsewhere;
+    writeFile(modules.path() / "child.fmb", subclassedForm("APPSTAND", "12"));
+    c.make(modules.path() / "AppStand.fmb", elsewhere.path());
+    StoreSession s;
+    ModuleHandle module;
+    EXPECT_EQ(load(s.store, s.context, modules.file("child.fmb"), false, module).code(), c.status) << c.what;
+  }
+}
+
 // The walk for parent modules ends at the last ParentFilename that the bytes spell: a missing
 // parent named after a found one, or after an empty name, is still told.
 TEST(LoadStatus, TellsAMissingParentNamedByTheLastOfSeveralElements) {

@@ -1,5 +1,11 @@
 #include "forms/store/file/DirectoryListings.h"
 
+#ifndef _WIN32
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -19,6 +25,36 @@ std::optional<std::filesystem::file_time_type> modificationTime(const std::files
 // Longer than the coarsest modification time that a file system keeps.
 constexpr std::chrono::seconds kSettled{2};
 
+// Calls visit with the name of each entry of the directory that is not a directory, a link
+// followed; none when it cannot be read.
+template <typename Visit>
+void forEachFileName(const std::filesystem::path& directory, Visit visit) {
+#ifdef _WIN32
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (!entry->is_directory(ignored)) visit(entry->path().filename().string());
+  }
+#else
+  // Read as the system gives the names, rather than through a path made of each, which cost a
+  // large directory's listing two thirds of its time.
+  DIR* stream = opendir(directory.c_str());
+  if (!stream) return;
+  while (const dirent* entry = readdir(stream)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool isDirectory = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat status {};
+      isDirectory = fstatat(dirfd(stream), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+    }
+    if (!isDirectory) visit(std::string(name));
+  }
+  closedir(stream);
+#endif
+}
+
 }  // namespace
 
 std::string lowerCasedName(std::string_view name) {
@@ -32,16 +68,10 @@ DirectoryListings::Listing DirectoryListings::list(const std::filesystem::path& 
                                                    std::filesystem::file_time_type modified) const {
   if (listedHook_) listedHook_(directory);
   Listing listing{modified, std::filesystem::file_time_type::clock::now(), {}, {}};
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code ignored;
-    if (!entry->is_directory(ignored)) {
-      std::string name = entry->path().filename().string();
-      if (name.starts_with('.')) listing.hidden.insert(name);
-      listing.names.try_emplace(lowerCasedName(name), std::move(name));
-    }
-  }
+  forEachFileName(directory, [&](std::string name) {
+    if (name.starts_with('.')) listing.hidden.insert(name);
+    listing.names.try_emplace(lowerCasedName(name), std::move(name));
+  });
   return listing;
 }
 

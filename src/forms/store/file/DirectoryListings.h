@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torvane::store {
@@ -58,8 +59,8 @@ class DirectoryListings {
   struct Listing {
     std::filesystem::file_time_type modified;
     std::filesystem::file_time_type listed;
-    std::map<std::string, std::string> names;  // lower-cased, to the first spelling listed
-    std::set<std::string> hidden;              // names beginning with a dot, as spelled
+    std::unordered_map<std::string, std::string> names;  // lower-cased, to the first spelling listed
+    std::set<std::string> hidden;                        // names beginning with a dot, as spelled
   };
   Listing list(const std::filesystem::path& directory, std::filesystem::file_time_type modified) const;
   static Spelling spellingIn(const Listing& listing, const std::string& lowerName);
