@@ -1,5 +1,6 @@
 #include "forms/store/ParentModules.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -62,11 +63,11 @@ std::vector<std::filesystem::path> parentDirectories(const std::filesystem::path
   return directories;
 }
 
-// The lower-cased names a parent module file is found under in one directory, in that order: its
-// own, then the Forms converter's (stndrd20.olb, then stndrd20_olb.xml).
+// The names a parent module file is found under in one directory, in any case and in that
+// order: its own, then the Forms converter's (stndrd20.olb, then stndrd20_olb.xml).
 std::vector<std::string> namesOfParentFile(std::string_view fileName) {
-  std::vector<std::string> names{lowerCasedName(fileName)};
-  if (auto converted = converterFileName(fileName)) names.push_back(lowerCasedName(*converted));
+  std::vector<std::string> names{std::string(fileName)};
+  if (auto converted = converterFileName(fileName)) names.push_back(std::move(*converted));
   return names;
 }
 
@@ -74,8 +75,15 @@ std::vector<std::string> namesOfParentFile(std::string_view fileName) {
 std::optional<std::string> parentFileIn(const std::filesystem::path& directory,
                                         const std::vector<std::string>& names, DirectoryListings& listings) {
   for (const auto& name : names)
-    if (auto spelling = listings.fileNamed(directory, name)) return spelling;
+    if (auto spelling = listings.fileNamed(directory, lowerCasedName(name))) return spelling;
   return std::nullopt;
+}
+
+// Whether the directory holds the parent module file under one of its names.
+bool holdsParentFile(const std::filesystem::path& directory, const std::vector<std::string>& names,
+                     DirectoryListings& listings) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return listings.holds(directory, name); });
 }
 
 constexpr std::string_view kParentFilename = "ParentFilename";
@@ -140,7 +148,7 @@ std::optional<MissingParentModule> missingParentModule(pugi::xml_node root,
     if (found.contains(wanted)) return true;
     const auto names = namesOfParentFile(fileName);
     for (const auto& directory : directories)
-      if (parentFileIn(directory, names, listings)) {
+      if (holdsParentFile(directory, names, listings)) {
         found.insert(std::move(wanted));
         return true;
       }

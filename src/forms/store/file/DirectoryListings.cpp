@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -55,6 +56,25 @@ void forEachFileName(const std::filesystem::path& directory, Visit visit) {
 #endif
 }
 
+// Whether the directory holds an entry of exactly that name that a listing takes as a file. Only
+// for a plain ASCII name and not on Windows: a file system that ignores case folds such a name
+// as the listing does, but may fold other letters otherwise, and Windows also finds a file by
+// its short name, which no listing holds.
+bool isFileAsSpelled(const std::filesystem::path& directory, std::string_view name) {
+#ifdef _WIN32
+  (void)directory;
+  (void)name;
+  return false;
+#else
+  const bool plain =
+      !name.empty() && name != "." && name != ".." && std::all_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '/' && c != '\0';
+      });
+  struct stat status {};
+  return plain && stat((directory / name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+#endif
+}
+
 }  // namespace
 
 std::string lowerCasedName(std::string_view name) {
@@ -94,6 +114,16 @@ std::optional<DirectoryListings::Spelling> DirectoryListings::kept(const std::st
 
 std::optional<std::string> DirectoryListings::fileNamed(const std::filesystem::path& directory,
                                                         const std::string& lowerName) {
+  return lookUp(directory, lowerName, std::nullopt);
+}
+
+bool DirectoryListings::holds(const std::filesystem::path& directory, std::string_view name) {
+  return lookUp(directory, lowerCasedName(name), name).has_value();
+}
+
+std::optional<std::string> DirectoryListings::lookUp(const std::filesystem::path& directory,
+                                                     const std::string& lowerName,
+                                                     std::optional<std::string_view> seenAsSpelled) {
   const auto modified = modificationTime(directory);
   if (!modified) return std::nullopt;
   const std::string key = directory.string();
@@ -104,7 +134,12 @@ std::optional<std::string> DirectoryListings::fileNamed(const std::filesystem::p
   // One listing at a time, and none again for threads that waited on it: workers that start
   // together would each list the same large directory. Listed outside the look-up lock, so
   // that other threads' look-ups go on meanwhile.
-  std::lock_guard listing(listingMutex_);
+  std::unique_lock listing(listingMutex_, std::try_to_lock);
+  if (!listing.owns_lock()) {
+    // A file that is there under the name as spelled is in the listing being made: no wait.
+    if (seenAsSpelled && isFileAsSpelled(directory, *seenAsSpelled)) return std::string(*seenAsSpelled);
+    listing.lock();
+  }
   {
     std::lock_guard lock(mutex_);
     if (auto known = kept(key, *modified, lowerName)) return *known;

@@ -32,10 +32,9 @@ class DirectoryListings {
   // The name of the directory's file of that lower-cased name, spelled as the directory spells
   // it; none when the directory holds none. Safe from several threads.
   std::optional<std::string> fileNamed(const std::filesystem::path& directory, const std::string& lowerName);
-  // Whether the directory holds a file of that lower-cased name. Safe from several threads.
-  bool holds(const std::filesystem::path& directory, const std::string& lowerName) {
-    return fileNamed(directory, lowerName).has_value();
-  }
+  // Whether the directory holds a file of that name in any case. Safe from several threads; one
+  // that would wait while another lists the directory first looks for the name as spelled.
+  bool holds(const std::filesystem::path& directory, std::string_view name);
   // The names of the directory's hidden files (beginning with a dot) that begin with the prefix
   // and have that length, spelled exactly, which the caller is about to remove: they leave the
   // kept listing. Safe from several threads.
@@ -63,6 +62,10 @@ class DirectoryListings {
     std::set<std::string> hidden;                        // names beginning with a dot, as spelled
   };
   Listing list(const std::filesystem::path& directory, std::filesystem::file_time_type modified) const;
+  // As fileNamed; a name as spelled, when given, is looked for without waiting on another
+  // thread's listing, and then given as its spelling.
+  std::optional<std::string> lookUp(const std::filesystem::path& directory, const std::string& lowerName,
+                                    std::optional<std::string_view> seenAsSpelled);
   static Spelling spellingIn(const Listing& listing, const std::string& lowerName);
   // What the kept listing tells, or nothing when it must be read again.
   std::optional<Spelling> kept(const std::string& key, std::filesystem::file_time_type modified,
