@@ -31,7 +31,11 @@ int ModuleList::findPrefix(const std::string& text) const {
 }
 
 bool ModuleList::add(const std::string& path) {
-  auto place = std::lower_bound(entries_.begin(), entries_.end(), path, lessWithoutCase);
+  // Paths mostly come in order, as a shell's wildcard gives them: one after the last entry is
+  // placed with one comparison rather than a search.
+  const bool last = entries_.empty() || lessWithoutCase(entries_.back(), path);
+  auto place =
+      last ? entries_.end() : std::lower_bound(entries_.begin(), entries_.end(), path, lessWithoutCase);
   if (place != entries_.end() && beginsWithoutCase(*place, path)) return false;
   entries_.insert(place, path);
   return true;

@@ -74,6 +74,7 @@ TEST(ModuleList, RefusesAPathThatAListedEntryBeginsWith) {
 }
 
 // The list finds prefixes by binary search; the plain scan from the first entry is the rule.
+// Paths come in any order, or sorted as a shell's wildcard gives them.
 TEST(ModuleList, AgreesWithAScanFromTheFirstEntry) {
   auto lowered = [](std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -81,24 +82,32 @@ TEST(ModuleList, AgreesWithAScanFromTheFirstEntry) {
   };
   std::mt19937 random(7);
   const std::string letters = "aAbB_.";
-  ModuleList list;
-  std::vector<std::string> reference;
+  std::vector<std::string> drawn;
   for (int i = 0; i < 3000; ++i) {
     std::string path(1 + random() % 5, ' ');
     for (char& c : path) c = letters[random() % letters.size()];
-    const bool listed = std::any_of(reference.begin(), reference.end(), [&](const std::string& entry) {
-      return lowered(entry).starts_with(lowered(path));
-    });
-    ASSERT_EQ(list.add(path), !listed) << path;
-    if (!listed) reference.push_back(path);
-    const int first = list.findPrefix(path);
-    ASSERT_GE(first, 0) << path;
-    for (int j = 0; j < first; ++j) ASSERT_FALSE(lowered(list.entries()[j]).starts_with(lowered(path)));
+    drawn.push_back(path);
   }
-  EXPECT_EQ(list.count(), static_cast<int>(reference.size()));
-  EXPECT_TRUE(
-      std::is_sorted(list.entries().begin(), list.entries().end(),
-                     [&](const std::string& a, const std::string& b) { return lowered(a) < lowered(b); }));
+  std::vector<std::string> sorted = drawn;
+  std::sort(sorted.begin(), sorted.end());
+  for (const auto* paths : {&drawn, &sorted}) {
+    ModuleList list;
+    std::vector<std::string> reference;
+    for (const auto& path : *paths) {
+      const bool listed = std::any_of(reference.begin(), reference.end(), [&](const std::string& entry) {
+        return lowered(entry).starts_with(lowered(path));
+      });
+      ASSERT_EQ(list.add(path), !listed) << path;
+      if (!listed) reference.push_back(path);
+      const int first = list.findPrefix(path);
+      ASSERT_GE(first, 0) << path;
+      for (int j = 0; j < first; ++j) ASSERT_FALSE(lowered(list.entries()[j]).starts_with(lowered(path)));
+    }
+    EXPECT_EQ(list.count(), static_cast<int>(reference.size()));
+    EXPECT_TRUE(
+        std::is_sorted(list.entries().begin(), list.entries().end(),
+                       [&](const std::string& a, const std::string& b) { return lowered(a) < lowered(b); }));
+  }
 }
 
 TEST(ModuleList, RemoveAndClear) {
