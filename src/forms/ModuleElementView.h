@@ -18,7 +18,8 @@ struct InspectedAttribute {
   std::string_view written;  // as the file writes it, valid while the module is loaded
   ValueOrigin origin = ValueOrigin::Own;
   // Turns the written text into the one a getter hands out (character references decoded); null
-  // when they are the same. Decoded only when asked, since most values are compared as written.
+  // when they are always the same. Decoded only when asked, since most values are compared as
+  // written.
   std::string (*decode)(std::string_view) = nullptr;
 
   std::string value() const { return decode ? decode(written) : std::string(written); }

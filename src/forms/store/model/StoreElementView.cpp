@@ -47,9 +47,12 @@ class ObjectsByElement {
   std::vector<Entry> entries_;
 };
 
-ValueOrigin originOf(std::string_view qualified) {
-  if (marksInherited(qualified)) return ValueOrigin::Inherited;
-  if (prefixOf(qualified).ends_with(kDefaultSuffix)) return ValueOrigin::Default;
+constexpr std::string_view kNamespaceDeclaration = "xmlns";
+
+// The origin that a prefix marks; an attribute without one is the object's own.
+ValueOrigin originOfPrefix(std::string_view prefix) {
+  if (prefix.ends_with(kInheritedSuffix)) return ValueOrigin::Inherited;
+  if (prefix.ends_with(kDefaultSuffix)) return ValueOrigin::Default;
   return ValueOrigin::Own;
 }
 
@@ -57,6 +60,12 @@ bool alreadyHas(const InspectedElement& inspected, std::string_view name) {
   for (const auto& attribute : inspected.attributes)
     if (attribute.name == name) return true;
   return false;
+}
+
+// Decodes a value when it holds a reference or a blank to normalise; most do not, and are
+// compared as written before any is decoded, so the scan waits for a value to be asked for.
+std::string decodedWhereNeeded(std::string_view raw) {
+  return needsDecoding(raw) ? decodeValue(raw) : std::string(raw);
 }
 
 InspectedElement inspect(const StoreModule& module, pugi::xml_node element, const ObjectsByElement& objects) {
@@ -70,14 +79,23 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
   inspected.attributes.reserve(
       static_cast<std::size_t>(std::distance(element.attributes_begin(), element.attributes_end())));
   for (auto attribute : element.attributes()) {
-    std::string_view qualified = attribute.name();
-    // Another namespace's attributes are kept in the file but are none of the module's values.
-    if (isNamespaceDeclaration(qualified) || !module.inFormsNamespace(element, qualified)) continue;
+    const std::string_view qualified = attribute.name();
+    // The name is split once: most attributes have no prefix, and so no namespace to look up.
+    const std::size_t colon = qualified.find(':');
+    std::string_view local = qualified;
+    ValueOrigin origin = ValueOrigin::Own;
+    if (colon == std::string_view::npos) {
+      if (qualified == kNamespaceDeclaration) continue;
+    } else {
+      const std::string_view prefix = qualified.substr(0, colon);
+      // Another namespace's attributes are kept in the file but are none of the module's values.
+      if (prefix == kNamespaceDeclaration || !module.inFormsNamespace(element, qualified)) continue;
+      local = qualified.substr(colon + 1);
+      origin = originOfPrefix(prefix);
+    }
     // The first of several spellings of one property counts, as the getters read it.
-    if (alreadyHas(inspected, localName(qualified))) continue;
-    std::string_view raw = attribute.value();
-    inspected.attributes.push_back(
-        {localName(qualified), raw, originOf(qualified), needsDecoding(raw) ? &decodeValue : nullptr});
+    if (alreadyHas(inspected, local)) continue;
+    inspected.attributes.push_back({local, attribute.value(), origin, &decodedWhereNeeded});
   }
   std::size_t children = 0;
   for (auto child : element.children()) children += child.type() == pugi::node_element ? 1 : 0;
