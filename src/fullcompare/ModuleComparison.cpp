@@ -7,6 +7,7 @@
 #include "fullcompare/CodeDiff.h"
 #include "fullcompare/ElementKinds.h"
 #include "fullcompare/KeptOrder.h"
+#include "fullcompare/SiblingReader.h"
 #include "ui/UpperCase.h"
 
 namespace torvane::full {
@@ -15,59 +16,19 @@ namespace {
 
 constexpr std::string_view kParentModule = "ParentModule";
 
-// An element among its siblings: who it is and where it stands.
-struct Sibling {
-  const InspectedElement* element;
-  ElementKind kind;
-  std::string label;
-  std::string subtype;
-  std::string name;
-  std::string key;  // label, subtype and name upper-cased: what matches across the sides
-  int position;     // among the siblings of its kind, from 1
-};
-
-std::string textOf(const ModuleSide& side, const InspectedElement& element, std::string_view attribute) {
-  if (attribute.empty()) return {};
-  return propertyValue(side, element, attribute, propertyOfAttribute(element, attribute)).value_or("");
-}
-
-// How many siblings of one label came before, named and unnamed. A parent holds few kinds.
-struct LabelCount {
+// What matches a sibling across the sides: its label, subtype and upper-cased name.
+struct SiblingKey {
   std::string_view label;
-  int all = 0;
-  int unnamed = 0;
+  std::string_view key;
+  bool operator==(const SiblingKey&) const = default;
 };
 
-LabelCount& countOf(std::vector<LabelCount>& counts, std::string_view label) {
-  for (auto& count : counts)
-    if (count.label == label) return count;
-  return counts.emplace_back(LabelCount{label});
-}
-
-std::vector<Sibling> siblingsOf(const InspectedElement& parent, const ModuleSide& side) {
-  std::vector<Sibling> siblings;
-  // Sized once: the counts below point into the siblings' labels, which must stay put.
-  siblings.reserve(parent.children.size());
-  std::vector<LabelCount> counts;
-  for (const auto& child : parent.children) {
-    Sibling& sibling = siblings.emplace_back(Sibling{&child, elementKind(child.element), {}, {}, {}, {}, 0});
-    sibling.label = sibling.kind.label.empty() ? labelOf(child.element) : std::string(sibling.kind.label);
-    LabelCount& count = countOf(counts, sibling.label);
-    sibling.subtype = upperCased(textOf(side, child, sibling.kind.keyAttribute));
-    sibling.name = textOf(side, child, sibling.kind.nameAttribute);
-    // Objects without a name are told apart by their place among their kind.
-    if (sibling.name.empty()) sibling.name = "#" + std::to_string(++count.unnamed);
-    sibling.position = ++count.all;
-    const std::string upperName = upperCased(sibling.name);
-    sibling.key.reserve(sibling.label.size() + sibling.subtype.size() + upperName.size() + 2);
-    sibling.key.append(sibling.label)
-        .append(1, '\n')
-        .append(sibling.subtype)
-        .append(1, '\n')
-        .append(upperName);
+struct SiblingKeyHash {
+  std::size_t operator()(const SiblingKey& key) const {
+    const std::hash<std::string_view> hash;
+    return hash(key.key) * 31 + hash(key.label);
   }
-  return siblings;
-}
+};
 
 bool isSubclassed(const InspectedElement& element) {
   const auto* parent = findAttribute(element, kParentModule);
@@ -81,28 +42,24 @@ bool inheritedValue(const InspectedElement& element, const InspectedAttribute* w
 class Comparer {
  public:
   Comparer(const InspectedModule& a, const InspectedModule& b, const ComparisonOptions& options)
-      : a_(a), b_(b), ignore_(options.ignore), contextLines_(options.contextLines) {}
+      : a_(a),
+        b_(b),
+        siblingsA_(a.side),
+        siblingsB_(b.side),
+        ignore_(options.ignore),
+        contextLines_(options.contextLines) {}
 
   FullComparison run() {
-    const Sibling rootA = rootOf(a_), rootB = rootOf(b_);
     if (a_.root && b_.root)
-      comparePair(rootA, rootB, std::nullopt, true);
+      comparePair(siblingsA_.rootOf(*a_.root), siblingsB_.rootOf(*b_.root), std::nullopt, true);
     else if (a_.root)
-      reportOneSide(rootA, a_.side, ObjectStatus::Deleted, true);
+      reportOneSide(siblingsA_.rootOf(*a_.root), a_.side, siblingsA_, ObjectStatus::Deleted, true);
     else if (b_.root)
-      reportOneSide(rootB, b_.side, ObjectStatus::New, true);
+      reportOneSide(siblingsB_.rootOf(*b_.root), b_.side, siblingsB_, ObjectStatus::New, true);
     return std::move(result_);
   }
 
  private:
-  Sibling rootOf(const InspectedModule& module) const {
-    if (!module.root) return {};
-    const ElementKind kind = elementKind(module.root->element);
-    return {
-        module.root, kind, std::string(kind.label), {}, textOf(module.side, *module.root, kind.nameAttribute),
-        {},          1};
-  }
-
   KindCount& countOf(const std::string& kind) {
     auto found = std::find_if(result_.counts.begin(), result_.counts.end(),
                               [&](const KindCount& count) { return count.kind == kind; });
@@ -110,14 +67,14 @@ class Comparer {
     return result_.counts.emplace_back(KindCount{kind, 0, 0, 0, 0});
   }
 
-  ObjectDifference differenceOf(const Sibling& sibling, ObjectStatus status) const {
-    ObjectDifference difference;
-    difference.kind = sibling.label;
-    difference.subtype = sibling.subtype;
+  // Names the object that a difference is of, as its side reads it.
+  void identify(ObjectDifference& difference, const Sibling& sibling, const SiblingReader& siblings,
+                ObjectStatus status) const {
+    difference.kind = sibling.label();
+    difference.subtype = sibling.subtype();
     difference.owners = owners_;
-    difference.name = sibling.name;
+    difference.name = siblings.nameOf(sibling);
     difference.status = status;
-    return difference;
   }
 
   void record(ObjectDifference difference) {
@@ -131,24 +88,29 @@ class Comparer {
     result_.objects.push_back(std::move(difference));
   }
 
-  void reportOneSide(const Sibling& sibling, const ModuleSide& side, ObjectStatus status, bool root = false) {
-    ObjectDifference difference = differenceOf(sibling, status);
+  void reportOneSide(const Sibling& sibling, const ModuleSide& side, SiblingReader& siblings,
+                     ObjectStatus status, bool root = false) {
+    ObjectDifference difference;
+    identify(difference, sibling, siblings, status);
     listProperties(sibling, side, status, difference);
+    if (!root) owners_.push_back({std::string(sibling.label()), difference.name});
     record(std::move(difference));
-    if (!root) owners_.push_back({sibling.label, sibling.name});
-    for (const auto& child : siblingsOf(*sibling.element, side)) reportOneSide(child, side, status);
+    for (const auto& child : siblings.childrenOf(*sibling.element))
+      reportOneSide(child, side, siblings, status);
     if (!root) owners_.pop_back();
   }
 
   void comparePair(const Sibling& a, const Sibling& b, std::optional<Move> move, bool root = false) {
-    ObjectDifference difference = differenceOf(a, ObjectStatus::Changed);
+    // Named only when it is reported: most pairs are not.
+    ObjectDifference difference;
     difference.move = move;
     compareProperties(a, b, difference);
-    if (difference.move || !difference.properties.empty() || !difference.texts.empty())
+    if (difference.move || !difference.properties.empty() || !difference.texts.empty()) {
+      identify(difference, a, siblingsA_, ObjectStatus::Changed);
       record(std::move(difference));
-    if (difference.properties.empty() && difference.texts.empty() && sameChildren(*a.element, *b.element))
-      return;
-    if (!root) owners_.push_back({a.label, a.name});
+    }
+    if (sameChildren(*a.element, *b.element)) return;
+    if (!root) owners_.push_back({std::string(a.label()), siblingsA_.nameOf(a)});
     compareChildren(*a.element, *b.element);
     if (!root) owners_.pop_back();
   }
@@ -162,8 +124,8 @@ class Comparer {
     for (const auto& written : element.attributes) {
       const std::string_view attribute = written.name;
       // The heading names the object and its type already.
-      if (isBookkeeping(attribute) || attribute == sibling.kind.keyAttribute ||
-          attribute == sibling.kind.nameAttribute)
+      if (isBookkeeping(attribute) || attribute == sibling.kind->keyAttribute ||
+          attribute == sibling.kind->nameAttribute)
         continue;
       if (written.origin != ValueOrigin::Own || (ignore_.coordinates && isCoordinate(attribute))) continue;
       const PropertyInfo* info = propertyOfAttribute(element, attribute);
@@ -243,27 +205,26 @@ class Comparer {
     for (const auto& written : b.element->attributes)
       if (!findAttribute(*a.element, written.name)) attributes.push_back(written.name);
     for (auto attribute : attributes) {
-      if (isBookkeeping(attribute) || attribute == a.kind.keyAttribute) continue;
+      if (isBookkeeping(attribute) || attribute == a.kind->keyAttribute) continue;
       compareProperty(a, b, attribute, difference);
     }
   }
 
   // For kinds whose order is navigation order: the matched pairs that moved, by pair number. An
   // object at the same position on both sides did not move, whatever else did.
-  std::map<std::size_t, Move> movesOf(const std::vector<Sibling>& siblingsA,
-                                      const std::vector<Sibling>& siblingsB,
+  std::map<std::size_t, Move> movesOf(std::span<const Sibling> siblingsA, std::span<const Sibling> siblingsB,
                                       const std::vector<std::optional<std::size_t>>& partnerOfA) const {
     std::vector<std::optional<std::size_t>> partnerOfB(siblingsB.size());
     std::map<std::string_view, std::vector<std::size_t>> orderA;  // per label: the pairs in Form A's order
     for (std::size_t i = 0; i < siblingsA.size(); ++i) {
-      if (!partnerOfA[i] || !siblingsA[i].kind.ordered) continue;
+      if (!partnerOfA[i] || !siblingsA[i].kind->ordered) continue;
       partnerOfB[*partnerOfA[i]] = i;
-      orderA[siblingsA[i].label].push_back(i);
+      orderA[siblingsA[i].label()].push_back(i);
     }
     std::vector<std::size_t> rankInB(siblingsA.size());
     std::unordered_map<std::string_view, std::size_t> ranks;
     for (std::size_t j = 0; j < siblingsB.size(); ++j)
-      if (partnerOfB[j]) rankInB[*partnerOfB[j]] = ranks[siblingsB[j].label]++;
+      if (partnerOfB[j]) rankInB[*partnerOfB[j]] = ranks[siblingsB[j].label()]++;
 
     std::map<std::size_t, Move> moves;
     for (const auto& [label, order] : orderA) {
@@ -282,17 +243,18 @@ class Comparer {
   }
 
   void compareChildren(const InspectedElement& parentA, const InspectedElement& parentB) {
-    const auto siblingsA = siblingsOf(parentA, a_.side);
-    const auto siblingsB = siblingsOf(parentB, b_.side);
+    const auto siblingsA = siblingsA_.childrenOf(parentA);
+    const auto siblingsB = siblingsB_.childrenOf(parentB);
 
     // Same keys pair up in their order of occurrence: each key's first unmatched sibling of
     // form B, and after each sibling the next of its key.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::unordered_map<std::string_view, std::size_t> firstUnmatchedB;
+    std::unordered_map<SiblingKey, std::size_t, SiblingKeyHash> firstUnmatchedB;
     firstUnmatchedB.reserve(siblingsB.size());
     std::vector<std::size_t> nextOfKeyB(siblingsB.size(), kNone);
     for (std::size_t j = siblingsB.size(); j-- > 0;) {
-      auto [first, added] = firstUnmatchedB.try_emplace(siblingsB[j].key, j);
+      auto [first, added] =
+          firstUnmatchedB.try_emplace(SiblingKey{siblingsB[j].label(), siblingsB[j].key}, j);
       if (!added) {
         nextOfKeyB[j] = first->second;
         first->second = j;
@@ -301,7 +263,7 @@ class Comparer {
     std::vector<std::optional<std::size_t>> partnerOfA(siblingsA.size());
     std::vector<bool> matchedB(siblingsB.size(), false);
     for (std::size_t i = 0; i < siblingsA.size(); ++i) {
-      auto found = firstUnmatchedB.find(siblingsA[i].key);
+      auto found = firstUnmatchedB.find(SiblingKey{siblingsA[i].label(), siblingsA[i].key});
       if (found == firstUnmatchedB.end() || found->second == kNone) continue;
       partnerOfA[i] = found->second;
       matchedB[found->second] = true;
@@ -311,7 +273,7 @@ class Comparer {
 
     for (std::size_t i = 0; i < siblingsA.size(); ++i) {
       if (!partnerOfA[i]) {
-        reportOneSide(siblingsA[i], a_.side, ObjectStatus::Deleted);
+        reportOneSide(siblingsA[i], a_.side, siblingsA_, ObjectStatus::Deleted);
         continue;
       }
       auto move = moves.find(i);
@@ -319,11 +281,13 @@ class Comparer {
                   move == moves.end() ? std::nullopt : std::optional<Move>(move->second));
     }
     for (std::size_t j = 0; j < siblingsB.size(); ++j)
-      if (!matchedB[j]) reportOneSide(siblingsB[j], b_.side, ObjectStatus::New);
+      if (!matchedB[j]) reportOneSide(siblingsB[j], b_.side, siblingsB_, ObjectStatus::New);
   }
 
   const InspectedModule& a_;
   const InspectedModule& b_;
+  SiblingReader siblingsA_;
+  SiblingReader siblingsB_;
   const IgnoreOptions& ignore_;
   int contextLines_;
   std::vector<OwnerName> owners_;

@@ -1,0 +1,93 @@
+#include "fullcompare/SiblingReader.h"
+
+#include "ui/UpperCase.h"
+
+namespace torvane::full {
+
+namespace {
+
+// How many siblings of one kind came before, named and unnamed. A parent holds few kinds.
+struct KindCount {
+  const ElementKind* kind;
+  int all = 0;
+  std::uint32_t unnamed = 0;
+};
+
+KindCount& countOf(std::vector<KindCount>& counts, const ElementKind& kind) {
+  for (auto& count : counts)
+    if (count.kind == &kind) return count;
+  return counts.emplace_back(KindCount{&kind});
+}
+
+// Two elements whose attributes are looked up in the same table of properties.
+bool sameLookup(const InspectedElement& a, const InspectedElement& b) {
+  return (a.object != nullptr) == (b.object != nullptr) && (!a.object || a.kind == b.kind);
+}
+
+}  // namespace
+
+Sibling SiblingReader::rootOf(const InspectedElement& root) {
+  Sibling made = sibling(root, kindOf(root.element));
+  made.position = 1;
+  return made;
+}
+
+std::vector<Sibling> SiblingReader::childrenOf(const InspectedElement& parent) {
+  std::vector<Sibling> siblings;
+  siblings.reserve(parent.children.size());
+  std::vector<KindCount> counts;
+  for (const auto& child : parent.children) {
+    KnownKind& known = kindOf(child.element);
+    Sibling& made = siblings.emplace_back(sibling(child, known));
+    KindCount& count = countOf(counts, known.kind);
+    // Objects without a name are told apart by their place among their kind.
+    if (made.key.size() == made.subtypeSize + 1) {
+      made.unnamed = ++count.unnamed;
+      made.key.append("#").append(std::to_string(made.unnamed));
+    }
+    made.position = ++count.all;
+  }
+  return siblings;
+}
+
+std::string SiblingReader::nameOf(const Sibling& sibling) const {
+  if (sibling.unnamed) return "#" + std::to_string(sibling.unnamed);
+  const std::string_view attribute = sibling.kind->nameAttribute;
+  return textOf(*sibling.element, attribute, propertyOfAttribute(*sibling.element, attribute));
+}
+
+SiblingReader::KnownKind& SiblingReader::kindOf(std::string_view element) {
+  for (auto& known : kinds_)
+    if (known.kind.element == element) return known;
+  ElementKind kind = elementKind(element);
+  if (kind.label.empty()) kind.label = labels_.emplace_back(labelOf(element));
+  return kinds_.emplace_back(KnownKind{kind});
+}
+
+std::string SiblingReader::textOf(const InspectedElement& element, std::string_view attribute,
+                                  const PropertyInfo* property) const {
+  if (attribute.empty()) return {};
+  return propertyValue(side_, element, attribute, property).value_or("");
+}
+
+// The sibling's key, its place left to its parent's count.
+Sibling SiblingReader::sibling(const InspectedElement& element, KnownKind& known) const {
+  const ElementKind& kind = known.kind;
+  // Elements of one kind are nearly always objects of one kind: their properties are looked up once.
+  if (!known.lookedUpFor || !sameLookup(*known.lookedUpFor, element)) {
+    known.lookedUpFor = &element;
+    known.nameProperty =
+        kind.nameAttribute.empty() ? nullptr : propertyOfAttribute(element, kind.nameAttribute);
+    known.keyProperty = kind.keyAttribute.empty() ? nullptr : propertyOfAttribute(element, kind.keyAttribute);
+  }
+  std::string subtype = textOf(element, kind.keyAttribute, known.keyProperty);
+  if (!subtype.empty()) subtype = upperCased(std::move(subtype));
+  std::string name = textOf(element, kind.nameAttribute, known.nameProperty);
+  if (!name.empty()) name = upperCased(std::move(name));
+  Sibling made{&element, &kind, std::move(subtype), 0, 0, 0};
+  made.subtypeSize = static_cast<std::uint32_t>(made.key.size());
+  made.key.append(1, '\n').append(name);
+  return made;
+}
+
+}  // namespace torvane::full

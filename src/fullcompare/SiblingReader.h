@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/ModuleElementView.h"
+#include "fullcompare/ElementKinds.h"
+#include "fullcompare/ElementValues.h"
+
+namespace torvane::full {
+
+// An element among its siblings: who it is and where it stands. Its name is read again only for
+// the few that a report names, so that the many that match alike hold no copy of it.
+struct Sibling {
+  const InspectedElement* element = nullptr;
+  const ElementKind* kind = nullptr;  // its label filled in also for a kind that is not listed
+  std::string key;  // subtype and name upper-cased: with the label, what matches across the sides
+  std::uint32_t subtypeSize = 0;
+  std::uint32_t unnamed = 0;  // its place among the siblings of its kind without a name, from 1; 0 when named
+  int position = 0;           // among the siblings of its kind, from 1
+
+  std::string_view label() const { return kind->label; }
+  // Upper-cased, as the key holds it.
+  std::string_view subtype() const { return std::string_view(key).substr(0, subtypeSize); }
+};
+
+// Reads the siblings of one module's elements, their names and keys through the module's Forms
+// API, as the comparison comes to them.
+class SiblingReader {
+ public:
+  explicit SiblingReader(ModuleSide side) : side_(side) {}
+  SiblingReader(const SiblingReader&) = delete;
+  SiblingReader& operator=(const SiblingReader&) = delete;
+
+  // The module element itself, the first of its kind.
+  Sibling rootOf(const InspectedElement& root);
+  // The children of an element, in file order.
+  std::vector<Sibling> childrenOf(const InspectedElement& parent);
+  // The name a report gives the sibling: its name, or "#" and its place among the unnamed.
+  std::string nameOf(const Sibling& sibling) const;
+
+ private:
+  // A kind met, with the properties last looked up for its name and key attributes.
+  struct KnownKind {
+    ElementKind kind;
+    const InspectedElement* lookedUpFor = nullptr;  // an element of the same object kind, or none
+    const PropertyInfo* nameProperty = nullptr;
+    const PropertyInfo* keyProperty = nullptr;
+  };
+
+  KnownKind& kindOf(std::string_view element);
+  Sibling sibling(const InspectedElement& element, KnownKind& known) const;
+  std::string textOf(const InspectedElement& element, std::string_view attribute,
+                     const PropertyInfo* property) const;
+
+  ModuleSide side_;
+  // Every kind met, each once; deques, so that the siblings' pointers stay put as they grow.
+  std::deque<KnownKind> kinds_;
+  std::deque<std::string> labels_;  // of the kinds that are not listed
+};
+
+}  // namespace torvane::full
