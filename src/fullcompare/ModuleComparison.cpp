@@ -71,7 +71,7 @@ class Comparer {
   void identify(ObjectDifference& difference, const Sibling& sibling, const SiblingReader& siblings,
                 ObjectStatus status) const {
     difference.kind = sibling.label();
-    difference.subtype = sibling.subtype();
+    difference.subtype = siblings.subtypeOf(sibling);
     difference.owners = owners_;
     difference.name = siblings.nameOf(sibling);
     difference.status = status;
@@ -242,7 +242,37 @@ class Comparer {
     return moves;
   }
 
+  static bool writtenAlike(const InspectedElement& a, const InspectedElement& b, std::string_view attribute) {
+    if (attribute.empty()) return true;
+    const InspectedAttribute* writtenA = findAttribute(a, attribute);
+    const InspectedAttribute* writtenB = findAttribute(b, attribute);
+    if (!writtenA || !writtenB) return writtenA == writtenB;
+    return writtenA->origin == writtenB->origin && writtenA->writtenAs(*writtenB);
+  }
+
+  // Children of the same kinds whose names and keys are written alike, place by place, none
+  // subclassed: their keys read alike, so that they pair in place and none moved, without a
+  // name read to pair them. Most parents of two versions of a module are so.
+  bool pairInPlace(const InspectedElement& parentA, const InspectedElement& parentB) {
+    return std::equal(parentA.children.begin(), parentA.children.end(), parentB.children.begin(),
+                      parentB.children.end(), [&](const InspectedElement& x, const InspectedElement& y) {
+                        if (x.element != y.element || (x.object == nullptr) != (y.object == nullptr) ||
+                            x.kind != y.kind || isSubclassed(x) || isSubclassed(y))
+                          return false;
+                        const ElementKind& kind = siblingsA_.kindOf(x.element);
+                        return writtenAlike(x, y, kind.nameAttribute) &&
+                               writtenAlike(x, y, kind.keyAttribute);
+                      });
+  }
+
   void compareChildren(const InspectedElement& parentA, const InspectedElement& parentB) {
+    if (pairInPlace(parentA, parentB)) {
+      const auto siblingsA = siblingsA_.placesOf(parentA);
+      const auto siblingsB = siblingsB_.placesOf(parentB);
+      for (std::size_t i = 0; i < siblingsA.size(); ++i)
+        comparePair(siblingsA[i], siblingsB[i], std::nullopt);
+      return;
+    }
     const auto siblingsA = siblingsA_.childrenOf(parentA);
     const auto siblingsB = siblingsB_.childrenOf(parentB);
 

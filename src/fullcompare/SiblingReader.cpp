@@ -27,7 +27,7 @@ bool sameLookup(const InspectedElement& a, const InspectedElement& b) {
 }  // namespace
 
 Sibling SiblingReader::rootOf(const InspectedElement& root) {
-  Sibling made = sibling(root, kindOf(root.element));
+  Sibling made = sibling(root, knownKindOf(root.element));
   made.position = 1;
   return made;
 }
@@ -37,8 +37,9 @@ std::vector<Sibling> SiblingReader::childrenOf(const InspectedElement& parent) {
   siblings.reserve(parent.children.size());
   std::vector<KindCount> counts;
   for (const auto& child : parent.children) {
-    KnownKind& known = kindOf(child.element);
+    KnownKind& known = knownKindOf(child.element);
     Sibling& made = siblings.emplace_back(sibling(child, known));
+    made.parent = &parent;
     KindCount& count = countOf(counts, known.kind);
     // Objects without a name are told apart by their place among their kind.
     if (made.key.size() == made.subtypeSize + 1) {
@@ -50,13 +51,38 @@ std::vector<Sibling> SiblingReader::childrenOf(const InspectedElement& parent) {
   return siblings;
 }
 
-std::string SiblingReader::nameOf(const Sibling& sibling) const {
-  if (sibling.unnamed) return "#" + std::to_string(sibling.unnamed);
-  const std::string_view attribute = sibling.kind->nameAttribute;
-  return textOf(*sibling.element, attribute, propertyOfAttribute(*sibling.element, attribute));
+std::vector<Sibling> SiblingReader::placesOf(const InspectedElement& parent) {
+  std::vector<Sibling> siblings;
+  siblings.reserve(parent.children.size());
+  std::vector<KindCount> counts;
+  for (const auto& child : parent.children) {
+    const ElementKind& kind = knownKindOf(child.element).kind;
+    siblings.push_back(Sibling{&child, &parent, &kind, {}, 0, 0, ++countOf(counts, kind).all});
+  }
+  return siblings;
 }
 
-SiblingReader::KnownKind& SiblingReader::kindOf(std::string_view element) {
+std::string SiblingReader::nameOf(const Sibling& sibling) const {
+  if (sibling.unnamed) return "#" + std::to_string(sibling.unnamed);
+  std::string name = textOf(*sibling.element, sibling.kind->nameAttribute);
+  if (!name.empty() || sibling.keyed()) return name;
+  // Without its key, its place among the unnamed is counted now: one of the few that a report names.
+  std::uint32_t unnamed = 1;
+  for (const auto& before : sibling.parent->children) {
+    if (&before == sibling.element) break;
+    if (before.element == sibling.element->element && textOf(before, sibling.kind->nameAttribute).empty())
+      ++unnamed;
+  }
+  return "#" + std::to_string(unnamed);
+}
+
+std::string SiblingReader::subtypeOf(const Sibling& sibling) const {
+  if (sibling.keyed()) return sibling.key.substr(0, sibling.subtypeSize);
+  std::string subtype = textOf(*sibling.element, sibling.kind->keyAttribute);
+  return subtype.empty() ? subtype : upperCased(std::move(subtype));
+}
+
+SiblingReader::KnownKind& SiblingReader::knownKindOf(std::string_view element) {
   for (auto& known : kinds_)
     if (known.kind.element == element) return known;
   ElementKind kind = elementKind(element);
@@ -68,6 +94,11 @@ std::string SiblingReader::textOf(const InspectedElement& element, std::string_v
                                   const PropertyInfo* property) const {
   if (attribute.empty()) return {};
   return propertyValue(side_, element, attribute, property).value_or("");
+}
+
+std::string SiblingReader::textOf(const InspectedElement& element, std::string_view attribute) const {
+  if (attribute.empty()) return {};
+  return textOf(element, attribute, propertyOfAttribute(element, attribute));
 }
 
 // The sibling's key, its place left to its parent's count.
@@ -84,7 +115,7 @@ Sibling SiblingReader::sibling(const InspectedElement& element, KnownKind& known
   if (!subtype.empty()) subtype = upperCased(std::move(subtype));
   std::string name = textOf(element, kind.nameAttribute, known.nameProperty);
   if (!name.empty()) name = upperCased(std::move(name));
-  Sibling made{&element, &kind, std::move(subtype), 0, 0, 0};
+  Sibling made{&element, nullptr, &kind, std::move(subtype), 0, 0, 0};
   made.subtypeSize = static_cast<std::uint32_t>(made.key.size());
   made.key.append(1, '\n').append(name);
   return made;

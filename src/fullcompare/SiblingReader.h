@@ -16,15 +16,18 @@ namespace torvane::full {
 // the few that a report names, so that the many that match alike hold no copy of it.
 struct Sibling {
   const InspectedElement* element = nullptr;
-  const ElementKind* kind = nullptr;  // its label filled in also for a kind that is not listed
-  std::string key;  // subtype and name upper-cased: with the label, what matches across the sides
+  const InspectedElement* parent = nullptr;  // null for the module element
+  const ElementKind* kind = nullptr;         // its label filled in also for a kind that is not listed
+  // Subtype and name upper-cased: with the label, what matches across the sides; empty when
+  // the sibling pairs in place and its key was not read.
+  std::string key;
   std::uint32_t subtypeSize = 0;
-  std::uint32_t unnamed = 0;  // its place among the siblings of its kind without a name, from 1; 0 when named
-  int position = 0;           // among the siblings of its kind, from 1
+  std::uint32_t unnamed =
+      0;  // with its key read: its place among its kind's siblings without a name, from 1; 0 when named
+  int position = 0;  // among the siblings of its kind, from 1
 
   std::string_view label() const { return kind->label; }
-  // Upper-cased, as the key holds it.
-  std::string_view subtype() const { return std::string_view(key).substr(0, subtypeSize); }
+  bool keyed() const { return !key.empty(); }
 };
 
 // Reads the siblings of one module's elements, their names and keys through the module's Forms
@@ -37,10 +40,17 @@ class SiblingReader {
 
   // The module element itself, the first of its kind.
   Sibling rootOf(const InspectedElement& root);
-  // The children of an element, in file order.
+  // The children of an element, in file order, with their keys.
   std::vector<Sibling> childrenOf(const InspectedElement& parent);
+  // The children of an element, in file order, without their keys: for children that pair in
+  // place, most of which no report names.
+  std::vector<Sibling> placesOf(const InspectedElement& parent);
   // The name a report gives the sibling: its name, or "#" and its place among the unnamed.
   std::string nameOf(const Sibling& sibling) const;
+  // Its subtype, upper-cased.
+  std::string subtypeOf(const Sibling& sibling) const;
+  // The kind of an element of that name.
+  const ElementKind& kindOf(std::string_view element) { return knownKindOf(element).kind; }
 
  private:
   // A kind met, with the properties last looked up for its name and key attributes.
@@ -51,8 +61,10 @@ class SiblingReader {
     const PropertyInfo* keyProperty = nullptr;
   };
 
-  KnownKind& kindOf(std::string_view element);
+  KnownKind& knownKindOf(std::string_view element);
   Sibling sibling(const InspectedElement& element, KnownKind& known) const;
+  // The attribute's text as the comparison reads it, its property looked up.
+  std::string textOf(const InspectedElement& element, std::string_view attribute) const;
   std::string textOf(const InspectedElement& element, std::string_view attribute,
                      const PropertyInfo* property) const;
 
