@@ -1,6 +1,8 @@
 #pragma once
 
 #include <forward_list>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,11 +34,14 @@ struct InspectedAttribute {
 // One element of a module file and everything below it. Names stay valid while the module
 // is loaded.
 struct InspectedElement {
-  std::string_view element;                    // "Block", "Graphics", "Coordinate", ...
-  ObjectHandle object = nullptr;               // its Forms API object; null for graphics and other elements
-  ObjectKind kind = ObjectKind::FormModule;    // the object's kind, when there is an object
-  std::vector<InspectedAttribute> attributes;  // in file order, each local name once
-  std::vector<InspectedElement> children;      // in file order
+  // The runs that a view may allocate the tree's attributes and children from, rather than one
+  // allocation each: kept by the tree's root, first, so that they outlive what they hold.
+  std::unique_ptr<std::pmr::memory_resource> runs;
+  std::string_view element;                  // "Block", "Graphics", "Coordinate", ...
+  ObjectHandle object = nullptr;             // its Forms API object; null for graphics and other elements
+  ObjectKind kind = ObjectKind::FormModule;  // the object's kind, when there is an object
+  std::pmr::vector<InspectedAttribute> attributes;  // in file order, each local name once
+  std::pmr::vector<InspectedElement> children;      // in file order
   // Texts that a view made rather than read from the file, for attributes to point into: kept
   // by the tree's root, where they stay put as the tree is moved.
   std::forward_list<std::string> madeTexts;

@@ -24,7 +24,7 @@ class Inspector {
   Inspector(FormsApi& api, ContextHandle context) : api_(api), context_(context) {}
 
   InspectedElement inspect(std::string_view element, ObjectKind kind, ObjectHandle object) {
-    InspectedElement inspected{element, object, kind, {}, {}, {}};
+    InspectedElement inspected{nullptr, element, object, kind, {}, {}, {}};
     readProperties(inspected);
     for (const auto& row : kObjectLists) {
       if (row.owner != kind) continue;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "forms/store/xml/ValueCodec.h"
@@ -14,6 +16,8 @@ namespace torvane::store {
 namespace {
 
 constexpr std::string_view kDefaultSuffix = "_default";
+// The first run of a tree's allocations; the runs after it grow.
+constexpr std::size_t kFirstRun = 64 * 1024;
 
 // Each object of the module by its element, in one array sorted by the element's address:
 // a node-based map had cost an allocation and a hash for every object of a large module.
@@ -68,9 +72,15 @@ std::string decodedWhereNeeded(std::string_view raw) {
   return needsDecoding(raw) ? decodeValue(raw) : std::string(raw);
 }
 
-InspectedElement inspect(const StoreModule& module, pugi::xml_node element, const ObjectsByElement& objects) {
-  InspectedElement inspected;
-  inspected.element = localName(element.name());
+InspectedElement inspect(const StoreModule& module, pugi::xml_node element, const ObjectsByElement& objects,
+                         std::pmr::memory_resource& runs) {
+  InspectedElement inspected{nullptr,
+                             localName(element.name()),
+                             nullptr,
+                             ObjectKind::FormModule,
+                             std::pmr::vector<InspectedAttribute>(&runs),
+                             std::pmr::vector<InspectedElement>(&runs),
+                             {}};
   if (const StoreObject* object = objects.find(element.internal_object())) {
     inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(object));
     inspected.kind = object->kind();
@@ -101,7 +111,8 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
   for (auto child : element.children()) children += child.type() == pugi::node_element ? 1 : 0;
   inspected.children.reserve(children);
   for (auto child : element.children())
-    if (child.type() == pugi::node_element) inspected.children.push_back(inspect(module, child, objects));
+    if (child.type() == pugi::node_element)
+      inspected.children.push_back(inspect(module, child, objects, runs));
   return inspected;
 }
 
@@ -109,7 +120,12 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
 
 InspectedElement inspectModule(const StoreModule& module) {
   const ObjectsByElement objects(*module.moduleObject());
-  return inspect(module, module.moduleObject()->element(), objects);
+  // The tree is freed whole with its module's comparison: its attributes and children are
+  // allocated in runs, about 300 bytes an element.
+  auto runs = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstRun);
+  InspectedElement root = inspect(module, module.moduleObject()->element(), objects, *runs);
+  root.runs = std::move(runs);
+  return root;
 }
 
 }  // namespace torvane::store
