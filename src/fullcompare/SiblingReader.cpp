@@ -83,11 +83,13 @@ std::string SiblingReader::subtypeOf(const Sibling& sibling) const {
 }
 
 SiblingReader::KnownKind& SiblingReader::knownKindOf(std::string_view element) {
+  // Siblings mostly come in runs of one kind.
+  if (lastKind_ && lastKind_->kind.element == element) return *lastKind_;
   for (auto& known : kinds_)
-    if (known.kind.element == element) return known;
+    if (known.kind.element == element) return *(lastKind_ = &known);
   ElementKind kind = elementKind(element);
   if (kind.label.empty()) kind.label = labels_.emplace_back(labelOf(element));
-  return kinds_.emplace_back(KnownKind{kind});
+  return *(lastKind_ = &kinds_.emplace_back(KnownKind{kind}));
 }
 
 std::string SiblingReader::textOf(const InspectedElement& element, std::string_view attribute,

@@ -72,6 +72,7 @@ class SiblingReader {
   // Every kind met, each once; deques, so that the siblings' pointers stay put as they grow.
   std::deque<KnownKind> kinds_;
   std::deque<std::string> labels_;  // of the kinds that are not listed
+  KnownKind* lastKind_ = nullptr;   // the kind of the element asked for last
 };
 
 }  // namespace torvane::full
