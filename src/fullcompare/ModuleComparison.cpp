@@ -250,31 +250,33 @@ class Comparer {
     return writtenA->origin == writtenB->origin && writtenA->writtenAs(*writtenB);
   }
 
-  // Children of the same kinds whose names and keys are written alike, place by place, none
-  // subclassed: their keys read alike, so that they pair in place and none moved, without a
-  // name read to pair them. Most parents of two versions of a module are so.
-  bool pairInPlace(const InspectedElement& parentA, const InspectedElement& parentB) {
-    return std::equal(parentA.children.begin(), parentA.children.end(), parentB.children.begin(),
-                      parentB.children.end(), [&](const InspectedElement& x, const InspectedElement& y) {
-                        if (x.element != y.element || (x.object == nullptr) != (y.object == nullptr) ||
-                            x.kind != y.kind || isSubclassed(x) || isSubclassed(y))
-                          return false;
-                        const ElementKind& kind = siblingsA_.kindOf(x.element);
-                        return writtenAlike(x, y, kind.nameAttribute) &&
-                               writtenAlike(x, y, kind.keyAttribute);
-                      });
+  // How many children, from the first, are of the same kinds with their names and keys written
+  // alike, place by place, none subclassed: their keys read alike, so that they pair in place,
+  // as the keys of all the siblings would pair them, without a name read. Most parents of two
+  // versions of a module are so from end to end.
+  std::size_t pairedInPlace(const InspectedElement& parentA, const InspectedElement& parentB) {
+    const auto alike = [&](const InspectedElement& x, const InspectedElement& y) {
+      if (x.element != y.element || (x.object == nullptr) != (y.object == nullptr) || x.kind != y.kind ||
+          isSubclassed(x) || isSubclassed(y))
+        return false;
+      const ElementKind& kind = siblingsA_.kindOf(x.element);
+      return writtenAlike(x, y, kind.nameAttribute) && writtenAlike(x, y, kind.keyAttribute);
+    };
+    const auto endA = std::mismatch(parentA.children.begin(), parentA.children.end(),
+                                    parentB.children.begin(), parentB.children.end(), alike)
+                          .first;
+    return static_cast<std::size_t>(endA - parentA.children.begin());
   }
 
   void compareChildren(const InspectedElement& parentA, const InspectedElement& parentB) {
-    if (pairInPlace(parentA, parentB)) {
-      const auto siblingsA = siblingsA_.placesOf(parentA);
-      const auto siblingsB = siblingsB_.placesOf(parentB);
-      for (std::size_t i = 0; i < siblingsA.size(); ++i)
-        comparePair(siblingsA[i], siblingsB[i], std::nullopt);
+    const std::size_t inPlace = pairedInPlace(parentA, parentB);
+    const auto siblingsA = siblingsA_.childrenOf(parentA, inPlace);
+    const auto siblingsB = siblingsB_.childrenOf(parentB, inPlace);
+    // Paired in place from end to end, none moved.
+    if (inPlace == siblingsA.size() && inPlace == siblingsB.size()) {
+      for (std::size_t i = 0; i < inPlace; ++i) comparePair(siblingsA[i], siblingsB[i], std::nullopt);
       return;
     }
-    const auto siblingsA = siblingsA_.childrenOf(parentA);
-    const auto siblingsB = siblingsB_.childrenOf(parentB);
 
     // Same keys pair up in their order of occurrence: each key's first unmatched sibling of
     // form B, and after each sibling the next of its key.
@@ -282,7 +284,7 @@ class Comparer {
     std::unordered_map<SiblingKey, std::size_t, SiblingKeyHash> firstUnmatchedB;
     firstUnmatchedB.reserve(siblingsB.size());
     std::vector<std::size_t> nextOfKeyB(siblingsB.size(), kNone);
-    for (std::size_t j = siblingsB.size(); j-- > 0;) {
+    for (std::size_t j = siblingsB.size(); j-- > inPlace;) {
       auto [first, added] =
           firstUnmatchedB.try_emplace(SiblingKey{siblingsB[j].label(), siblingsB[j].key}, j);
       if (!added) {
@@ -292,7 +294,11 @@ class Comparer {
     }
     std::vector<std::optional<std::size_t>> partnerOfA(siblingsA.size());
     std::vector<bool> matchedB(siblingsB.size(), false);
-    for (std::size_t i = 0; i < siblingsA.size(); ++i) {
+    for (std::size_t i = 0; i < inPlace; ++i) {
+      partnerOfA[i] = i;
+      matchedB[i] = true;
+    }
+    for (std::size_t i = inPlace; i < siblingsA.size(); ++i) {
       auto found = firstUnmatchedB.find(SiblingKey{siblingsA[i].label(), siblingsA[i].key});
       if (found == firstUnmatchedB.end() || found->second == kNone) continue;
       partnerOfA[i] = found->second;

@@ -11,6 +11,7 @@ struct KindCount {
   const ElementKind* kind;
   int all = 0;
   std::uint32_t unnamed = 0;
+  bool unkeyedCounted = false;  // the unnamed among the children without keys are in `unnamed`
 };
 
 KindCount& countOf(std::vector<KindCount>& counts, const ElementKind& kind) {
@@ -32,32 +33,28 @@ Sibling SiblingReader::rootOf(const InspectedElement& root) {
   return made;
 }
 
-std::vector<Sibling> SiblingReader::childrenOf(const InspectedElement& parent) {
+std::vector<Sibling> SiblingReader::childrenOf(const InspectedElement& parent, std::size_t unkeyed) {
   std::vector<Sibling> siblings;
   siblings.reserve(parent.children.size());
   std::vector<KindCount> counts;
   for (const auto& child : parent.children) {
     KnownKind& known = knownKindOf(child.element);
+    KindCount& count = countOf(counts, known.kind);
+    if (siblings.size() < unkeyed) {
+      siblings.push_back(Sibling{&child, &parent, &known.kind, {}, 0, 0, ++count.all});
+      continue;
+    }
     Sibling& made = siblings.emplace_back(sibling(child, known));
     made.parent = &parent;
-    KindCount& count = countOf(counts, known.kind);
-    // Objects without a name are told apart by their place among their kind.
+    // Objects without a name are told apart by their place among their kind, the unnamed among
+    // the children without keys counted when the first after them comes.
     if (made.key.size() == made.subtypeSize + 1) {
+      if (!count.unkeyedCounted) count.unnamed += unnamedBefore(parent, unkeyed, child.element, known.kind);
+      count.unkeyedCounted = true;
       made.unnamed = ++count.unnamed;
       made.key.append("#").append(std::to_string(made.unnamed));
     }
     made.position = ++count.all;
-  }
-  return siblings;
-}
-
-std::vector<Sibling> SiblingReader::placesOf(const InspectedElement& parent) {
-  std::vector<Sibling> siblings;
-  siblings.reserve(parent.children.size());
-  std::vector<KindCount> counts;
-  for (const auto& child : parent.children) {
-    const ElementKind& kind = knownKindOf(child.element).kind;
-    siblings.push_back(Sibling{&child, &parent, &kind, {}, 0, 0, ++countOf(counts, kind).all});
   }
   return siblings;
 }
@@ -67,13 +64,19 @@ std::string SiblingReader::nameOf(const Sibling& sibling) const {
   std::string name = textOf(*sibling.element, sibling.kind->nameAttribute);
   if (!name.empty() || sibling.keyed()) return name;
   // Without its key, its place among the unnamed is counted now: one of the few that a report names.
-  std::uint32_t unnamed = 1;
-  for (const auto& before : sibling.parent->children) {
-    if (&before == sibling.element) break;
-    if (before.element == sibling.element->element && textOf(before, sibling.kind->nameAttribute).empty())
-      ++unnamed;
+  const auto before = static_cast<std::size_t>(sibling.element - sibling.parent->children.data());
+  return "#" +
+         std::to_string(unnamedBefore(*sibling.parent, before, sibling.element->element, *sibling.kind) + 1);
+}
+
+std::uint32_t SiblingReader::unnamedBefore(const InspectedElement& parent, std::size_t count,
+                                           std::string_view element, const ElementKind& kind) const {
+  std::uint32_t unnamed = 0;
+  for (std::size_t i = 0; i < count && i < parent.children.size(); ++i) {
+    const InspectedElement& child = parent.children[i];
+    if (child.element == element && textOf(child, kind.nameAttribute).empty()) ++unnamed;
   }
-  return "#" + std::to_string(unnamed);
+  return unnamed;
 }
 
 std::string SiblingReader::subtypeOf(const Sibling& sibling) const {

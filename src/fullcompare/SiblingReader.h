@@ -40,11 +40,9 @@ class SiblingReader {
 
   // The module element itself, the first of its kind.
   Sibling rootOf(const InspectedElement& root);
-  // The children of an element, in file order, with their keys.
-  std::vector<Sibling> childrenOf(const InspectedElement& parent);
-  // The children of an element, in file order, without their keys: for children that pair in
-  // place, most of which no report names.
-  std::vector<Sibling> placesOf(const InspectedElement& parent);
+  // The children of an element, in file order, with their keys but for the first `unkeyed`:
+  // children that pair in place, most of which no report names.
+  std::vector<Sibling> childrenOf(const InspectedElement& parent, std::size_t unkeyed = 0);
   // The name a report gives the sibling: its name, or "#" and its place among the unnamed.
   std::string nameOf(const Sibling& sibling) const;
   // Its subtype, upper-cased.
@@ -65,6 +63,9 @@ class SiblingReader {
   Sibling sibling(const InspectedElement& element, KnownKind& known) const;
   // The attribute's text as the comparison reads it, its property looked up.
   std::string textOf(const InspectedElement& element, std::string_view attribute) const;
+  // How many of the parent's first `count` children are elements of that name without a name.
+  std::uint32_t unnamedBefore(const InspectedElement& parent, std::size_t count, std::string_view element,
+                              const ElementKind& kind) const;
   std::string textOf(const InspectedElement& element, std::string_view attribute,
                      const PropertyInfo* property) const;
 

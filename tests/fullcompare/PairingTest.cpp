@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                "<Item Name=\"I3\" Comment=\"c\"/>\n<Item Name=\"i2\" Comment=\"b\"/>\n<Item Name=\"I1\" "
                "Comment=\"a\"/>"}},
              {"ITEM B.I1 moved 1 to 3", "ITEM B.I3 moved 3 to 1"}},
+        Edit{"PointRemoved",
+             {{"PointX=\"2\"", "PointX=\"5\""}, {"<Point PointX=\"3\" PointY=\"3\"/>\n", ""}},
+             {"POINT C.G.#2 changed PointX", "POINT C.G.#3 deleted"}},
+        Edit{"UnnamedItemAdded",
+             {{"<Item Name=\"\" Comment=\"m\"/>\n",
+               "<Item Name=\"\" Comment=\"m\"/>\n<Item Comment=\"o\"/>\n"}},
+             {"ITEM B.#3 new"}},
         Edit{"Renamed",
              {{"Name=\"I3\"", "Name=\"I4\""}, {"Comment=\"m\"", "Comment=\"k\""}},
              {"ITEM B.I3 deleted", "ITEM B.#2 changed Comments", "ITEM B.I4 new"}}),
