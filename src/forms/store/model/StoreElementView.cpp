@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <memory_resource>
 #include <vector>
@@ -85,10 +84,13 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
     inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(object));
     inspected.kind = object->kind();
   }
-  // Sized once, as most elements hold many attributes and several children.
-  inspected.attributes.reserve(
-      static_cast<std::size_t>(std::distance(element.attributes_begin(), element.attributes_end())));
-  for (auto attribute : element.attributes()) {
+  // Sized once, as most elements hold many attributes and several children. The nodes are
+  // walked by their links, which cost less than the library's ranges.
+  std::size_t attributes = 0;
+  for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
+    ++attributes;
+  inspected.attributes.reserve(attributes);
+  for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
     const std::string_view qualified = attribute.name();
     // The name is split once: most attributes have no prefix, and so no namespace to look up.
     const std::size_t colon = qualified.find(':');
@@ -108,9 +110,10 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
     inspected.attributes.push_back({local, attribute.value(), origin, &decodedWhereNeeded});
   }
   std::size_t children = 0;
-  for (auto child : element.children()) children += child.type() == pugi::node_element ? 1 : 0;
+  for (auto child = element.first_child(); child; child = child.next_sibling())
+    children += child.type() == pugi::node_element ? 1 : 0;
   inspected.children.reserve(children);
-  for (auto child : element.children())
+  for (auto child = element.first_child(); child; child = child.next_sibling())
     if (child.type() == pugi::node_element)
       inspected.children.push_back(inspect(module, child, objects, runs));
   return inspected;
