@@ -75,7 +75,7 @@ struct KeyTable {
   }
 };
 
-std::vector<KeptLine> keptLines(const std::vector<std::string>& keys, const IgnoreOptions& ignore,
+std::vector<KeptLine> keptLines(const std::vector<std::string_view>& keys, const IgnoreOptions& ignore,
                                 KeyTable& table) {
   std::vector<KeptLine> kept;
   kept.reserve(keys.size());
@@ -93,8 +93,29 @@ std::vector<int> keySequence(const std::vector<KeptLine>& lines) {
   return sequence;
 }
 
+// A line of the diff, its text seen in its side's text: copied only into the hunks that show it,
+// since most lines of a changed text are not shown.
+struct SeenLine {
+  LineChange change = LineChange::Same;
+  std::optional<int> lineA;
+  std::optional<int> lineB;
+  std::string_view text;
+};
+
+DiffLine shown(const DiffLine& line) { return line; }
+DiffLine shown(const SeenLine& line) { return {line.change, line.lineA, line.lineB, std::string(line.text)}; }
+
+// The keys of a side's lines: the lines themselves when no option changes them, else views of
+// the keys made, which the caller keeps.
+std::vector<std::string_view> keyViews(const std::vector<std::string_view>& lines,
+                                       const IgnoreOptions& ignore, std::vector<std::string>& made) {
+  if (!ignore.comments && !ignore.whitespace && !ignore.letterCase) return lines;
+  made = comparisonKeys(lines, ignore);
+  return {made.begin(), made.end()};
+}
+
 // A deleted and an inserted line of the same (non-blank) key are one line that moved.
-void markMoves(std::vector<DiffLine>& lines, const std::vector<int>& keyOfLine, const KeyTable& table) {
+void markMoves(std::vector<SeenLine>& lines, const std::vector<int>& keyOfLine, const KeyTable& table) {
   std::map<int, int> deleted, inserted;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].change == LineChange::Deleted) ++deleted[keyOfLine[i]];
@@ -148,12 +169,15 @@ std::vector<std::string> comparisonKeys(const std::vector<std::string_view>& lin
   return keys;
 }
 
-std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
+namespace {
+
+std::vector<SeenLine> seenLines(const std::optional<std::string>& textA,
                                 const std::optional<std::string>& textB, const IgnoreOptions& ignore) {
   const auto linesA = splitLines(textA);
   const auto linesB = splitLines(textB);
-  const auto keysA = comparisonKeys(linesA, ignore);
-  const auto keysB = comparisonKeys(linesB, ignore);
+  std::vector<std::string> madeA, madeB;
+  const auto keysA = keyViews(linesA, ignore, madeA);
+  const auto keysB = keyViews(linesB, ignore, madeB);
   KeyTable table;
   const auto keptA = keptLines(keysA, ignore, table);
   const auto keptB = keptLines(keysB, ignore, table);
@@ -161,10 +185,10 @@ std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
   dtl::Diff<int, std::vector<int>> diff(keySequence(keptA), keySequence(keptB));
   diff.compose();
 
-  std::vector<DiffLine> lines;
+  std::vector<SeenLine> lines;
   std::vector<int> keyOfLine;
   for (const auto& [key, info] : diff.getSes().getSequence()) {
-    DiffLine line;
+    SeenLine line;
     if (info.type == dtl::SES_COMMON || info.type == dtl::SES_DELETE) {
       const auto& kept = keptA[static_cast<std::size_t>(info.beforeIdx - 1)];
       line.lineA = kept.number;
@@ -178,14 +202,15 @@ std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
     line.change = info.type == dtl::SES_COMMON   ? LineChange::Same
                   : info.type == dtl::SES_DELETE ? LineChange::Deleted
                                                  : LineChange::Inserted;
-    lines.push_back(std::move(line));
+    lines.push_back(line);
     keyOfLine.push_back(key);
   }
   markMoves(lines, keyOfLine, table);
   return lines;
 }
 
-std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines, int contextLines) {
+template <class Line>
+std::vector<TextHunk> hunksFrom(const std::vector<Line>& lines, int contextLines) {
   std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].change != LineChange::Same) changed.push_back(i);
@@ -206,8 +231,8 @@ std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines, int contextLin
       if (lines[i].lineA) beforeA = *lines[i].lineA;
       if (lines[i].lineB) beforeB = *lines[i].lineB;
     }
-    hunk.lines.assign(lines.begin() + static_cast<std::ptrdiff_t>(first),
-                      lines.begin() + static_cast<std::ptrdiff_t>(end));
+    hunk.lines.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) hunk.lines.push_back(shown(lines[i]));
     for (const auto& line : hunk.lines) {
       if (line.lineA && hunk.countA++ == 0) hunk.startA = *line.lineA;
       if (line.lineB && hunk.countB++ == 0) hunk.startB = *line.lineB;
@@ -219,11 +244,24 @@ std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines, int contextLin
   return hunks;
 }
 
+}  // namespace
+
+std::vector<DiffLine> diffLines(const std::optional<std::string>& textA,
+                                const std::optional<std::string>& textB, const IgnoreOptions& ignore) {
+  std::vector<DiffLine> lines;
+  for (const auto& line : seenLines(textA, textB, ignore)) lines.push_back(shown(line));
+  return lines;
+}
+
+std::vector<TextHunk> hunksOf(const std::vector<DiffLine>& lines, int contextLines) {
+  return hunksFrom(lines, contextLines);
+}
+
 std::optional<TextDifference> diffCode(std::string property, const std::optional<std::string>& textA,
                                        const std::optional<std::string>& textB, const IgnoreOptions& ignore,
                                        int contextLines) {
   if (textA == textB) return std::nullopt;
-  auto hunks = hunksOf(diffLines(textA, textB, ignore), contextLines);
+  auto hunks = hunksFrom(seenLines(textA, textB, ignore), contextLines);
   if (hunks.empty()) return std::nullopt;
   return TextDifference{std::move(property), std::nullopt, std::move(hunks)};
 }
