@@ -58,15 +58,19 @@ std::string characterName(char32_t code) {
 std::string withInvisiblesShown(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  while (!text.empty()) {
-    if (auto character = invisibleCharacterAt(text)) {
-      out += "[" + characterName(character->code) + "]";
-      text.remove_prefix(character->length);
-    } else {
-      out += text.front();
-      text.remove_prefix(1);
-    }
+  // Only a byte E2 or EF can begin one: the runs between them are copied whole.
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte != 0xE2 && byte != 0xEF) continue;
+    const auto character = invisibleCharacterAt(text.substr(i));
+    if (!character) continue;
+    out.append(text.substr(copied, i - copied));
+    out += "[" + characterName(character->code) + "]";
+    i += character->length - 1;
+    copied = i + 1;
   }
+  out.append(text.substr(copied));
   return out;
 }
 

@@ -77,7 +77,11 @@ void appendHunk(std::string& out, const TextHunk& hunk) {
   for (const auto& line : hunk.lines) {
     out += kValueIndent;
     out += markerOf(line.change);
-    out += padded(line.lineA) + padded(line.lineB) + "  " + withInvisiblesShown(line.text) + '\n';
+    out += padded(line.lineA);
+    out += padded(line.lineB);
+    out += "  ";
+    out += withInvisiblesShown(line.text);
+    out += '\n';
   }
 }
 
