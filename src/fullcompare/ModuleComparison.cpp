@@ -159,7 +159,7 @@ class Comparer {
     return ignore_.letterCase && a && b && upperCased(*a) == upperCased(*b);
   }
 
-  void compareProperty(const Sibling& a, const Sibling& b, std::string_view attribute,
+  void compareProperty(const Sibling& a, const Sibling& b, std::string_view attribute, bool knownAlike,
                        ObjectDifference& difference) {
     const InspectedElement& elementA = *a.element;
     const InspectedElement& elementB = *b.element;
@@ -172,10 +172,41 @@ class Comparer {
     if (ignore_.coordinates && isCoordinate(attribute)) return;
     if (ignore_.inherited && inheritedValue(elementA, writtenA) && inheritedValue(elementB, writtenB)) return;
 
+    // Most properties of a changed object did not change, and a value known alike is not read.
+    if (knownAlike) return;
     const PropertyInfo* info = propertyOfAttribute(elementA, attribute);
     auto valueA = propertyValue(a_.side, elementA, attribute, info);
     auto valueB = propertyValue(b_.side, elementB, attribute, info);
     addDifference(attribute, info, std::move(valueA), std::move(valueB), difference);
+  }
+
+  // Which of the properties written alike read alike on both sides: read from the file on both,
+  // or through the Forms API on both where it can tell from what the two objects store, asked
+  // once for the pair. A value falls back to the file where the API cannot read it.
+  std::vector<bool> readAlike(const InspectedElement& a, const InspectedElement& b,
+                              const std::vector<std::string_view>& attributes) const {
+    std::vector<bool> known(attributes.size(), false);
+    std::vector<int> asked;
+    std::vector<std::size_t> askedFor;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+      if (!writtenAlike(a, b, attributes[i])) continue;
+      const PropertyInfo* info = propertyOfAttribute(a, attributes[i]);
+      const bool throughApiA = info && a.object && a_.side.api;
+      const bool throughApiB = info && b.object && b_.side.api;
+      if (!throughApiA && !throughApiB) {
+        known[i] = true;
+      } else if (throughApiA && throughApiB && a_.side.api == b_.side.api && a.kind == b.kind) {
+        asked.push_back(info->code);
+        askedFor.push_back(i);
+      }
+    }
+    if (asked.empty()) return known;
+    std::vector<bool> alike;
+    a_.side.api->propertiesStoredAlike(a.kind, a_.side.context, a.object, b_.side.context, b.object, asked,
+                                       alike);
+    for (std::size_t k = 0; k < asked.size(); ++k)
+      if (alike[k]) known[askedFor[k]] = true;
+    return known;
   }
 
   // The same attributes with the same values and origins, in the same order: nothing differs,
@@ -204,10 +235,12 @@ class Comparer {
     for (const auto& written : a.element->attributes) attributes.push_back(written.name);
     for (const auto& written : b.element->attributes)
       if (!findAttribute(*a.element, written.name)) attributes.push_back(written.name);
-    for (auto attribute : attributes) {
-      if (isBookkeeping(attribute) || attribute == a.kind->keyAttribute) continue;
-      compareProperty(a, b, attribute, difference);
-    }
+    std::erase_if(attributes, [&](std::string_view attribute) {
+      return isBookkeeping(attribute) || attribute == a.kind->keyAttribute;
+    });
+    const std::vector<bool> knownAlike = readAlike(*a.element, *b.element, attributes);
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+      compareProperty(a, b, attributes[i], knownAlike[i], difference);
   }
 
   // For kinds whose order is navigation order: the matched pairs that moved, by pair number. An
