@@ -1,7 +1,6 @@
 #include "fullcompare/CodeDiff.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 #include <dtl/dtl.hpp>
@@ -116,25 +115,26 @@ std::vector<std::string_view> keyViews(const std::vector<std::string_view>& line
 
 // A deleted and an inserted line of the same (non-blank) key are one line that moved.
 void markMoves(std::vector<SeenLine>& lines, const std::vector<int>& keyOfLine, const KeyTable& table) {
-  std::map<int, int> deleted, inserted;
+  // By key number: the keys are numbered from 0 in the order they were met.
+  std::vector<int> deleted(table.keys.size()), inserted(table.keys.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].change == LineChange::Deleted) ++deleted[keyOfLine[i]];
-    if (lines[i].change == LineChange::Inserted) ++inserted[keyOfLine[i]];
+    const auto key = static_cast<std::size_t>(keyOfLine[i]);
+    if (lines[i].change == LineChange::Deleted) ++deleted[key];
+    if (lines[i].change == LineChange::Inserted) ++inserted[key];
   }
-  std::map<int, int> awayLeft, hereLeft;
-  for (const auto& [key, count] : deleted) {
-    if (allBlank(table.keys[static_cast<std::size_t>(key)])) continue;
-    auto found = inserted.find(key);
-    if (found == inserted.end()) continue;
-    awayLeft[key] = hereLeft[key] = std::min(count, found->second);
+  std::vector<int> awayLeft(table.keys.size()), hereLeft(table.keys.size());
+  for (std::size_t key = 0; key < table.keys.size(); ++key) {
+    if (deleted[key] == 0 || inserted[key] == 0 || allBlank(table.keys[key])) continue;
+    awayLeft[key] = hereLeft[key] = std::min(deleted[key], inserted[key]);
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     auto& line = lines[i];
-    if (line.change == LineChange::Deleted && awayLeft[keyOfLine[i]] > 0) {
-      --awayLeft[keyOfLine[i]];
+    const auto key = static_cast<std::size_t>(keyOfLine[i]);
+    if (line.change == LineChange::Deleted && awayLeft[key] > 0) {
+      --awayLeft[key];
       line.change = LineChange::MovedAway;
-    } else if (line.change == LineChange::Inserted && hereLeft[keyOfLine[i]] > 0) {
-      --hereLeft[keyOfLine[i]];
+    } else if (line.change == LineChange::Inserted && hereLeft[key] > 0) {
+      --hereLeft[key];
       line.change = LineChange::MovedHere;
     }
   }
