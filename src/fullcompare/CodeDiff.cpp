@@ -74,13 +74,15 @@ struct KeyTable {
   }
 };
 
+// The lines that take part in the diff, their keys numbered in the table; without one, only
+// the lines, for a side diffed against nothing.
 std::vector<KeptLine> keptLines(const std::vector<std::string_view>& keys, const IgnoreOptions& ignore,
-                                KeyTable& table) {
+                                KeyTable* table) {
   std::vector<KeptLine> kept;
   kept.reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (ignore.comments && allBlank(keys[i])) continue;
-    kept.push_back({static_cast<int>(i) + 1, table.numberOf(keys[i])});
+    kept.push_back({static_cast<int>(i) + 1, table ? table->numberOf(keys[i]) : 0});
   }
   return kept;
 }
@@ -178,9 +180,21 @@ std::vector<SeenLine> seenLines(const std::optional<std::string>& textA,
   std::vector<std::string> madeA, madeB;
   const auto keysA = keyViews(linesA, ignore, madeA);
   const auto keysB = keyViews(linesB, ignore, madeB);
+  // Against a side without lines every line of the other is deleted or inserted, in order, and
+  // none moved: no edit script to seek.
+  if (linesA.empty() || linesB.empty()) {
+    std::vector<SeenLine> lines;
+    for (const auto& kept : keptLines(keysA, ignore, nullptr))
+      lines.push_back({LineChange::Deleted, kept.number, std::nullopt,
+                       linesA[static_cast<std::size_t>(kept.number - 1)]});
+    for (const auto& kept : keptLines(keysB, ignore, nullptr))
+      lines.push_back({LineChange::Inserted, std::nullopt, kept.number,
+                       linesB[static_cast<std::size_t>(kept.number - 1)]});
+    return lines;
+  }
   KeyTable table;
-  const auto keptA = keptLines(keysA, ignore, table);
-  const auto keptB = keptLines(keysB, ignore, table);
+  const auto keptA = keptLines(keysA, ignore, &table);
+  const auto keptB = keptLines(keysB, ignore, &table);
 
   dtl::Diff<int, std::vector<int>> diff(keySequence(keptA), keySequence(keptB));
   diff.compose();

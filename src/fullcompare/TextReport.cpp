@@ -1,6 +1,8 @@
 #include "fullcompare/TextReport.h"
 
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <string_view>
 
 #include "forms/NullText.h"
@@ -34,10 +36,13 @@ char markerOf(LineChange change) {
   return '?';
 }
 
-std::string padded(const std::optional<int>& number) {
-  std::string text = number ? std::to_string(*number) : std::string();
-  if (text.size() < kLineNumberWidth) text.insert(0, kLineNumberWidth - text.size(), ' ');
-  return text;
+// A line number right-aligned in its column, blank for a side without the line.
+void appendPadded(std::string& out, const std::optional<int>& number) {
+  char digits[16];
+  const char* end = number ? std::to_chars(std::begin(digits), std::end(digits), *number).ptr : digits;
+  const auto size = static_cast<std::size_t>(end - digits);
+  if (size < kLineNumberWidth) out.append(kLineNumberWidth - size, ' ');
+  out.append(digits, size);
 }
 
 // A value over several lines keeps its indentation on each; a character that does not show is
@@ -77,8 +82,8 @@ void appendHunk(std::string& out, const TextHunk& hunk) {
   for (const auto& line : hunk.lines) {
     out += kValueIndent;
     out += markerOf(line.change);
-    out += padded(line.lineA);
-    out += padded(line.lineB);
+    appendPadded(out, line.lineA);
+    appendPadded(out, line.lineB);
     out += "  ";
     out += withInvisiblesShown(line.text);
     out += '\n';
