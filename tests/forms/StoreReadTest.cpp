@@ -4,6 +4,7 @@
 
 #include "FormsFixture.h"
 #include "forms/PropertyCodes.h"
+#include "forms/catalogue/PropertyRegistry.h"
 #include "support/StoreSession.h"
 #include "support/TempDir.h"
 
@@ -444,6 +445,23 @@ TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubc
       EXPECT_EQ(s.text(p.kind, p.a, p.code), s.text(p.kind, p.b, p.code)) << p.what;
     }
   }
+
+  // Every property asked at once, in any order and kind after kind, as each asked alone.
+  std::vector<int> codes{-1};
+  for (const PropertyInfo& info : allProperties()) codes.push_back(info.code);
+  std::vector<int> reversed(codes.rbegin(), codes.rend());
+  for (const auto& p : pairs)
+    for (const auto* asked : {&codes, &reversed}) {
+      std::vector<bool> together;
+      s.store.propertiesStoredAlike(p.kind, s.context, p.a, s.context, p.b, *asked, together);
+      ASSERT_EQ(together.size(), asked->size()) << p.what;
+      for (std::size_t i = 0; i < asked->size(); ++i) {
+        std::vector<bool> alone;
+        const int one[] = {(*asked)[i]};
+        s.store.propertiesStoredAlike(p.kind, s.context, p.a, s.context, p.b, one, alone);
+        EXPECT_EQ(together[i], alone[0]) << p.what << ", property " << one[0];
+      }
+    }
 }
 
 }  // namespace

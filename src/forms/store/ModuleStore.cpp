@@ -48,6 +48,8 @@ struct ModuleStore::State {
   store::MemoryPolicy memory;
   store::ContextTable contexts;
   std::unordered_map<int, std::string> propertyNames;
+  // Compare asks it of every changed pair of a kind, with the same properties.
+  store::PropertiesHeldAlike propertiesAlike;
   // Last, so that a module read ahead is waited for before anything else goes.
   store::LoadPipeline loads;
 
@@ -333,12 +335,13 @@ bool ModuleStore::storedAlike(ObjectKind kind, ContextHandle contextA, ObjectHan
 void ModuleStore::propertiesStoredAlike(ObjectKind kind, ContextHandle contextA, ObjectHandle a,
                                         ContextHandle contextB, ObjectHandle b,
                                         std::span<const int> properties, std::vector<bool>& alike) {
-  alike.assign(properties.size(), false);
   const auto objects = state_->pair(kind, contextA, a, contextB, b);
-  if (!objects) return;
-  for (std::size_t i = 0; i < properties.size(); ++i)
-    if (const PropertyInfo* info = findProperty(properties[i]))
-      alike[i] = store::heldAlike(*objects->first, *objects->second, *info);
+  if (!objects) {
+    alike.assign(properties.size(), false);
+    return;
+  }
+  state_->propertiesAlike.ask(kind, properties);
+  state_->propertiesAlike.answer(*objects->first, *objects->second, alike);
 }
 
 bool ModuleStore::isSubclassed(ObjectKind kind, ContextHandle context, ObjectHandle object) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include "forms/catalogue/KindDefaults.h"
 #include "forms/catalogue/PropertyRegistry.h"
 #include "forms/store/model/StoreObject.h"
 
@@ -17,6 +21,30 @@ const char* heldValue(StoreObject& object, const PropertyInfo& info);
 // write for it, or the default it falls back on, is the same byte for byte; false may also mean
 // that the values differ only once decoded.
 bool heldAlike(const StoreObject& a, const StoreObject& b, const PropertyInfo& info);
+
+// heldAlike for each of a kind's properties, asked of pair after pair: the properties are put in
+// the order of the attributes that hold them, so that one pass over both objects' sorted
+// attributes answers them all, where each would search both objects.
+class PropertiesHeldAlike {
+ public:
+  // Kept as it is when asked again for the same kind and properties.
+  void ask(ObjectKind kind, std::span<const int> properties);
+  // alike[i] for the properties' i-th, false for a property the registry does not know; both
+  // objects of the kind asked.
+  void answer(const StoreObject& a, const StoreObject& b, std::vector<bool>& alike) const;
+
+ private:
+  struct Asked {
+    AttributeName name;
+    std::size_t place;  // among the properties asked
+    const PropertyInfo* info;
+    const KindDefault* byKind;
+  };
+
+  ObjectKind kind_{};
+  std::vector<int> properties_;
+  std::vector<Asked> byName_;  // the known properties, by name, in their order among names alike
+};
 
 // The word of an enumerated value, whether it was written as its number or as its word in any
 // case; any other value as it is.

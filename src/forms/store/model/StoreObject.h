@@ -56,6 +56,8 @@ class StoreObject {
   void indexAttributes();
   const Attribute* attribute(std::string_view localName) const;
   const Attribute* attribute(AttributeName name) const;
+  // Every attribute indexed: unknown names first, then by number, each number once.
+  std::span<const Attribute> indexedAttributes() const { return indexed(); }
   // The attribute's text as handed out (character references decoded); null when absent.
   // It stays valid as long as this object.
   const char* text(AttributeName name);
