@@ -433,6 +433,8 @@ TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubc
       {"neither writes it, one is subclassed", K::Window, window("MAIN"), window("STD"),
        kVisualAttributeGroup, false},
       {"neither writes it nor is subclassed", K::Window, window("MAIN"), window("MAIN"), kFontWeight, true},
+      {"neither writes it, both subclassed", K::Window, window("STD"), window("STD"), kVisualAttributeGroup,
+       true},
       {"another kind's handle", K::Window, block("EMP"), block("EMP"), kQueryDataSourceName, false},
   };
   for (const auto& p : pairs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "forms/catalogue/KindDefaults.h"
@@ -22,9 +23,10 @@ const char* heldValue(StoreObject& object, const PropertyInfo& info);
 // that the values differ only once decoded.
 bool heldAlike(const StoreObject& a, const StoreObject& b, const PropertyInfo& info);
 
-// heldAlike for each of a kind's properties, asked of pair after pair: the properties are put in
-// the order of the attributes that hold them, so that one pass over both objects' sorted
-// attributes answers them all, where each would search both objects.
+// heldAlike for each of a kind's properties, asked of pair after pair. What a property that
+// neither object writes falls back on is worked out once for the kind, and only the few
+// attributes that the two objects write are looked at for each pair, where each property would
+// search both objects.
 class PropertiesHeldAlike {
  public:
   // Kept as it is when asked again for the same kind and properties.
@@ -34,16 +36,22 @@ class PropertiesHeldAlike {
   void answer(const StoreObject& a, const StoreObject& b, std::vector<bool>& alike) const;
 
  private:
-  struct Asked {
+  struct Written {
     AttributeName name;
     std::size_t place;  // among the properties asked
-    const PropertyInfo* info;
-    const KindDefault* byKind;
   };
 
   ObjectKind kind_{};
   std::vector<int> properties_;
-  std::vector<Asked> byName_;  // the known properties, by name, in their order among names alike
+  // The properties that the registry knows, by place.
+  std::vector<std::pair<std::size_t, const PropertyInfo*>> known_;
+  // The known properties by the attribute that holds each, several of one name in their order.
+  std::vector<Written> byName_;
+  // Whether each property is alike on two objects, neither subclassed, that do not write it;
+  // false for the properties that default to another's.
+  std::vector<bool> unwrittenAlike_;
+  // The properties that default to another property's value: asked of each pair.
+  std::vector<std::pair<std::size_t, const PropertyInfo*>> fromAnother_;
 };
 
 // The word of an enumerated value, whether it was written as its number or as its word in any
