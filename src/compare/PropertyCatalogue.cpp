@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "compare/CatalogueRuns.h"
 
@@ -26,13 +27,28 @@ constexpr std::array<CatalogueRow, PropertyCatalogue::kRowCount> flatten() {
 
 constexpr auto kRows = flatten();
 
+// The row where each run starts, so that a type's first row is found among the runs.
+constexpr auto kRunStarts = [] {
+  std::array<int, std::size(kCatalogueRuns)> starts{};
+  int next = 0;
+  for (std::size_t run = 0; run < std::size(kCatalogueRuns); ++run) {
+    starts[run] = next;
+    next += static_cast<int>(kCatalogueRuns[run].propertyCodes.size());
+  }
+  return starts;
+}();
+
 }  // namespace
 
 std::span<const CatalogueRow> PropertyCatalogue::rows() { return kRows; }
 
 int PropertyCatalogue::selectType(int typeCode) {
-  cursor_ = 0;
-  while (cursor_ < kRowCount && kRows[cursor_].typeCode != typeCode) ++cursor_;
+  cursor_ = kRowCount;
+  for (std::size_t run = 0; run < std::size(kCatalogueRuns); ++run)
+    if (kCatalogueRuns[run].typeCode == typeCode && !kCatalogueRuns[run].propertyCodes.empty()) {
+      cursor_ = kRunStarts[run];
+      break;
+    }
   return cursor_;
 }
 
