@@ -1,13 +1,50 @@
 #include "compare/MatchKeys.h"
 
-#include <functional>
+#include <cstring>
 
 namespace torvane {
 
-MatchKey::MatchKey(std::string_view upperName, std::int32_t number) : upperName(upperName), number(number) {
-  const std::size_t h = std::hash<std::string_view>{}(upperName);
-  hash = h ^ (std::hash<std::int32_t>{}(number) + 0x9e3779b9 + (h << 6) + (h >> 2));
+namespace {
+
+constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
+
+std::uint64_t mixed(std::uint64_t h, std::uint64_t word) {
+  h = (h ^ word) * kMultiplier;
+  return h ^ (h >> 29);
 }
+
+// The index takes the low bits: the high ones are spread onto them.
+std::uint64_t finished(std::uint64_t h) {
+  h = (h ^ (h >> 32)) * kMultiplier;
+  return h ^ (h >> 32);
+}
+
+// A name of a few words is hashed eight bytes at a time: the library's hash of a text takes
+// several times as many instructions on names this short, and the keys need no more than a
+// spread over the index's slots.
+std::uint64_t hashOf(std::string_view text, std::int32_t number) {
+  std::uint64_t h = mixed(text.size(), static_cast<std::uint32_t>(number));
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    h = mixed(h, word);
+  }
+  if (at == text.size()) return finished(h);
+  // The last bytes: the text's last eight, some of them hashed already, or a short text byte by byte.
+  std::uint64_t word = 0;
+  if (text.size() >= 8) {
+    std::memcpy(&word, text.data() + text.size() - 8, 8);
+  } else {
+    for (; at < text.size(); ++at) word = word << 8 | static_cast<unsigned char>(text[at]);
+  }
+  return finished(mixed(h, word));
+}
+
+}  // namespace
+
+MatchKey::MatchKey(std::string_view upperName, std::int32_t number)
+    : upperName(upperName), number(number), hash(static_cast<std::size_t>(hashOf(upperName, number))) {}
 
 KeyIndex::KeyIndex(const std::vector<MatchKey>& keys)
     : keys_(keys), nextSameKey_(keys.size(), kNone), slotOfKey_(keys.size()) {
