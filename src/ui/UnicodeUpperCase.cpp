@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,24 @@ namespace torvane {
 namespace {
 
 bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// Upper-cases eight ASCII bytes in place at once, as asciiUpper does each; false, the bytes as
+// they were, when one of them is not ASCII.
+bool upperCasedAsciiWord(char* bytes) {
+  constexpr std::uint64_t kEach = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = kEach * 0x80;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  if (word & kHigh) return false;
+  // Below 0x80, a byte plus either of these carries into no other: its high bit is set from
+  // 'a' on, and from past 'z' on.
+  const std::uint64_t fromA = word + kEach * (0x80 - 'a');
+  const std::uint64_t pastZ = word + kEach * (0x80 - 'z' - 1);
+  const std::uint64_t lowerCase = fromA & ~pastZ & kHigh;
+  word ^= lowerCase >> 2;  // 'a' - 'A' is 0x20
+  std::memcpy(bytes, &word, sizeof word);
+  return true;
+}
 
 // Appends the character at the start of the text, upper-cased, and gives how many bytes it took.
 std::size_t appendUpperCharacter(std::string_view text, std::string& upper) {
@@ -58,8 +77,9 @@ void appendUpperCased(std::string& out, std::string_view text) {
   const std::size_t from = out.size();
   out += text;
   std::size_t at = 0;
-  for (char* upper = out.data() + from; at < text.size() && isAscii(upper[at]); ++at)
-    upper[at] = asciiUpper(upper[at]);
+  char* const upper = out.data() + from;
+  while (at + 8 <= text.size() && upperCasedAsciiWord(upper + at)) at += 8;
+  for (; at < text.size() && isAscii(upper[at]); ++at) upper[at] = asciiUpper(upper[at]);
   if (at == text.size()) return;
   out.resize(from + at);
   while (at < text.size()) {

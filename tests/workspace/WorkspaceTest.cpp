@@ -187,6 +187,13 @@ TEST(Pages, UpperCaseMapsEachCharacterToOne) {
       {"a sequence cut short stays", "ab\xC3", "AB\xC3"},
       {"an embedded zero", std::string("a\0b", 3), std::string("A\0B", 3)},
       {"empty", "", ""},
+      {"eight bytes at a time, every edge of the letters", "`abcxyz{@ABCXYZ[`az{-_.09",
+       "`ABCXYZ{@ABCXYZ[`AZ{-_.09"},
+      {"a character that is not ASCII in the second eight bytes",
+       "block_01.item_\xC3\xBC"
+       "ber_name",
+       "BLOCK_01.ITEM_\xC3\x9C"
+       "BER_NAME"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(upperCased(c.text), c.upper) << c.what;
