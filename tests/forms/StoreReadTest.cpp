@@ -365,6 +365,44 @@ TEST(StoreRead, BlanksWrittenOutInAValueReadAsXmlReadsThem) {
   EXPECT_EQ(attributes[2].value(), "a\nb\nc\td\r");
 }
 
+// Elements of one kind write their attributes in one order, each leaving some out; some write
+// them in another order, or among more names than the store knows: each reads its own values.
+TEST(StoreRead, EachElementOfAKindReadsItsOwnAttributesWhateverItLeavesOutOrReorders) {
+  TempDir dir;
+  std::string unknown;
+  for (int i = 0; i < 70; ++i) unknown += " X" + std::to_string(i) + "=\"u\"";
+  writeFile(dir.path() / "order.fmb",
+            "<Module xmlns=\"http://xmlns.oracle.com/Forms\"><FormModule Name=\"F\">"
+            "<Alert Name=\"A1\" Title=\"t1\" AlertMessage=\"m1\" Comment=\"c1\"/>"
+            "<Alert Name=\"A2\" AlertMessage=\"m2\" Comment=\"c2\"/>"
+            "<Alert Name=\"A3\" Comment=\"c3\" Title=\"t3\"/>"
+            "<Alert Name=\"A4\"" +
+                unknown +
+                " Title=\"t4\" AlertMessage=\"m4\"/>"
+                "<Alert Name=\"A5\" Title=\"t5\" AlertMessage=\"m5\" Comment=\"c5\"/>"
+                "<Alert Name=\"A6\"/></FormModule></Module>");
+  StoreSession s;
+  ModuleHandle form = s.form(dir.file("order.fmb"));
+  auto text = [&](const char* alert, int code) {
+    return s.text(K::Alert, s.named(K::FormModule, form, prop::Alerts, K::Alert, alert), code);
+  };
+  const auto absent = [&](int code) { return text("A6", code); };
+  struct Case {
+    const char* alert;
+    std::optional<std::string> title, message, comment;  // none: not written
+  };
+  const Case cases[] = {
+      {"A1", "t1", "m1", "c1"},         {"A2", std::nullopt, "m2", "c2"}, {"A3", "t3", std::nullopt, "c3"},
+      {"A4", "t4", "m4", std::nullopt}, {"A5", "t5", "m5", "c5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alert);
+    EXPECT_EQ(text(c.alert, prop::Title), c.title ? c.title : absent(prop::Title));
+    EXPECT_EQ(text(c.alert, prop::AlertMessage), c.message ? c.message : absent(prop::AlertMessage));
+    EXPECT_EQ(text(c.alert, prop::Comments), c.comment ? c.comment : absent(prop::Comments));
+  }
+}
+
 TEST(StoreRead, AnAbsentPropertyReadsFormsDefaultForItsKindUnlessTheObjectIsSubclassed) {
   TempDir dir;
   writeFile(dir.path() / "STANDARDS.OLB", "");

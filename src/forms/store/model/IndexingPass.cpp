@@ -5,6 +5,11 @@
 
 namespace torvane::store {
 
+namespace {
+constexpr std::size_t kMostNamesSeen = 64;
+constexpr std::size_t kUsualNamesOfAKind = 16;
+}  // namespace
+
 bool IndexingPass::inFormsNamespace(pugi::xml_node element, std::string_view prefix) {
   if (memory_.declaresBelowRoot()) return inNamespace(element, prefix, kFormsNamespace);
   for (const auto& known : atRoot_)
@@ -26,11 +31,24 @@ std::optional<ListPlace> IndexingPass::placeOf(ObjectKind owner, const SplitElem
   return last->place;
 }
 
-AttributeName IndexingPass::lookedUp(ObjectKind kind, std::size_t place, std::string_view localName) {
-  auto& last = lastOfKind_[static_cast<std::size_t>(kind)];
+AttributeName IndexingPass::ElementNames::seenOrLookedUp(std::string_view localName) {
+  // A name left out by the last element, or one written before the last name told: each name
+  // of the kind is looked up only once in a pass.
+  const std::size_t count = ofKind_.size();
+  for (std::size_t looked = 0, i = next_ < count ? next_ : 0; looked < count;
+       ++looked, i = i + 1 == count ? 0 : i + 1)
+    if (sameName(ofKind_[i].localName, localName)) {
+      next_ = i + 1;
+      return ofKind_[i].number;
+    }
   const AttributeName number = attributeNameOf(localName);
-  if (place >= last.size()) last.resize(place + 1);
-  last[place] = {localName, number};
+  // Only so many names are kept, so that a kind written with ever new names costs no more than
+  // its look-ups.
+  if (count < kMostNamesSeen) {
+    if (count == 0) ofKind_.reserve(kUsualNamesOfAKind);
+    ofKind_.insert(ofKind_.begin() + static_cast<std::ptrdiff_t>(next_), {localName, number});
+    ++next_;
+  }
   return number;
 }
 

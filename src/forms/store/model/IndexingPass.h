@@ -28,14 +28,29 @@ class IndexingPass {
   // each prefix.
   bool inFormsNamespace(pugi::xml_node element, std::string_view prefix);
 
-  // The number of the attribute name at that place among an element's attributes. Elements of
-  // one kind write the same attributes in the same order, so a name is most often told by the
-  // one at its place in the last element of the kind, rather than looked up.
-  AttributeName numberOf(ObjectKind kind, std::size_t place, std::string_view localName) {
-    const auto& last = lastOfKind_[static_cast<std::size_t>(kind)];
-    if (place < last.size() && sameName(last[place].localName, localName)) return last[place].number;
-    return lookedUp(kind, place, localName);
-  }
+  struct NumberedName {
+    std::string_view localName;
+    AttributeName number;
+  };
+  // The numbers of one element's attribute names, told in the element's order. Elements of one
+  // kind write their attributes in one order, each leaving out some: a name is most often the
+  // one that came after the previous attribute's name in an earlier element of the kind, told
+  // without a look-up, and otherwise one of the kind's names already seen.
+  class ElementNames {
+   public:
+    explicit ElementNames(std::vector<NumberedName>& ofKind) : ofKind_(ofKind) {}
+    AttributeName numberOf(std::string_view localName) {
+      if (next_ < ofKind_.size() && sameName(ofKind_[next_].localName, localName))
+        return ofKind_[next_++].number;
+      return seenOrLookedUp(localName);
+    }
+
+   private:
+    AttributeName seenOrLookedUp(std::string_view localName);
+    std::vector<NumberedName>& ofKind_;
+    std::size_t next_ = 0;  // the place in the kind's names after the name last told
+  };
+  ElementNames namesOf(ObjectKind kind) { return ElementNames(ofKind_[static_cast<std::size_t>(kind)]); }
 
   // The place of an element in the Forms namespace under an owner of that kind, none when it is
   // no object there. Siblings mostly share their name: the place of the last one under an owner
@@ -43,15 +58,9 @@ class IndexingPass {
   std::optional<ListPlace> placeOf(ObjectKind owner, const SplitElement& element);
 
  private:
-  AttributeName lookedUp(ObjectKind kind, std::size_t place, std::string_view localName);
-
   struct PrefixMeaning {
     std::string_view prefix;
     bool forms;
-  };
-  struct NumberedName {
-    std::string_view localName;
-    AttributeName number;
   };
   struct PlacedName {
     std::string_view localName;
@@ -60,7 +69,8 @@ class IndexingPass {
 
   const ModuleMemory& memory_;
   std::vector<PrefixMeaning> atRoot_;
-  std::array<std::vector<NumberedName>, kObjectKindCount> lastOfKind_;
+  // The names of each kind's attributes in the order its elements write them.
+  std::array<std::vector<NumberedName>, kObjectKindCount> ofKind_;
   std::array<std::optional<PlacedName>, kObjectKindCount> lastUnderKind_;
 };
 

@@ -80,15 +80,15 @@ void StoreObject::indexAttributes(std::span<const SplitAttribute> attributes, In
   // A new run each time: an object indexed again after a change leaves its old run to the module.
   Attribute* const run = memory_.attributeRun(attributes.size());
   Attribute* end = run;
-  for (std::size_t place = 0; place < attributes.size(); ++place) {
-    const auto& [attribute, name] = attributes[place];
+  IndexingPass::ElementNames names = pass.namesOf(kind_);
+  for (const auto& [attribute, name] : attributes) {
     // Nearly every attribute is the element's own, unprefixed.
     if (name.prefix.empty()) {
-      if (name.whole != "xmlns") *end++ = {attribute, pass.numberOf(kind_, place, name.whole), false};
+      if (name.whole != "xmlns") *end++ = {attribute, names.numberOf(name.whole), false};
       continue;
     }
     if (name.declaresNamespace() || !pass.inFormsNamespace(element_, name.prefix)) continue;
-    *end++ = {attribute, pass.numberOf(kind_, place, name.local), name.prefix.ends_with(kInheritedSuffix)};
+    *end++ = {attribute, names.numberOf(name.local), name.prefix.ends_with(kInheritedSuffix)};
   }
   // The first of several spellings of one property wins, as a reader of the file would see it:
   // the sort is stable. An element has few attributes, sorted in place by insertion, without
