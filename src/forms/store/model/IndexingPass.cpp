@@ -1,14 +1,11 @@
 #include "forms/store/model/IndexingPass.h"
 
+#include <algorithm>
+
 #include "forms/store/xml/ElementPlaces.h"
 #include "forms/store/xml/XmlNames.h"
 
 namespace torvane::store {
-
-namespace {
-constexpr std::size_t kMostNamesSeen = 64;
-constexpr std::size_t kUsualNamesOfAKind = 16;
-}  // namespace
 
 bool IndexingPass::inFormsNamespace(pugi::xml_node element, std::string_view prefix) {
   if (memory_.declaresBelowRoot()) return inNamespace(element, prefix, kFormsNamespace);
@@ -34,20 +31,18 @@ std::optional<ListPlace> IndexingPass::placeOf(ObjectKind owner, const SplitElem
 AttributeName IndexingPass::ElementNames::seenOrLookedUp(std::string_view localName) {
   // A name left out by the last element, or one written before the last name told: each name
   // of the kind is looked up only once in a pass.
-  const std::size_t count = ofKind_.size();
+  const std::size_t count = count_;
   for (std::size_t looked = 0, i = next_ < count ? next_ : 0; looked < count;
        ++looked, i = i + 1 == count ? 0 : i + 1)
-    if (sameName(ofKind_[i].localName, localName)) {
+    if (ofKind_[i].is(localName)) {
       next_ = i + 1;
       return ofKind_[i].number;
     }
   const AttributeName number = attributeNameOf(localName);
-  // Only so many names are kept, so that a kind written with ever new names costs no more than
-  // its look-ups.
-  if (count < kMostNamesSeen) {
-    if (count == 0) ofKind_.reserve(kUsualNamesOfAKind);
-    ofKind_.insert(ofKind_.begin() + static_cast<std::ptrdiff_t>(next_), {localName, number});
-    ++next_;
+  if (count < kMostNamesOfAKind) {
+    std::copy_backward(ofKind_ + next_, ofKind_ + count, ofKind_ + count + 1);
+    ofKind_[next_++] = {localName.data(), localName.size(), number};
+    ++count_;
   }
   return number;
 }

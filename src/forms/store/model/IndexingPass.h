@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,9 +30,13 @@ class IndexingPass {
   // each prefix.
   bool inFormsNamespace(pugi::xml_node element, std::string_view prefix);
 
+  // A name as its pass keeps it: no more than a pointer, a length and a number, so that a
+  // pass's room for them is taken whole and left unwritten until a name is kept.
   struct NumberedName {
-    std::string_view localName;
+    const char* name;
+    std::size_t size;
     AttributeName number;
+    bool is(std::string_view other) const { return sameName({name, size}, other); }
   };
   // The numbers of one element's attribute names, told in the element's order. Elements of one
   // kind write their attributes in one order, each leaving out some: a name is most often the
@@ -38,19 +44,22 @@ class IndexingPass {
   // without a look-up, and otherwise one of the kind's names already seen.
   class ElementNames {
    public:
-    explicit ElementNames(std::vector<NumberedName>& ofKind) : ofKind_(ofKind) {}
+    ElementNames(NumberedName* ofKind, std::uint8_t& count) : ofKind_(ofKind), count_(count) {}
     AttributeName numberOf(std::string_view localName) {
-      if (next_ < ofKind_.size() && sameName(ofKind_[next_].localName, localName))
-        return ofKind_[next_++].number;
+      if (next_ < count_ && ofKind_[next_].is(localName)) return ofKind_[next_++].number;
       return seenOrLookedUp(localName);
     }
 
    private:
     AttributeName seenOrLookedUp(std::string_view localName);
-    std::vector<NumberedName>& ofKind_;
+    NumberedName* ofKind_;
+    std::uint8_t& count_;
     std::size_t next_ = 0;  // the place in the kind's names after the name last told
   };
-  ElementNames namesOf(ObjectKind kind) { return ElementNames(ofKind_[static_cast<std::size_t>(kind)]); }
+  ElementNames namesOf(ObjectKind kind) {
+    const auto at = static_cast<std::size_t>(kind);
+    return ElementNames(names_.get() + at * kMostNamesOfAKind, namesOfKind_[at]);
+  }
 
   // The place of an element in the Forms namespace under an owner of that kind, none when it is
   // no object there. Siblings mostly share their name: the place of the last one under an owner
@@ -69,8 +78,13 @@ class IndexingPass {
 
   const ModuleMemory& memory_;
   std::vector<PrefixMeaning> atRoot_;
-  // The names of each kind's attributes in the order its elements write them.
-  std::array<std::vector<NumberedName>, kObjectKindCount> ofKind_;
+  // The names of each kind's attributes in the order its elements write them, each kind's in
+  // its own share of the room, and how many of each there are. Only so many names of a kind
+  // are kept, so that a kind written with ever new names costs no more than their look-ups.
+  static constexpr std::size_t kMostNamesOfAKind = 64;
+  std::unique_ptr<NumberedName[]> names_ =
+      std::make_unique_for_overwrite<NumberedName[]>(kObjectKindCount * kMostNamesOfAKind);
+  std::array<std::uint8_t, kObjectKindCount> namesOfKind_{};
   std::array<std::optional<PlacedName>, kObjectKindCount> lastUnderKind_;
 };
 
