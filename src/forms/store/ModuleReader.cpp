@@ -159,7 +159,7 @@ ReadResult read(const ReadRequest& request) {
   // check has passed, only the lack of one is not yet said.
   pugi::xml_node moduleElement = moduleElementIn(module->document(), request.moduleKind);
   IndexedAsChecked indexed(*module, moduleElement, request.moduleKind, withObjects);
-  if (auto problem = checkDocument(module->document(), kMaximumDepth, indexed))
+  if (auto problem = checkDocument(module->document(), content, kMaximumDepth, indexed))
     return failed("not well-formed XML: " + *problem);
   if (!moduleElement)
     return failed("not a Forms module: no lone " +

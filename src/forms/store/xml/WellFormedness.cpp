@@ -63,8 +63,8 @@ std::string elementNamed(pugi::xml_node element) { return "<" + std::string(elem
 // Walks the document in order, keeping the namespace declarations in scope.
 class Walker {
  public:
-  Walker(unsigned maximumDepth, CheckedElements& checked)
-      : maximumDepth_(static_cast<int>(maximumDepth)), checked_(checked) {}
+  Walker(std::string_view fileBytes, unsigned maximumDepth, CheckedElements& checked)
+      : fileBytes_(fileBytes), maximumDepth_(static_cast<int>(maximumDepth)), checked_(checked) {}
 
   // Every node below the document, in order, without recursion: a hostile file nests deeper
   // than any stack.
@@ -80,7 +80,7 @@ class Walker {
         if (auto markup = markupProblemIn(node.value()))
           problem = *markup + " in the text inside " + elementNamed(node.parent());
       } else if (type == pugi::node_element) {
-        const QualifiedName name(node.name());
+        const QualifiedName name(node.name(), fileBytes_);
         element(node, name, depth);
         if (!problem && told_) told_ = checked_.element({node, name, attributes_}, depth);
       }
@@ -125,7 +125,7 @@ class Walker {
     bool prefixed = false;
     std::optional<std::string> firstMarkupProblem;
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const QualifiedName& name = attributes_.emplace_back(attribute).name;
+      const QualifiedName& name = attributes_.emplace_back(attribute, fileBytes_).name;
       if (name.declaresNamespace()) {
         if (depth > 0 && !declaresBelowRoot_) {
           declaresBelowRoot_ = true;
@@ -161,6 +161,7 @@ class Walker {
     }
   }
 
+  std::string_view fileBytes_;  // which the document's names lie in
   int maximumDepth_;
   CheckedElements& checked_;
   bool told_ = true;  // the elements are still wanted
@@ -247,10 +248,10 @@ std::optional<std::string> controlCharacterProblem(std::string_view bytes) {
          ", which XML does not allow";
 }
 
-std::optional<std::string> checkDocument(pugi::xml_document& document, unsigned maximumDepth,
-                                         CheckedElements& checked) {
+std::optional<std::string> checkDocument(pugi::xml_document& document, std::string_view fileBytes,
+                                         unsigned maximumDepth, CheckedElements& checked) {
   if (auto problem = topLevelProblem(document)) return problem;
-  Walker walker(maximumDepth, checked);
+  Walker walker(fileBytes, maximumDepth, checked);
   walker.walk(document);
   return std::move(walker.problem);
 }

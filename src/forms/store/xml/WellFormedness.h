@@ -33,11 +33,12 @@ class CheckedElements {
   ~CheckedElements() = default;
 };
 
-// The parsed document: nothing but blanks, comments and processing instructions beside one
-// root element (blank text at the top is removed, as the frame keeps it), no element nested
-// deeper than the bound, every namespace prefix declared, and every value's references to
-// characters XML allows. The elements are told to the caller up to the first problem.
-std::optional<std::string> checkDocument(pugi::xml_document& document, unsigned maximumDepth,
-                                         CheckedElements& checked);
+// The document parsed in place from the file's bytes: nothing but blanks, comments and
+// processing instructions beside one root element (blank text at the top is removed, as the
+// frame keeps it), no element nested deeper than the bound, every namespace prefix declared, and
+// every value's references to characters XML allows. The elements are told to the caller up to
+// the first problem.
+std::optional<std::string> checkDocument(pugi::xml_document& document, std::string_view fileBytes,
+                                         unsigned maximumDepth, CheckedElements& checked);
 
 }  // namespace torvane::store

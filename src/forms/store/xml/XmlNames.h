@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,16 +21,44 @@ std::string_view prefixOf(std::string_view qualified);
 
 bool isNamespaceDeclaration(std::string_view attributeName);
 
+// How many bytes from the text on lie in the file's bytes, none when it lies elsewhere: a name
+// or value of the parsed document lies in them, one set since, or the library's empty text, not.
+inline std::size_t readableFrom(const char* text, std::string_view fileBytes) {
+  const std::less<const char*> before;
+  const char* const end = fileBytes.data() + fileBytes.size();
+  if (before(text, fileBytes.data()) || !before(text, end)) return 0;
+  return static_cast<std::size_t>(end - text);
+}
+
+// The place of a name's first colon or its terminator. The library keeps no lengths: eight bytes
+// are looked at at once while that many may be read, the rest one by one.
+inline std::size_t colonOrEnd(const char* name, std::size_t readable) {
+  std::size_t at = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080, kColons = kOnes * ':';
+    // The high bit of each zero byte, and maybe of bytes after one, never of a byte before it.
+    const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    for (; readable - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, name + at, sizeof word);
+      if (const std::uint64_t found = zeroBytes(word) | zeroBytes(word ^ kColons); found != 0)
+        return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+  }
+  while (name[at] != ':' && name[at] != '\0') ++at;
+  return at;
+}
+
 // A qualified name split at its first colon, found in the one look at the name that also
-// measures it (the library keeps no lengths); the prefix is empty when there is no colon.
+// measures it; the prefix is empty when there is no colon. A name of the parsed document is
+// looked at in words, the bytes after it being the file's.
 struct QualifiedName {
   std::string_view whole;
   std::string_view prefix;
   std::string_view local;
 
-  explicit QualifiedName(const char* name) {
-    std::size_t colon = 0;
-    while (name[colon] != ':' && name[colon] != '\0') ++colon;
+  explicit QualifiedName(const char* name, std::string_view fileBytes = {}) {
+    const std::size_t colon = colonOrEnd(name, readableFrom(name, fileBytes));
     if (name[colon] == '\0') {
       whole = local = std::string_view(name, colon);
       return;
@@ -63,7 +93,8 @@ inline bool sameName(std::string_view a, std::string_view b) {
 // An attribute beside its split name, and an element beside its own and its attributes', as a
 // walk of the document splits them once for everything that reads them.
 struct SplitAttribute {
-  explicit SplitAttribute(pugi::xml_attribute split) : attribute(split), name(split.name()) {}
+  explicit SplitAttribute(pugi::xml_attribute split, std::string_view fileBytes = {})
+      : attribute(split), name(split.name(), fileBytes) {}
   pugi::xml_attribute attribute;
   QualifiedName name;
 };
