@@ -75,8 +75,10 @@ class Walker {
         problem = "its elements nest deeper than " + std::to_string(maximumDepth_) + " levels";
         return;
       }
-      // Each of the library's accessors is a call: each is asked once for a node.
-      if (const pugi::xml_node_type type = node.type(); type == pugi::node_pcdata) {
+      // Each of the library's accessors is a call: each is asked once for a node, and a node
+      // other than an element is not asked for children, having none.
+      const pugi::xml_node_type type = node.type();
+      if (type == pugi::node_pcdata) {
         if (auto markup = markupProblemIn(node.value()))
           problem = *markup + " in the text inside " + elementNamed(node.parent());
       } else if (type == pugi::node_element) {
@@ -85,7 +87,7 @@ class Walker {
         if (!problem && told_) told_ = checked_.element({node, name, attributes_}, depth);
       }
       if (problem) return;
-      if (pugi::xml_node child = node.first_child()) {
+      if (pugi::xml_node child = type == pugi::node_element ? node.first_child() : pugi::xml_node()) {
         node = child;
         ++depth;
         continue;
