@@ -18,22 +18,28 @@ constexpr std::string_view kDefaultSuffix = "_default";
 // The first run of a tree's allocations; the runs after it grow.
 constexpr std::size_t kFirstRun = 64 * 1024;
 
-// Each object of the module by its element, in one array sorted by the element's address:
-// a node-based map had cost an allocation and a hash for every object of a large module.
+// Each object of the module by its element. The objects are collected in the order of their
+// lists, which is mostly the order of their elements in the file, so each element is first
+// tried against the next object collected. Only the others are looked up, among the objects
+// not yet found, in a copy of them sorted by the element's address, made at the first miss.
 class ObjectsByElement {
  public:
-  explicit ObjectsByElement(const StoreObject& moduleObject) {
-    collect(moduleObject);
-    // Stable, so that of two objects of one element the first collected is found, as before.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return std::less<>()(a.element, b.element); });
-  }
+  explicit ObjectsByElement(const StoreObject& moduleObject) { collect(moduleObject); }
 
-  const StoreObject* find(pugi::xml_node_struct* element) const {
+  // Asked for each element of the module once, in the file's order.
+  const StoreObject* find(pugi::xml_node_struct* element) {
+    if (next_ < collected_.size() && collected_[next_].element == element) return collected_[next_++].object;
+    if (sorted_.empty()) {
+      // An object found before is one of an element already asked for.
+      sorted_.assign(collected_.begin() + static_cast<std::ptrdiff_t>(next_), collected_.end());
+      // Stable, so that of two objects of one element the first collected is found, as before.
+      std::stable_sort(sorted_.begin(), sorted_.end(),
+                       [](const Entry& a, const Entry& b) { return std::less<>()(a.element, b.element); });
+    }
     auto found = std::lower_bound(
-        entries_.begin(), entries_.end(), element,
+        sorted_.begin(), sorted_.end(), element,
         [](const Entry& entry, pugi::xml_node_struct* e) { return std::less<>()(entry.element, e); });
-    return found != entries_.end() && found->element == element ? found->object : nullptr;
+    return found != sorted_.end() && found->element == element ? found->object : nullptr;
   }
 
  private:
@@ -43,11 +49,13 @@ class ObjectsByElement {
   };
 
   void collect(const StoreObject& object) {
-    entries_.push_back({object.element().internal_object(), &object});
+    collected_.push_back({object.element().internal_object(), &object});
     for (const StoreObject* child : object.children()) collect(*child);
   }
 
-  std::vector<Entry> entries_;
+  std::vector<Entry> collected_;
+  std::vector<Entry> sorted_;
+  std::size_t next_ = 0;
 };
 
 constexpr std::string_view kNamespaceDeclaration = "xmlns";
@@ -71,7 +79,7 @@ std::string decodedWhereNeeded(std::string_view raw) {
   return needsDecoding(raw) ? decodeValue(raw) : std::string(raw);
 }
 
-InspectedElement inspect(const StoreModule& module, pugi::xml_node element, const ObjectsByElement& objects,
+InspectedElement inspect(const StoreModule& module, pugi::xml_node element, ObjectsByElement& objects,
                          std::pmr::memory_resource& runs) {
   InspectedElement inspected{nullptr,
                              localName(element.name()),
@@ -122,7 +130,7 @@ InspectedElement inspect(const StoreModule& module, pugi::xml_node element, cons
 }  // namespace
 
 InspectedElement inspectModule(const StoreModule& module) {
-  const ObjectsByElement objects(*module.moduleObject());
+  ObjectsByElement objects(*module.moduleObject());
   // The tree is freed whole with its module's comparison: its attributes and children are
   // allocated in runs, about 300 bytes an element.
   auto runs = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstRun);
