@@ -3,10 +3,12 @@
 #include "forms/catalogue/AttributeWords.h"
 #include "forms/catalogue/KindDefaults.h"
 
-#include <array>
+#include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace torvane::full {
 
@@ -15,23 +17,43 @@ namespace {
 constexpr const char* kTrue = "TRUE";
 constexpr const char* kFalse = "FALSE";
 
-using PropertiesByAttribute = std::unordered_map<std::string_view, const PropertyInfo*>;
-
-// Hashed, one table a kind: every name and key of the compared objects is looked up here.
-struct AttributeIndex {
-  std::array<PropertiesByAttribute, kObjectKindCount> byKind;
-  PropertiesByAttribute anyKind;
-
+// Every property by each name it is written under, its own and its overrides' for some kinds,
+// in the registry's order: the name and key of every compared object is looked up here. One
+// table for all kinds, as a kind reads a property under one of those names.
+class AttributeIndex {
+ public:
   AttributeIndex() {
+    std::vector<std::pair<std::string_view, const PropertyInfo*>> named;
     for (const auto& info : allProperties()) {
-      anyKind.try_emplace(info.attribute, &info);
-      for (const auto& override : info.overrides) anyKind.try_emplace(override.attribute, &info);
-      for (int kind = 0; kind < kObjectKindCount; ++kind) {
-        const auto objectKind = static_cast<ObjectKind>(kind);
-        byKind[static_cast<std::size_t>(kind)].try_emplace(attributeName(info, objectKind), &info);
-      }
+      // A name given twice lists its property twice, which finds the same.
+      named.emplace_back(info.attribute, &info);
+      for (const auto& override : info.overrides) named.emplace_back(override.attribute, &info);
+    }
+    // Stable, so that each name's properties stay in the registry's order.
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    properties_.reserve(named.size());
+    for (const auto& [name, info] : named) {
+      ++byName_.try_emplace(name, Range{properties_.size(), 0}).first->second.count;
+      properties_.push_back(info);
     }
   }
+
+  // The properties written under that name, in the registry's order.
+  std::span<const PropertyInfo* const> named(std::string_view name) const {
+    auto found = byName_.find(name);
+    if (found == byName_.end()) return {};
+    return std::span(properties_).subspan(found->second.first, found->second.count);
+  }
+
+ private:
+  struct Range {
+    std::size_t first;
+    std::size_t count;
+  };
+
+  std::vector<const PropertyInfo*> properties_;
+  std::unordered_map<std::string_view, Range> byName_;
 };
 
 const AttributeIndex& attributeIndex() {
@@ -107,14 +129,11 @@ std::optional<std::string> formsDefault(const ModuleSide& side, const InspectedE
 }
 
 const PropertyInfo* propertyOfAttribute(const InspectedElement& element, std::string_view attribute) {
-  const auto& index = attributeIndex();
-  if (element.object) {
-    const PropertiesByAttribute& ofKind = index.byKind[static_cast<std::size_t>(element.kind)];
-    auto found = ofKind.find(attribute);
-    return found == ofKind.end() ? nullptr : found->second;
-  }
-  auto found = index.anyKind.find(attribute);
-  return found == index.anyKind.end() ? nullptr : found->second;
+  const auto named = attributeIndex().named(attribute);
+  if (!element.object) return named.empty() ? nullptr : named.front();
+  for (const PropertyInfo* info : named)
+    if (attributeName(*info, element.kind) == attribute) return info;
+  return nullptr;
 }
 
 const InspectedAttribute* findAttribute(const InspectedElement& element, std::string_view attribute) {
