@@ -67,8 +67,8 @@ ValueOrigin originOfPrefix(std::string_view prefix) {
   return ValueOrigin::Own;
 }
 
-bool alreadyHas(const InspectedElement& inspected, std::string_view name) {
-  for (const auto& attribute : inspected.attributes)
+bool alreadyHas(const std::vector<InspectedAttribute>& attributes, std::string_view name) {
+  for (const auto& attribute : attributes)
     if (attribute.name == name) return true;
   return false;
 }
@@ -79,62 +79,77 @@ std::string decodedWhereNeeded(std::string_view raw) {
   return needsDecoding(raw) ? decodeValue(raw) : std::string(raw);
 }
 
-InspectedElement inspect(const StoreModule& module, pugi::xml_node element, ObjectsByElement& objects,
-                         std::pmr::memory_resource& runs) {
-  InspectedElement inspected{nullptr,
-                             localName(element.name()),
-                             nullptr,
-                             ObjectKind::FormModule,
-                             std::pmr::vector<InspectedAttribute>(&runs),
-                             std::pmr::vector<InspectedElement>(&runs),
-                             {}};
-  if (const StoreObject* object = objects.find(element.internal_object())) {
-    inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(object));
-    inspected.kind = object->kind();
-  }
-  // Sized once, as most elements hold many attributes and several children. The nodes are
-  // walked by their links, which cost less than the library's ranges.
-  std::size_t attributes = 0;
-  for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
-    ++attributes;
-  inspected.attributes.reserve(attributes);
-  for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-    const std::string_view qualified = attribute.name();
-    // The name is split once: most attributes have no prefix, and so no namespace to look up.
-    const std::size_t colon = qualified.find(':');
-    std::string_view local = qualified;
-    ValueOrigin origin = ValueOrigin::Own;
-    if (colon == std::string_view::npos) {
-      if (qualified == kNamespaceDeclaration) continue;
-    } else {
-      const std::string_view prefix = qualified.substr(0, colon);
-      // Another namespace's attributes are kept in the file but are none of the module's values.
-      if (prefix == kNamespaceDeclaration || !module.inFormsNamespace(element, qualified)) continue;
-      local = qualified.substr(colon + 1);
-      origin = originOfPrefix(prefix);
+// Walks a module's elements. Each element's attributes and children are gathered in lists kept
+// for the walk, one a depth, and copied once into the tree's runs: the nodes are walked once, by
+// their links, which cost less than the library's ranges.
+class TreeInspector {
+ public:
+  TreeInspector(const StoreModule& module, std::pmr::memory_resource& runs)
+      : module_(module), objects_(*module.moduleObject()), runs_(runs) {}
+
+  InspectedElement inspect(pugi::xml_node element, std::size_t depth) {
+    InspectedElement inspected{nullptr,
+                               localName(element.name()),
+                               nullptr,
+                               ObjectKind::FormModule,
+                               std::pmr::vector<InspectedAttribute>(&runs_),
+                               std::pmr::vector<InspectedElement>(&runs_),
+                               {}};
+    if (const StoreObject* object = objects_.find(element.internal_object())) {
+      inspected.object = reinterpret_cast<ObjectHandle>(const_cast<StoreObject*>(object));
+      inspected.kind = object->kind();
     }
-    // The first of several spellings of one property counts, as the getters read it.
-    if (alreadyHas(inspected, local)) continue;
-    inspected.attributes.push_back({local, attribute.value(), origin, &decodedWhereNeeded});
+    gatherAttributes(element);
+    inspected.attributes.assign(attributes_.begin(), attributes_.end());
+    if (childrenByDepth_.size() <= depth) childrenByDepth_.resize(depth + 1);
+    childrenByDepth_[depth].clear();
+    for (auto child = element.first_child(); child; child = child.next_sibling())
+      if (child.type() == pugi::node_element) childrenByDepth_[depth].push_back(child);
+    inspected.children.reserve(childrenByDepth_[depth].size());
+    // Indexed each time, as the lists of the depths below may move the list of this one.
+    for (std::size_t i = 0; i < childrenByDepth_[depth].size(); ++i)
+      inspected.children.push_back(inspect(childrenByDepth_[depth][i], depth + 1));
+    return inspected;
   }
-  std::size_t children = 0;
-  for (auto child = element.first_child(); child; child = child.next_sibling())
-    children += child.type() == pugi::node_element ? 1 : 0;
-  inspected.children.reserve(children);
-  for (auto child = element.first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_element)
-      inspected.children.push_back(inspect(module, child, objects, runs));
-  return inspected;
-}
+
+ private:
+  void gatherAttributes(pugi::xml_node element) {
+    attributes_.clear();
+    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+      const std::string_view qualified = attribute.name();
+      // The name is split once: most attributes have no prefix, and so no namespace to look up.
+      const std::size_t colon = qualified.find(':');
+      std::string_view local = qualified;
+      ValueOrigin origin = ValueOrigin::Own;
+      if (colon == std::string_view::npos) {
+        if (qualified == kNamespaceDeclaration) continue;
+      } else {
+        const std::string_view prefix = qualified.substr(0, colon);
+        // Another namespace's attributes are kept in the file but are none of the module's values.
+        if (prefix == kNamespaceDeclaration || !module_.inFormsNamespace(element, qualified)) continue;
+        local = qualified.substr(colon + 1);
+        origin = originOfPrefix(prefix);
+      }
+      // The first of several spellings of one property counts, as the getters read it.
+      if (alreadyHas(attributes_, local)) continue;
+      attributes_.push_back({local, attribute.value(), origin, &decodedWhereNeeded});
+    }
+  }
+
+  const StoreModule& module_;
+  ObjectsByElement objects_;
+  std::pmr::memory_resource& runs_;
+  std::vector<InspectedAttribute> attributes_;
+  std::vector<std::vector<pugi::xml_node>> childrenByDepth_;
+};
 
 }  // namespace
 
 InspectedElement inspectModule(const StoreModule& module) {
-  ObjectsByElement objects(*module.moduleObject());
   // The tree is freed whole with its module's comparison: its attributes and children are
   // allocated in runs, about 300 bytes an element.
   auto runs = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstRun);
-  InspectedElement root = inspect(module, module.moduleObject()->element(), objects, *runs);
+  InspectedElement root = TreeInspector(module, *runs).inspect(module.moduleObject()->element(), 0);
   root.runs = std::move(runs);
   return root;
 }
