@@ -50,7 +50,7 @@ class ObjectsByElement {
 
   void collect(const StoreObject& object) {
     collected_.push_back({object.element().internal_object(), &object});
-    for (const StoreObject* child : object.children()) collect(*child);
+    object.forEachChild([this](const StoreObject& child) { collect(child); });
   }
 
   std::vector<Entry> collected_;

@@ -42,6 +42,13 @@ class StoreObject {
   StoreObject* lastOf(int listCode) const;
   // Every object of every list, for walking the objects below this one.
   std::vector<StoreObject*> children() const;
+  // The same, handed to visit one by one, for a walk of a whole module that would allocate a list
+  // an object.
+  template <class Visit>
+  void forEachChild(Visit&& visit) const {
+    for (const ObjectList* list = lists_; list; list = list->next)
+      for (const StoreObject* child = list->first; child; child = child->next_) visit(*child);
+  }
 
   void appendTo(StoreObject& owner, int listCode);
   void unlink();
