@@ -15,6 +15,7 @@
 # The commands of one row run in turn, round after round, so that a machine whose speed drifts
 # slows all of them alike; times are the medians of the rounds after a warm-up round, peak memory
 # the largest resident set and CPU time the median user plus system time of five more runs.
+# Start-up: torvane-cli --version against a compare of the two samples, wall and CPU time.
 # Usage: bench/ratios.sh [BUILD_DIR], a Release build with the benchmarks.
 set -euo pipefail
 export LC_NUMERIC=C
@@ -24,6 +25,8 @@ generate=$build/bench/generate_modules
 floor=$build/bench/parse_floor
 saveFloor=$build/bench/save_floor
 resources=$(cd "$(dirname "$0")" && pwd)/resources.py
+startup=$(cd "$(dirname "$0")" && pwd)/startup.py
+samples=$(cd "$(dirname "$0")/../samples" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rounds=9
@@ -134,12 +137,31 @@ tables() {
   done
 }
 
+# Start-up: --version, the floor of a start, and a compare of the two samples, 300 rounds of
+# each in turn (startup.py spawns them without a shell, whose fork would weigh on a millisecond).
+startupTable() {
+  local cores=$1 version compare diffVersion versionCpu compareCpu
+  echo "| Start-up | --version | Compare of the samples | diff --version | Compare / --version | CPU --version | CPU compare | CPU / CPU | Load |"
+  echo "|---|---|---|---|---|---|---|---|---|"
+  {
+    read -r version versionCpu
+    read -r compare compareCpu
+    read -r diffVersion _
+  } < <(python3 "$startup" $cores 300 "$samples" "$cli --version" \
+    "$cli compare --quiet --log $work/startup.log ORDERS.fmb ORDERS_V2.fmb" "diff --version")
+  echo "| | $version ms | $compare ms | $diffVersion ms | $(ratio "$compare" "$version") | $versionCpu ms | $compareCpu ms | $(ratio "$compareCpu" "$versionCpu") | $(load) |"
+}
+
 echo "Load average at the start: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 echo
 echo "### Every core"
 echo
 tables ""
 echo
+startupTable ""
+echo
 echo "### Two cores (taskset -c 0,1)"
 echo
 tables "taskset -c 0,1"
+echo
+startupTable "--cores 0,1"
