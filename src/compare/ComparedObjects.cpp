@@ -63,15 +63,17 @@ class PairComparison {
 
  private:
   void writeDetail(int code, const std::string& valueA, const std::string& valueB) {
-    const std::string heading = "\n*** " + propertyDisplayName(a_.api(), a_.context(), code) + " ***";
+    // Put together in one text kept for the pair walk, where each part had made a text of its own.
+    line_.assign("\n*** ").append(propertyDisplayName(a_.api(), a_.context(), code)).append(" ***");
     if (code == a_.rules().plsqlTextCode) {
-      a_.writeReportLine(heading);
+      a_.writeReportLine(line_);
       listTextDifferences(valueA, valueB, listing_, a_);
-    } else if (a_.rules().detail == DetailForm::Open) {
-      a_.writeReportLine(heading + "\nForm A: \n" + valueA + "\nForm B: \n" + valueB);
-    } else {
-      a_.writeReportLine(heading + "\nForm A: " + valueA + "\nForm B: " + valueB);
+      return;
     }
+    const bool open = a_.rules().detail == DetailForm::Open;
+    line_.append(open ? "\nForm A: \n" : "\nForm A: ").append(valueA);
+    line_.append(open ? "\nForm B: \n" : "\nForm B: ").append(valueB);
+    a_.writeReportLine(line_);
   }
 
   ComparedObjects& a_;
@@ -79,6 +81,7 @@ class PairComparison {
   std::vector<int> codes_;         // of properties_, as the Forms API takes them
   std::vector<bool> storedAlike_;  // of the pair being compared, for each of properties_
   TextListingStorage listing_;
+  std::string line_;  // the detail being written
 };
 
 }  // namespace
