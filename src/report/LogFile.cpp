@@ -30,6 +30,15 @@ bool LogFile::write(std::string_view text) {
   return file_ != nullptr && std::fwrite(text.data(), 1, text.size(), file_) == text.size();
 }
 
+bool LogFile::writeLine(std::string_view text) {
+  if (memory_ != nullptr) {
+    memory_->append(text).push_back('\n');
+    return true;
+  }
+  // The line's end as one character: a call to write it as a text cost several times as much.
+  return write(text) && std::fputc('\n', file_) != EOF;
+}
+
 bool LogFile::flush() { return memory_ != nullptr || (file_ != nullptr && std::fflush(file_) == 0); }
 
 bool LogFile::close() {

@@ -33,6 +33,8 @@ class LogFile {
   bool isOpen() const { return file_ != nullptr || memory_ != nullptr; }
   // Each gives false when what was written so far did not all reach the file.
   bool write(std::string_view text);
+  // The text and a line's end.
+  bool writeLine(std::string_view text);
   bool flush();
   bool close();
 

@@ -49,7 +49,7 @@ void ResultsWindow::openForWriting() {
 void ResultsWindow::writeLine(std::string_view text) {
   if (!report_.isOpen()) return;
   // Buffered: the report reaches the disk in large blocks, and whole when it is closed, before it is read.
-  if (!report_.write(text) || !report_.write("\n")) noteWriteFailure();
+  if (!report_.writeLine(text)) noteWriteFailure();
   ++linesWritten_;
 }
 
