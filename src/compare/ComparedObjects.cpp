@@ -54,7 +54,7 @@ class PairComparison {
       const auto values = differingValues(a_, b, property.type, property.code);
       if (!values) continue;
       if (!changedWritten) {
-        a_.writeReportLine("\n" + a_.currentName() + " *** CHANGED ***");
+        a_.writeReportLine(a_.markedLine(" *** CHANGED ***"));
         changedWritten = true;
       }
       writeDetail(property.code, values->valueA, values->valueB);
@@ -114,10 +114,17 @@ const char* ComparedObjects::textValue(int property) {
   return value;
 }
 
-std::string ComparedObjects::currentName() {
-  std::string name(view(prefixes_[objects_[static_cast<std::size_t>(cursor_)].prefix].name));
-  if (const char* own = textValue(nameCode_)) name += own;
-  return name;
+std::string ComparedObjects::currentName() { return markedLine({}).substr(1); }
+
+std::string ComparedObjects::markedLine(std::string_view mark) {
+  const std::string_view prefix = view(prefixes_[objects_[static_cast<std::size_t>(cursor_)].prefix].name);
+  const char* ownName = textValue(nameCode_);
+  const std::string_view own = ownName != nullptr ? std::string_view(ownName) : std::string_view();
+  // Made at its length at once, where joining its parts made a text of each.
+  std::string line;
+  line.reserve(1 + prefix.size() + own.size() + mark.size());
+  line.append("\n").append(prefix).append(own).append(mark);
+  return line;
 }
 
 void ComparedObjects::readKeys() {
@@ -158,7 +165,7 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
     int j = matchesInB.firstMatch(named);
     a.moveTo(i);
     if (j == KeyIndex::kNone) {
-      a.writeReportLine("\n" + a.currentName() + " *** DELETED ***");
+      a.writeReportLine(a.markedLine(" *** DELETED ***"));
       continue;
     }
     for (; j != KeyIndex::kNone; j = matchesInB.nextMatch(j)) {
@@ -170,7 +177,7 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
   for (int j = 0; j < b.count(); ++j) {
     if (matchesInB.matched(j)) continue;
     b.moveTo(j);
-    a.writeReportLine("\n" + b.currentName() + " *** NEW ***");
+    a.writeReportLine(b.markedLine(" *** NEW ***"));
   }
 
   a.moveTo(a.count());

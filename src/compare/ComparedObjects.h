@@ -45,6 +45,8 @@ class ComparedObjects : public PropertyValues, public LineWriter {
   const char* textValue(int property) override;
   // Prefix and own name, read afresh; a missing name reads as the empty name.
   std::string currentName();
+  // The report's line that marks the object: a blank line, its current name, then the mark.
+  std::string markedLine(std::string_view mark);
 
   // Whether the objects under both cursors hold the same stored values, so that no property
   // can differ; false when the Forms API cannot tell.
