@@ -114,8 +114,9 @@ void PropertiesHeldAlike::answer(const StoreObject& a, const StoreObject& b, std
     const bool writtenB = atB != attributesB.end() && atB->name == name;
     const bool same =
         writtenA && writtenB && std::strcmp(atA->attribute.value(), atB->attribute.value()) == 0;
-    for (const Written& property : std::ranges::equal_range(byName_, name, {}, &Written::name))
-      alike[property.place] = same;
+    for (auto property = std::ranges::lower_bound(byName_, name, {}, &Written::name);
+         property != byName_.end() && property->name == name; ++property)
+      alike[property->place] = same;
     if (writtenA) ++atA;
     if (writtenB) ++atB;
   }
