@@ -1,5 +1,6 @@
 #include "compare/ComparedObjects.h"
 
+#include <optional>
 #include <vector>
 
 #include "compare/PropertyCatalogue.h"
@@ -41,10 +42,8 @@ class PairComparison {
   explicit PairComparison(ComparedObjects& a)
       : a_(a), properties_(comparedProperties(a)), codes_(codesOf(properties_)) {}
 
-  // The objects under a's cursor and b's, named by a's.
-  void compare(ComparedObjects& b) {
-    // Most objects of two versions of a module are unchanged: known equal without reading each property.
-    if (a_.storedAlike(b)) return;
+  // The objects under a's cursor and b's, named by a's, when they are not stored alike.
+  void compareChanged(ComparedObjects& b) {
     // Of an object that changed, most properties still store the same: not read at all.
     a_.propertiesStoredAlike(b, codes_, storedAlike_);
     bool changedWritten = false;
@@ -159,7 +158,8 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
   const std::vector<MatchKey>& keysA = *a.keys_;
   KeyIndex matchesInB(*b.keys_);
 
-  PairComparison pairs(a);
+  // Made at the first pair that is not stored alike: most kinds of two versions have none.
+  std::optional<PairComparison> pairs;
   for (int i = 0; i < a.count(); ++i) {
     const MatchKey& named = keysA[static_cast<std::size_t>(i)];
     int j = matchesInB.firstMatch(named);
@@ -170,7 +170,10 @@ void ComparedObjects::compareWith(ComparedObjects& other) {
     }
     for (; j != KeyIndex::kNone; j = matchesInB.nextMatch(j)) {
       b.moveTo(j);
-      pairs.compare(b);
+      // Most objects of two versions of a module are unchanged: known equal without reading each property.
+      if (a.storedAlike(b)) continue;
+      if (!pairs) pairs.emplace(a);
+      pairs->compareChanged(b);
     }
   }
 

@@ -39,8 +39,14 @@ class LogFile {
   bool close();
 
  private:
+  // Writes what was gathered for the file; false when not all of it reached the file.
+  bool writePending();
+
   std::FILE* file_ = nullptr;
   std::string* memory_ = nullptr;
+  // Bytes gathered for a file written in blocks, and the block's size (0: written as it comes).
+  std::string pending_;
+  std::size_t block_ = 0;
 };
 
 // Opens an existing report for reading, on the same terms as LogFile::open; null when refused.
