@@ -49,17 +49,35 @@ std::size_t appendUpperCharacter(std::string_view text, std::string& upper) {
   return character->length;
 }
 
+// Nearly every name and PL/SQL text is ASCII: its bytes are upper-cased in place, eight at a time
+// where they can be, up to the first that is not ASCII, whose place is given.
+std::size_t upperCaseAsciiLead(char* bytes, std::size_t size) {
+  std::size_t at = 0;
+  while (at + 8 <= size && upperCasedAsciiWord(bytes + at)) at += 8;
+  for (; at < size && isAscii(bytes[at]); ++at) bytes[at] = asciiUpper(bytes[at]);
+  return at;
+}
+
+// Appends the rest of a text upper-cased a character at a time.
+void appendUpperCharacters(std::string_view text, std::string& upper) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (isAscii(text[at])) {
+      upper.push_back(asciiUpper(text[at++]));
+      continue;
+    }
+    at += appendUpperCharacter(text.substr(at), upper);
+  }
+}
+
 }  // namespace
 
 std::string upperCased(std::string text) {
-  // Nearly every name and PL/SQL text is ASCII: upper-cased in place until the first other byte.
-  const auto firstWide = std::find_if_not(text.begin(), text.end(), isAscii);
-  std::transform(text.begin(), firstWide, text.begin(), asciiUpper);
-  if (firstWide == text.end()) return text;
-
-  std::string upper(text.begin(), firstWide);
+  const std::size_t ascii = upperCaseAsciiLead(text.data(), text.size());
+  if (ascii == text.size()) return text;
+  std::string upper(text, 0, ascii);
   upper.reserve(text.size());
-  appendUpperCased(upper, std::string_view(text).substr(upper.size()));
+  appendUpperCharacters(std::string_view(text).substr(ascii), upper);
   return upper;
 }
 
@@ -73,22 +91,12 @@ bool holdsUpperCased(std::string_view text, std::string_view upperPart) {
 }
 
 void appendUpperCased(std::string& out, std::string_view text) {
-  // As upperCased: the text appended and upper-cased in place until its first byte that is not ASCII.
   const std::size_t from = out.size();
   out += text;
-  std::size_t at = 0;
-  char* const upper = out.data() + from;
-  while (at + 8 <= text.size() && upperCasedAsciiWord(upper + at)) at += 8;
-  for (; at < text.size() && isAscii(upper[at]); ++at) upper[at] = asciiUpper(upper[at]);
-  if (at == text.size()) return;
-  out.resize(from + at);
-  while (at < text.size()) {
-    if (isAscii(text[at])) {
-      out.push_back(asciiUpper(text[at++]));
-      continue;
-    }
-    at += appendUpperCharacter(text.substr(at), out);
-  }
+  const std::size_t ascii = upperCaseAsciiLead(out.data() + from, text.size());
+  if (ascii == text.size()) return;
+  out.resize(from + ascii);
+  appendUpperCharacters(text.substr(ascii), out);
 }
 
 }  // namespace torvane
